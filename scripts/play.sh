@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the game and starts it from build/game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh --target korvane korvane_assets
+if [[ -z "${DISPLAY:-}" ]]; then
+  echo "Korvane needs a display and none is set (DISPLAY is empty); to run it on a virtual one: xvfb-run -a -s '-screen 0 1920x1080x24' bash scripts/play.sh" >&2
+  exit 1
+fi
+cd build/game
+exec ./korvane

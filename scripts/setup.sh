@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what building, playing and testing Korvane need on Debian 12. Safe to run again:
+# it installs only what is missing. Works as root or as a user with sudo.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ccache pkg-config
+  libsfml-dev libboost-serialization-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  espeak-ng sox
+  xvfb xauth xdotool imagemagick
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]} > 0)); then
+  sudo=()
+  if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and runs the whole test suite: the unit and screen tests, then
+# the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Without a display
+# it runs under a virtual one; sound goes to OpenAL Soft's null output.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+export ALSOFT_DRIVERS=null
+export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
+
+run_display() {
+  if [[ -n "${DISPLAY:-}" ]]; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 800x600x24" "$@"
+  fi
+}
+
+echo "== Release build"
+bash scripts/build.sh
+echo "== Tests"
+(cd build && run_display ctest --output-on-failure -j2 --timeout 900)
+
+echo "== Sanitizer build"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF >/dev/null
+cmake --build build-sanitize -j"$(nproc)"
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-sanitize && run_display ctest --output-on-failure -j2 --timeout 1800)

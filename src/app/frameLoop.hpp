@@ -1,0 +1,82 @@
+#pragma once
+// The frame-loop shape that every screen shares: take the pending events, run as many fixed
+// 1/60 s steps as the elapsed time holds, then draw and display. Screens implement the hooks;
+// tests call the hooks directly (or pumpFrame with a manual clock and their own events), so
+// no test depends on real time.
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <functional>
+
+namespace korvane {
+
+// One fixed simulation step. sf::seconds keeps whole microseconds: 16,666 µs.
+inline const sf::Time kTimePerFrame = sf::seconds(0.016666668f);
+
+// A wall clock that can be replaced in tests.
+class stepClock {
+public:
+    virtual ~stepClock() = default;
+    virtual sf::Time restart() = 0;
+    virtual sf::Time getElapsedTime() const = 0;
+};
+
+class systemClock final : public stepClock {
+public:
+    sf::Time restart() override { return m_clock.restart(); }
+    sf::Time getElapsedTime() const override { return m_clock.getElapsedTime(); }
+
+private:
+    sf::Clock m_clock;
+};
+
+// A clock that only moves when told to.
+class manualClock final : public stepClock {
+public:
+    void advance(sf::Time time) { m_elapsed += time; }
+    sf::Time restart() override {
+        const sf::Time elapsed = m_elapsed;
+        m_elapsed = sf::Time::Zero;
+        return elapsed;
+    }
+    sf::Time getElapsedTime() const override { return m_elapsed; }
+
+private:
+    sf::Time m_elapsed;
+};
+
+// The hooks of one screen's frame. Each returns false when the screen has ended; the loop
+// then returns at once, skipping the rest of the frame.
+class frameScreen {
+public:
+    virtual ~frameScreen() = default;
+    // Screens that never read the window's events (the intro) say so here.
+    virtual bool readsEvents() const { return true; }
+    // Called for every pending event, in order.
+    virtual bool handleEvent(sf::RenderWindow& window, const sf::Event& event) = 0;
+    // After the events, before the steps.
+    virtual bool beginFrame(sf::RenderWindow& /*window*/) { return true; }
+    // One fixed step of kTimePerFrame.
+    virtual bool step(sf::RenderWindow& window, sf::Time dt) = 0;
+    // After the steps, before drawing.
+    virtual bool endSteps(sf::RenderWindow& /*window*/) { return true; }
+    // Clear and draw the frame; the loop displays it.
+    virtual void render(sf::RenderWindow& window) = 0;
+};
+
+// Where a frame's events come from: the window itself, or a test's list.
+using eventSource = std::function<bool(sf::Event&)>;
+
+// Runs one frame. The accumulator holds the time not yet simulated; a step runs while it
+// holds more than one step. Returns false when the screen has ended.
+bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, sf::Time& accumulator,
+               const eventSource& events);
+
+// Runs frames until the screen ends. The clock is restarted first, so the time spent setting
+// the screen up is not simulated.
+void runFrames(sf::RenderWindow& window, frameScreen& screen, stepClock& clock);
+
+}  // namespace korvane

@@ -1,0 +1,51 @@
+#pragma once
+// The program's one window and the loop that runs the screens one after another.
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <optional>
+
+namespace korvane {
+
+// The screen that runs next.
+enum : unsigned {
+    kNotStarted = 0,
+    kIntro = 1,
+    kMenu = 2,
+    kInfo = 3,
+    kOptions = 4,
+    kLevel = 5,
+    kVictory = 6,
+    kDefeat = 7,
+    kQuit = 8,
+};
+
+extern unsigned gameState;
+// The single fullscreen window, created by startGame.
+sf::RenderWindow& mainWindow();
+
+// Releases the window; the entry point calls it before returning so the graphics context
+// is torn down while the library is still whole.
+void destroyMainWindow();
+
+// Creates the window, plays the intro and runs screens until the player quits. Does nothing
+// unless gameState is 0.
+void startGame();
+bool isExiting();
+void runCurrentScreen();
+
+void showIntro();
+void showMenu();
+void showInfo();
+void showOptions();
+void showLevel();
+void showVictory();
+void showDefeat();
+
+// The screen that follows `screen` when it finished with `result`; nullopt when the table does
+// not name that result, in which case the same screen runs again.
+std::optional<unsigned> nextScreen(unsigned screen, int result);
+// The window title of a screen ("Menu", "Level", ...); empty for states without a screen.
+const char* screenTitle(unsigned screen);
+
+}  // namespace korvane
