@@ -12,6 +12,8 @@
 #include <SFML/Window/ContextSettings.hpp>
 
 #include <array>
+#include <exception>
+#include <iostream>
 #include <memory>
 
 namespace korvane {
@@ -87,6 +89,19 @@ sf::RenderWindow& mainWindow() {
 }
 
 void destroyMainWindow() { window.reset(); }
+
+int guardedMain(const std::function<void()>& game) {
+    int status = 0;
+    try {
+        game();
+    } catch (const std::exception& failure) {
+        // A failure is reported as one, on the error stream and in the exit status.
+        std::cerr << failure.what() << std::endl;
+        status = 1;
+    }
+    destroyMainWindow();
+    return status;
+}
 
 bool isExiting() { return gameState == kQuit; }
 

@@ -3,6 +3,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <functional>
 #include <optional>
 
 namespace korvane {
@@ -23,6 +24,10 @@ enum : unsigned {
 extern unsigned gameState;
 // The single fullscreen window, created by startGame.
 sf::RenderWindow& mainWindow();
+
+// Runs the game and turns an escaping exception into its message on the error stream and exit
+// status 1; the window is released before returning.
+int guardedMain(const std::function<void()>& game);
 
 // Releases the window; the entry point calls it before returning so the graphics context
 // is torn down while the library is still whole.

@@ -1,0 +1,158 @@
+#include "app/settings.hpp"
+
+#include "support/testWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+using korvane::opstruct;
+using korvane::testing::lines;
+using korvane::testing::scopedRunFolder;
+
+std::string settingsFile(const std::string& fields, const std::string& object = "Options") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+           "<!DOCTYPE boost_serialization>\n"
+           "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
+           "<" + object + " class_id=\"0\" tracking_level=\"0\" version=\"0\">\n" + fields +
+           "</" + object + ">\n"
+           "</boost_serialization>\n";
+}
+
+std::string fields(const std::string& volume, const std::string& effects, const std::string& difficulty) {
+    return "\t<m_volume>" + volume + "</m_volume>\n\t<m_effects>" + effects + "</m_effects>\n\t<m_difficulty>" +
+           difficulty + "</m_difficulty>\n";
+}
+
+const std::string valid = settingsFile(fields("15", "25", "1"));
+
+// The archive library closes the file with a blank line of its own; the game's content is the
+// nine lines before it.
+std::vector<std::string> contentLines(const std::string& text) {
+    auto result = lines(text);
+    while (!result.empty() && result.back().empty()) result.pop_back();
+    return result;
+}
+
+TEST(settingsFile, isWrittenInTheNineLineFormat) {
+    scopedRunFolder folder;
+    ASSERT_TRUE(opstruct::saveOptions(opstruct{15, 25, 1}, "data/options.xml"));
+    const auto written = contentLines(folder.read("data/options.xml"));
+    ASSERT_EQ(written.size(), 9u);
+    EXPECT_EQ(written[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>");
+    EXPECT_EQ(written[1], "<!DOCTYPE boost_serialization>");
+    // The archive format version belongs to the serialization library, not to the game.
+    EXPECT_TRUE(std::regex_match(written[2], std::regex(
+        R"(<boost_serialization signature="serialization::archive" version="[0-9]+">)"))) << written[2];
+    EXPECT_EQ(written[3], "<Options class_id=\"0\" tracking_level=\"0\" version=\"0\">");
+    EXPECT_EQ(written[4], "\t<m_volume>15</m_volume>");
+    EXPECT_EQ(written[5], "\t<m_effects>25</m_effects>");
+    EXPECT_EQ(written[6], "\t<m_difficulty>1</m_difficulty>");
+    EXPECT_EQ(written[7], "</Options>");
+    EXPECT_EQ(written[8], "</boost_serialization>");
+}
+
+TEST(settingsFile, roundTripsAnyValuesUnclamped) {
+    scopedRunFolder folder;
+    for (const opstruct& saved : {opstruct{0, 100, 3}, opstruct{250, -5, 7}, opstruct{-2147483647 - 1, 2147483647, -1}}) {
+        ASSERT_TRUE(opstruct::saveOptions(saved, "data/options.xml"));
+        opstruct loaded{1, 2, 3};
+        ASSERT_TRUE(opstruct::loadOptions(loaded, "data/options.xml"));
+        EXPECT_EQ(loaded.m_volume, saved.m_volume);
+        EXPECT_EQ(loaded.m_effects, saved.m_effects);
+        EXPECT_EQ(loaded.m_difficulty, saved.m_difficulty);
+    }
+}
+
+TEST(settingsFile, loadsWhateverTheObjectIsCalled) {
+    scopedRunFolder folder;
+    folder.write("data/options.xml", settingsFile(fields("40", "60", "2"), "Settings"));
+    opstruct loaded;
+    ASSERT_TRUE(opstruct::loadOptions(loaded, "data/options.xml"));
+    EXPECT_EQ(loaded.m_volume, 40);
+    EXPECT_EQ(loaded.m_effects, 60);
+    EXPECT_EQ(loaded.m_difficulty, 2);
+}
+
+struct badFile {
+    const char* name;
+    std::string content;
+};
+
+class unreadableSettings : public ::testing::TestWithParam<badFile> {};
+
+TEST_P(unreadableSettings, failToLoadWithoutThrowing) {
+    scopedRunFolder folder;
+    if (!GetParam().content.empty()) folder.write("data/options.xml", GetParam().content);
+    opstruct record;
+    EXPECT_FALSE(opstruct::loadOptions(record, "data/options.xml")) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    failures, unreadableSettings,
+    ::testing::Values(
+        badFile{"missing", ""},
+        badFile{"garbage", "this is not a settings file"},
+        badFile{"binary", std::string("\x00\xff\x13\x37\x00\x89PNG", 9)},
+        badFile{"truncated", valid.substr(0, valid.size() / 2)},
+        badFile{"wrong signature", std::regex_replace(valid, std::regex("serialization::archive"), "something::else")},
+        badFile{"fields out of order",
+                settingsFile("\t<m_effects>25</m_effects>\n\t<m_volume>15</m_volume>\n\t<m_difficulty>1</m_difficulty>\n")},
+        badFile{"field missing", settingsFile("\t<m_volume>15</m_volume>\n\t<m_effects>25</m_effects>\n")},
+        badFile{"field under another name",
+                settingsFile("\t<m_volume>15</m_volume>\n\t<m_sound>25</m_sound>\n\t<m_difficulty>1</m_difficulty>\n")},
+        badFile{"closed under another name",
+                settingsFile("\t<m_volume>15</m_effects>\n\t<m_effects>25</m_effects>\n\t<m_difficulty>1</m_difficulty>\n")},
+        badFile{"not a number", settingsFile(fields("loud", "25", "1"))},
+        badFile{"empty value", settingsFile(fields("", "25", "1"))}),
+    [](const ::testing::TestParamInfo<badFile>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(settingsFile, savingReplacesALongerFileEntirely) {
+    scopedRunFolder folder;
+    folder.write("data/options.xml", valid + std::string(5000, 'x'));
+    ASSERT_TRUE(opstruct::saveOptions(opstruct{5, 10, 0}, "data/options.xml"));
+    EXPECT_EQ(contentLines(folder.read("data/options.xml")).size(), 9u);
+    opstruct loaded;
+    EXPECT_TRUE(opstruct::loadOptions(loaded, "data/options.xml"));
+}
+
+TEST(settingsFile, savingCreatesAMissingDataFolder) {
+    scopedRunFolder folder;
+    ASSERT_FALSE(std::filesystem::exists("data"));
+    EXPECT_TRUE(opstruct::saveOptions(opstruct{5, 10, 0}, "data/options.xml"));
+    EXPECT_TRUE(std::filesystem::is_regular_file("data/options.xml"));
+}
+
+TEST(settingsFile, aFailedSaveKeepsTheOldFileAndSaysWhy) {
+    scopedRunFolder folder;
+    folder.write("data/options.xml", valid);
+    // The file beside the settings that the new archive is written into cannot be created.
+    std::filesystem::create_directories("data/options.xml.tmp/blocked");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(opstruct::saveOptions(opstruct{90, 90, 3}, "data/options.xml"));
+    const auto errors = lines(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Could not save options data to options.xml", 0), 0u) << errors[0];
+    EXPECT_EQ(folder.read("data/options.xml"), valid);
+}
+
+TEST(settingsFile, aSettingsPathThatIsAFolderFailsCleanly) {
+    scopedRunFolder folder;
+    std::filesystem::create_directories("data/options.xml/inside");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(opstruct::saveOptions(opstruct{90, 90, 3}, "data/options.xml"));
+    EXPECT_EQ(lines(::testing::internal::GetCapturedStderr()).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory("data/options.xml/inside"));
+    EXPECT_FALSE(std::filesystem::exists("data/options.xml.tmp"));
+}
+
+}  // namespace
