@@ -30,3 +30,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-sanitize && run_display ctest --output-on-failure -j2 --timeout 1800)
+
+echo "== Fuzzing the settings reader"
+bash fuzz/run.sh 60

@@ -1,6 +1,7 @@
 #pragma once
 // The player's three settings and the file that keeps them between runs.
 
+#include <iosfwd>
 #include <string>
 
 namespace boost { namespace serialization { class access; } }
@@ -24,6 +25,9 @@ struct opstruct {
     // "Could not save options data to options.xml: <reason>" goes to the standard error
     // stream, and the result is false.
     static bool saveOptions(const opstruct& record, const char* path);
+
+    // Reads the record from any stream holding the archive; loadOptions opens the file for it.
+    static bool readOptions(opstruct& record, std::istream& stream);
 
     template <class Archive>
     void serialize(Archive& archive, unsigned int version);

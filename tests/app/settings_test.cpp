@@ -108,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         badFile{"closed under another name",
                 settingsFile("\t<m_volume>15</m_effects>\n\t<m_effects>25</m_effects>\n\t<m_difficulty>1</m_difficulty>\n")},
         badFile{"not a number", settingsFile(fields("loud", "25", "1"))},
-        badFile{"empty value", settingsFile(fields("", "25", "1"))}),
+        badFile{"empty value", settingsFile(fields("", "25", "1"))},
+        badFile{"ends after the record", valid.substr(0, valid.rfind("</boost_serialization>"))},
+        badFile{"root left open", valid.substr(0, valid.rfind("</boost_serialization>")) + "</boost_serialization"},
+        badFile{"long closing tag",
+                settingsFile("\t<m_volume>15</m_volume" + std::string(500, 'x') +
+                             ">\n\t<m_effects>25</m_effects>\n\t<m_difficulty>1</m_difficulty>\n")}),
     [](const ::testing::TestParamInfo<badFile>& info) {
         std::string name = info.param.name;
         for (char& c : name)
