@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct frameCase {
     float progress;
     int expectedFrame;  // -1: no frame matches and the sprite keeps its rectangle
 };
+
+void PrintTo(const frameCase& sample, std::ostream* out) {
+    *out << sample.durations.size() << " frames, progress " << sample.progress;
+}
 
 class frameAnimationChoice : public ::testing::TestWithParam<frameCase> {};
 
@@ -60,6 +65,11 @@ struct progressCase {
     bool stillPlaying;
     float progress;  // what animate() passes on, when still playing
 };
+
+void PrintTo(const progressCase& sample, std::ostream* out) {
+    *out << (sample.loop ? "looped," : "once,");
+    for (float step : sample.stepsInSeconds) *out << " +" << step << " s";
+}
 
 class animatorProgress : public ::testing::TestWithParam<progressCase> {};
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct triangulationCase {
     std::string name;
     outline points;
 };
+
+void PrintTo(const triangulationCase& sample, std::ostream* out) { *out << sample.name; }
 
 class triangulation : public ::testing::TestWithParam<triangulationCase> {};
 
@@ -198,6 +201,8 @@ struct drawingCase {
     sf::Vector2f position;
     std::vector<probe> probes;
 };
+
+void PrintTo(const drawingCase& sample, std::ostream* out) { *out << sample.name; }
 
 class concaveDrawing : public ::testing::TestWithParam<drawingCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -66,6 +67,10 @@ struct roundedCase {
     float radius;
     float outline;
 };
+
+void PrintTo(const roundedCase& sample, std::ostream* out) {
+    *out << sample.size.x << " x " << sample.size.y << ", radius " << sample.radius << ", outline " << sample.outline;
+}
 
 class roundedRectangle : public ::testing::TestWithParam<roundedCase> {};
 
