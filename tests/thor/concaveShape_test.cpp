@@ -181,9 +181,20 @@ thor::ConcaveShape shapeOf(const outline& points, const sf::Color& fill) {
     return shape;
 }
 
-sf::Image render(const sf::Drawable& drawable, sf::Vector2u size, sf::RenderStates states = sf::RenderStates::Default) {
-    sf::RenderTexture target;
-    EXPECT_TRUE(target.create(size.x, size.y));
+// One render texture for every drawing test, kept for the whole program: the software
+// OpenGL driver leaks a little with every context it tears down.
+sf::RenderTexture& canvas() {
+    static sf::RenderTexture* const texture = [] {
+        auto* made = new sf::RenderTexture;
+        EXPECT_TRUE(made->create(400, 300));
+        return made;
+    }();
+    return *texture;
+}
+
+// The drawing on a black 400 x 300 canvas.
+sf::Image render(const sf::Drawable& drawable, sf::RenderStates states = sf::RenderStates::Default) {
+    sf::RenderTexture& target = canvas();
     target.clear(sf::Color::Black);
     target.draw(drawable, states);
     target.display();
@@ -210,7 +221,7 @@ TEST_P(concaveDrawing, fillsInsideButNotTheNotches) {
     const drawingCase& sample = GetParam();
     thor::ConcaveShape shape = shapeOf(sample.points, sf::Color(255, 0, 255, 255));
     shape.setPosition(sample.position);
-    const sf::Image image = render(shape, {400, 300});
+    const sf::Image image = render(shape);
     for (const probe& check : sample.probes) {
         const sf::Color seen = image.getPixel(check.pixel.x, check.pixel.y);
         EXPECT_EQ(seen, check.filled ? sf::Color(255, 0, 255, 255) : sf::Color::Black)
@@ -249,11 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(thorConcaveShapeDrawing, changesAfterDrawingAreShownAndTheRenderStatesApply) {
     thor::ConcaveShape shape = shapeOf({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, sf::Color::Red);
-    EXPECT_EQ(render(shape, {100, 100}).getPixel(20, 20), sf::Color::Red);
+    EXPECT_EQ(render(shape).getPixel(20, 20), sf::Color::Red);
 
     shape.setFillColor(sf::Color::Green);
     shape.setPoint(2, {90, 90});  // the square becomes a kite reaching the far corner
-    const sf::Image changed = render(shape, {100, 100});
+    const sf::Image changed = render(shape);
     EXPECT_EQ(changed.getPixel(20, 20), sf::Color::Green);
     EXPECT_EQ(changed.getPixel(80, 80), sf::Color::Green);
 
@@ -261,7 +272,7 @@ TEST(thorConcaveShapeDrawing, changesAfterDrawingAreShownAndTheRenderStatesApply
     shape.setOutlineColor(sf::Color::Blue);
     sf::RenderStates shifted;
     shifted.transform.translate(5.f, 5.f);
-    const sf::Image outlined = render(shape, {100, 100}, shifted);
+    const sf::Image outlined = render(shape, shifted);
     EXPECT_EQ(outlined.getPixel(25, 25), sf::Color::Green);
     // Unshifted, the fill would cover (2, 25); shifted, the outline does.
     EXPECT_EQ(outlined.getPixel(2, 25), sf::Color::Blue);
