@@ -8,7 +8,7 @@ packages=(
   libsfml-dev libboost-serialization-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick python3 libx11-dev
   clang libclang-rt-14-dev
 )
 
