@@ -2,7 +2,6 @@
 
 namespace korvane {
 
-loseScreen::loseScreen() { result = 0; }
-void loseScreen::run(sf::RenderWindow&) { result = 2; }
+loseScreen::loseScreen() : closingScreen(closingKind::defeat) {}
 
 }  // namespace korvane

@@ -1,15 +1,14 @@
 #pragma once
-// Placeholder until the screen is built.
+// The defeat screen, shown when the last life is lost: "Game Over" and one sound.
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include "screens/closingScreen.hpp"
 
 namespace korvane {
 
-class loseScreen {
+class loseScreen : public closingScreen {
 public:
-    int result = 0;
+    // Loads the settings and the defeat sound.
     loseScreen();
-    void run(sf::RenderWindow& window);
 };
 
 }  // namespace korvane

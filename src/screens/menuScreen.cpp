@@ -1,9 +1,257 @@
 #include "screens/menuScreen.hpp"
 
+#include "app/diagnostics.hpp"
+#include "app/platform.hpp"
+#include "app/volume.hpp"
+#include "effects/easing.hpp"
+
+#include <sstream>
+
 namespace korvane {
 
+namespace {
+
+// What each selection leaves as the result, and the colour of the chosen item.
+struct menuChoice {
+    int result;
+    sf::Color colour;
+};
+
+const std::array<menuChoice, 3> kChoices{{
+    {2, sf::Color(255, 0, 255, 255)},  // Play
+    {3, sf::Color(255, 55, 0, 255)},   // Info
+    {4, sf::Color(0, 255, 0, 255)},    // Options
+}};
+
+constexpr std::array<const char*, 3> kItemNames{{"Play", "Info", "Options"}};
+
+template <class Value>
+void printLine(const Value& value) {
+    std::ostringstream line;
+    line << value;
+    reportInfo(line.str());
+}
+
+// The working volumes are unsigned, so a negative volume from a hand-edited file has wrapped
+// round; read it back as the number in the file so that it means silence, not full blast.
+float volumeOf(unsigned workingVolume) { return audibleVolume(static_cast<float>(static_cast<int>(workingVolume))); }
+
+sf::Vector2f centreOf(const sf::FloatRect& bounds) {
+    return {bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f};
+}
+
+}  // namespace
+
 int menuScreen::result = 0;
-menuScreen::menuScreen() { result = 0; }
-void menuScreen::run(sf::RenderWindow&) { result = 5; }
+
+menuScreen::menuScreen() {
+    result = 0;
+    m_path = kOptionsPath;
+    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
+        printLine(m_settings.m_volume);
+        printLine(m_settings.m_effects);
+        printLine(m_settings.m_difficulty);
+        m_musicVolume = static_cast<unsigned>(m_settings.m_volume);
+        m_effectsVolume = static_cast<unsigned>(m_settings.m_effects);
+        m_difficultyLevel = static_cast<unsigned>(m_settings.m_difficulty);
+    } else {
+        reportError("Could not load options data from options.xml");
+        m_musicVolume = 15;
+        m_effectsVolume = 15;
+        m_difficultyLevel = 1;
+    }
+    printLine(m_musicVolume);
+    printLine(m_effectsVolume);
+    printLine(m_difficultyLevel);
+
+    if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
+    m_transitionSound.setBuffer(m_transitionBuffer);
+    m_transitionSound.setVolume(volumeOf(m_effectsVolume));
+}
+
+void menuScreen::run(sf::RenderWindow& window) {
+    if (!start(window)) return;
+    systemClock frameClock;
+    runFrames(window, *this, frameClock);
+    m_music.stop();
+    m_selectSound.stop();
+}
+
+bool menuScreen::start(sf::RenderWindow& window) {
+    const sf::VideoMode desktop = desktopMode();
+    m_screenScale = desktop.width / 800.f;
+    m_desktopWidth = static_cast<float>(desktop.width);
+    m_desktopHeight = static_cast<float>(desktop.height);
+    printLine(m_desktopWidth);
+    printLine(m_desktopHeight);
+    const float scale = m_screenScale;
+
+    window.setKeyRepeatEnabled(false);
+    window.setFramerateLimit(60);
+    if (result != 0) return false;
+    result = 1;
+    m_transitionSound.play();
+
+    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf.");
+
+    if (!m_titleTexture.loadFromFile("img/title.png")) reportError("Could not load title.png.");
+    m_title.setTexture(m_titleTexture, true);
+    m_title.setOrigin(centreOf(m_title.getLocalBounds()));
+    m_title.setScale(scale, scale);
+    m_title.setPosition(0.5f * m_desktopWidth, m_desktopHeight / 6.f);
+    m_title.setColor(sf::Color(255, 255, 255, 255));
+    printLine(m_title.getPosition().x);
+    printLine(m_title.getPosition().y);
+
+    m_tagline.setFont(m_font);
+    m_tagline.setString("...Korvane!");
+    m_tagline.setCharacterSize(24);
+    m_tagline.setOrigin(centreOf(m_tagline.getLocalBounds()));
+    m_tagline.setScale(scale, scale);
+    // 1.25 times the title picture's own height below the title's centre.
+    m_tagline.setPosition(m_title.getPosition().x,
+                          m_title.getPosition().y + 1.25f * m_title.getGlobalBounds().height / scale);
+    m_tagline.setFillColor(sf::Color(0, 255, 255, 255));
+
+    float itemY = 0.5f * window.getSize().y;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        sf::Text& item = m_items[i];
+        item.setFont(m_font);
+        item.setString(kItemNames[i]);
+        item.setCharacterSize(52);
+        item.setOrigin(0.f, item.getLocalBounds().height / 2.f);
+        item.setScale(scale, scale);
+        item.setPosition(20.f * scale, itemY);
+        itemY += 2.f * item.getGlobalBounds().height;
+    }
+
+    m_hexgrid.emplace(window, 1, scale);
+    m_starfield.emplace(window, 2, scale);
+
+    m_veil.setSize(sf::Vector2f(window.getSize()));
+    m_veil.setPosition(0.f, 0.f);
+    m_veil.setFillColor(sf::Color(0, 0, 0, 255));
+
+    if (!m_selectBuffer.loadFromFile("sound/select.wav")) reportError("Could not load select.wav.");
+    m_selectSound.setBuffer(m_selectBuffer);
+    m_selectSound.setVolume(volumeOf(m_effectsVolume));
+
+    const bool hasMusic = m_music.openFromFile("sound/beepboop.wav");
+    if (!hasMusic) reportInfo("Could not open stream for beepboop.wav");
+    m_music.setVolume(volumeOf(m_musicVolume));
+    m_music.setLoop(true);
+    if (hasMusic) m_music.play();
+
+    m_fadeTimer = m_slideTimer = m_pulseTimer = sf::Time::Zero;
+    m_pulseDirection = 1;
+    m_hoverCount = 0;
+    m_boundCount = 0;
+    m_selection = 0;
+    return true;
+}
+
+bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
+    if (event.type == sf::Event::Closed) {
+        result = 5;
+        return false;
+    }
+    if (event.type == sf::Event::KeyPressed) {
+        switch (event.key.code) {
+            case sf::Keyboard::Escape: result = 5; return false;
+            case sf::Keyboard::Return: return false;  // the result the last step left stands
+            case sf::Keyboard::Up:
+                if (m_selection > 0) {
+                    --m_selection;
+                    m_boundCount = 0;
+                    reportInfo("bound count : 0");
+                    playSelect();
+                } else {
+                    ++m_boundCount;
+                    reportInfo("bound count : " + std::to_string(m_boundCount));
+                }
+                break;
+            case sf::Keyboard::Down:
+                if (m_selection <= 1) {
+                    ++m_selection;
+                    m_boundCount = 0;
+                    reportInfo("bound count : 0");
+                    playSelect();
+                } else {
+                    ++m_boundCount;
+                    reportInfo("bound count : " + std::to_string(m_boundCount));
+                    m_selection = 2;
+                }
+                break;
+            default: break;
+        }
+    }
+
+    // Every event that did not end the menu also tests the pointer against the items. Each
+    // item's hit box starts at its position, which is the middle of the caption (the origin
+    // sits half a caption down), and reaches one caption height below it.
+    const sf::Vector2i pointer = pointerPosition(window);
+    const sf::Vector2f mouse(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const sf::Vector2f corner = m_items[i].getPosition();
+        const sf::FloatRect bounds = m_items[i].getGlobalBounds();
+        const bool hit = corner.x <= mouse.x && mouse.x <= corner.x + bounds.width && corner.y <= mouse.y &&
+                         mouse.y <= corner.y + bounds.height;
+        if (!hit) continue;
+        if (++m_hoverCount == 1) playSelect();
+        if (event.type == sf::Event::MouseButtonPressed) return false;  // chosen: the last step's result
+        m_selection = static_cast<unsigned>(i);
+        return true;
+    }
+    m_hoverCount = 0;
+    return true;
+}
+
+bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
+    const sf::Time oneSecond = sf::seconds(1.f);
+    m_starfield->update(window, dt);
+    m_fadeTimer += dt;
+    if (m_fadeTimer < oneSecond) {
+        const int faded = static_cast<int>(easeSineIn(m_fadeTimer.asSeconds(), 0.f, 255.f, 1.f));
+        m_veil.setFillColor(sf::Color(0, 0, 0, static_cast<sf::Uint8>(255 - faded)));
+    }
+    if (!(m_fadeTimer > oneSecond)) return true;
+
+    m_slideTimer += dt;
+    if (m_pulseTimer > sf::seconds(3.f)) {
+        m_pulseTimer = sf::Time::Zero;
+        m_pulseDirection = -m_pulseDirection;
+    } else {
+        m_pulseTimer += dt;
+    }
+    const float pulse = easeSineIn(m_pulseTimer.asSeconds(), 0.f, 255.f, 2.f);
+
+    if (m_slideTimer < oneSecond) {
+        const float slide = easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * m_desktopWidth * m_screenScale;
+        for (sf::Text& item : m_items) item.move(slide, 0.f);
+    }
+
+    if (m_selection < kChoices.size()) {
+        result = kChoices[m_selection].result;
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            m_items[i].setFillColor(i == m_selection ? kChoices[i].colour : sf::Color(255, 255, 255, 255));
+    }
+
+    // The title turns yellow and back; it holds its colour once the curve passes 255.
+    if (pulse < 255.f) {
+        const float blue = m_pulseDirection == 1 ? 255.f - pulse : pulse;
+        m_title.setColor(sf::Color(255, 255, static_cast<sf::Uint8>(static_cast<int>(blue)), 255));
+    }
+    return true;
+}
+
+void menuScreen::render(sf::RenderWindow& window) {
+    window.clear(sf::Color(0, 0, 0, 255));
+    window.draw(*m_starfield);
+    window.draw(*m_hexgrid);
+    window.draw(m_title);
+    window.draw(m_tagline);
+    for (const sf::Text& item : m_items) window.draw(item);
+    window.draw(m_veil);
+}
 
 }  // namespace korvane

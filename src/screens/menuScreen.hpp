@@ -1,15 +1,86 @@
 #pragma once
-// Placeholder until the screen is built.
+// The main menu: the hub between the screens. Play, Info and Options over the starfield and
+// the hex grid, chosen with Up, Down and Return or with the mouse; Escape quits.
 
+#include "app/frameLoop.hpp"
+#include "app/settings.hpp"
+#include "effects/hexgrid.hpp"
+#include "effects/starfield.hpp"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace korvane {
 
-class menuScreen {
+class menuScreen : public frameScreen {
 public:
+    // 0 built, 1 running, then 2 Play, 3 Info, 4 Options or 5 quit.
     static int result;
+
+    // Loads the settings and the transition sound.
     menuScreen();
+
+    // Runs the menu until a choice is made.
     void run(sf::RenderWindow& window);
+
+    // Everything run does before its frames; false when the menu must not run (result not 0).
+    bool start(sf::RenderWindow& window);
+
+    bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
+    bool step(sf::RenderWindow& window, sf::Time dt) override;
+    void render(sf::RenderWindow& window) override;
+
+    unsigned selection() const { return m_selection; }
+    const sf::Text& item(std::size_t index) const { return m_items[index]; }
+    const sf::Sprite& title() const { return m_title; }
+    const sf::RectangleShape& veil() const { return m_veil; }
+    const sf::Sound& selectSound() const { return m_selectSound; }
+    const sf::Sound& transitionSound() const { return m_transitionSound; }
+
+private:
+    void playSelect() { m_selectSound.play(); }
+
+    opstruct m_settings;
+    std::string m_path;
+    unsigned m_musicVolume = 0;
+    unsigned m_effectsVolume = 0;
+    unsigned m_difficultyLevel = 0;
+    sf::SoundBuffer m_transitionBuffer;
+    sf::Sound m_transitionSound;
+    float m_screenScale = 1.f;
+    float m_desktopWidth = 0.f;
+    float m_desktopHeight = 0.f;
+
+    // What run builds for itself.
+    sf::Font m_font;
+    sf::Texture m_titleTexture;
+    sf::Sprite m_title;
+    sf::Text m_tagline;
+    std::array<sf::Text, 3> m_items;  // Play, Info, Options
+    std::optional<hexgrid> m_hexgrid;
+    std::optional<starfield> m_starfield;
+    sf::RectangleShape m_veil;  // fades the menu in from black
+    sf::SoundBuffer m_selectBuffer;
+    sf::Sound m_selectSound;
+    sf::Music m_music;
+    sf::Time m_fadeTimer;
+    sf::Time m_slideTimer;
+    sf::Time m_pulseTimer;
+    int m_pulseDirection = 1;  // 1: the title turns yellow, -1: back to white
+    int m_hoverCount = 0;      // events in a row with the pointer over an item
+    int m_boundCount = 0;      // presses in a row against the end of the list
+    unsigned m_selection = 0;  // 0 Play, 1 Info, 2 Options
 };
 
 }  // namespace korvane

@@ -1,9 +1,220 @@
 #include "screens/optionsScreen.hpp"
 
+#include "app/diagnostics.hpp"
+#include "app/platform.hpp"
+#include "app/volume.hpp"
+#include "thor/Shapes/Shapes.hpp"
+
+#include <cstdint>
+
 namespace korvane {
 
+namespace {
+
+struct rowLayout {
+    const char* caption;
+    float heightShare;  // centre of the row as a share of the window's height
+    unsigned max;
+};
+
+constexpr std::array<rowLayout, optionsScreen::rowCount> kRows{{
+    {"Volume", 0.25f, 20},
+    {"Effects Volume", 0.5f, 20},
+    {"Difficulty", 1.f / 1.25f, 3},
+}};
+
+struct difficultyLook {
+    const char* name;
+    std::uint8_t r, g, b;
+};
+
+constexpr std::array<difficultyLook, 4> kDifficulties{{
+    {"Infantile", 255, 100, 100},
+    {"Easy as Pie", 200, 0, 200},
+    {"Normal", 0, 200, 0},
+    {"Very Hard", 200, 0, 0},
+}};
+
+// A row cannot show a negative value; a hand-edited file with one starts that row at 0
+// rather than at a huge number the keys could never bring back.
+unsigned rowStart(int value) { return value < 0 ? 0u : static_cast<unsigned>(value); }
+
+void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getGlobalBounds().width, 0.f); }
+
+}  // namespace
+
 int optionsScreen::result = 0;
-optionsScreen::optionsScreen() { result = 0; }
-void optionsScreen::run(sf::RenderWindow&) { result = 2; }
+
+optionsScreen::optionsScreen() {
+    result = 0;
+    m_path = kOptionsPath;
+    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
+        reportInfo(std::to_string(m_settings.m_volume));
+        reportInfo(std::to_string(m_settings.m_effects));
+        reportInfo(std::to_string(m_settings.m_difficulty));
+        m_musicVolume = m_settings.m_volume / 5;
+        m_effectsVolume = m_settings.m_effects / 5;
+        m_difficultyLevel = m_settings.m_difficulty;
+    } else {
+        reportError("Could not load options data from options.xml");
+        m_musicVolume = 3;
+        m_effectsVolume = 5;
+        m_difficultyLevel = 1;
+    }
+    if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
+    m_transitionSound.setBuffer(m_transitionBuffer);
+    m_transitionSound.setVolume(audibleVolume(m_effectsVolume * 5.f));
+}
+
+void optionsScreen::run(sf::RenderWindow& window) {
+    if (!start(window)) return;
+    systemClock frameClock;
+    runFrames(window, *this, frameClock);
+}
+
+bool optionsScreen::start(sf::RenderWindow& window) {
+    const float scale = desktopMode().width / 800.f;
+    window.setKeyRepeatEnabled(false);
+    window.setFramerateLimit(60);
+    if (result != 0) return false;
+    m_transitionSound.play();
+
+    const sf::Vector2f size(window.getSize());
+    for (std::size_t i = 0; i < rowCount; ++i)
+        m_rows[i].emplace(kRows[i].caption, sf::Vector2f(0.5f * size.x, kRows[i].heightShare * size.y), kRows[i].max,
+                          window);
+
+    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf");
+    m_title = sf::Text("Options", m_font, 48);
+    m_title.setFillColor(sf::Color(100, 0, 0, 255));
+    m_title.setOrigin(0.f, 0.f);
+    m_title.setPosition(0.01f * size.x, 0.01f * size.y);
+
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        m_valueTexts[i] = sf::Text(" ", m_font, 48);
+        centreTop(m_valueTexts[i]);
+        m_valueTexts[i].setPosition(0.5f * size.x, kRows[i].heightShare * size.y);
+    }
+
+    m_backdrop = thor::Shapes::roundedRect(size, 0.f, sf::Color(255, 150, 0, 200), 0.f, sf::Color(0, 0, 0, 0));
+    m_backdrop.setPosition(0.f, 0.f);
+    m_starfield.emplace(window, 0, scale);
+    m_hexgrid.emplace(window, 0, scale);
+    result = 1;
+
+    m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
+    m_rows[effectsRow]->m_value = rowStart(m_effectsVolume);
+    m_rows[difficultyRow]->m_value = rowStart(m_difficultyLevel);
+    m_rows[volumeRow]->m_selected = true;
+    m_rows[effectsRow]->m_selected = false;
+    m_rows[difficultyRow]->m_selected = false;
+
+    if (!m_selectBuffer.loadFromFile("sound/select.wav")) reportError("Could not load select.wav.");
+    m_selectSound.setBuffer(m_selectBuffer);
+    m_selectSound.setVolume(audibleVolume(m_effectsVolume * 5.f));
+
+    const bool hasMusic = m_music.openFromFile("sound/theme.ogg");
+    if (!hasMusic) reportInfo("Could not open stream for theme.ogg");
+    m_music.setVolume(audibleVolume(m_musicVolume * 5.f));
+    m_music.setLoop(true);
+    if (hasMusic) m_music.play();
+
+    m_selectedRow = volumeRow;
+    return true;
+}
+
+void optionsScreen::leave() {
+    // A save that fails keeps the old file and reports itself; the player still gets back to
+    // the menu.
+    opstruct::saveOptions(m_settings, m_path.c_str());
+    result = 2;
+    m_music.stop();
+    m_selectSound.stop();
+}
+
+bool optionsScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
+    if (event.type == sf::Event::Closed ||
+        (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+        leave();
+        return false;
+    }
+    if (event.type == sf::Event::KeyPressed) {
+        switch (event.key.code) {
+            case sf::Keyboard::Tab:
+                m_selectSound.play();
+                m_selectedRow = (m_selectedRow + 1) % rowCount;
+                break;
+            case sf::Keyboard::Left:
+            case sf::Keyboard::Right:
+                m_selectSound.play();  // the row itself changes the value
+                break;
+            case sf::Keyboard::Up:
+                if (m_selectedRow > 0) {
+                    --m_selectedRow;
+                    m_selectSound.play();
+                }
+                break;
+            case sf::Keyboard::Down:
+                if (m_selectedRow + 1 < rowCount) {
+                    ++m_selectedRow;
+                    m_selectSound.play();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    for (auto& row : m_rows) row->update(event, window);
+    return true;
+}
+
+bool optionsScreen::step(sf::RenderWindow& window, sf::Time dt) {
+    m_starfield->update(window, dt);
+    return true;
+}
+
+bool optionsScreen::endSteps(sf::RenderWindow&) {
+    m_musicLevel = static_cast<float>(m_rows[volumeRow]->m_value * 5);
+    m_music.setVolume(audibleVolume(m_musicLevel));
+    m_settings.m_volume = static_cast<int>(m_musicLevel);
+
+    for (std::size_t i = 0; i < rowCount; ++i) m_rows[i]->m_selected = i == m_selectedRow;
+
+    // Only the effects row previews its changes, once at the start of each press.
+    gui::optionbox& effects = *m_rows[effectsRow];
+    if (effects.countDownPress() == 1) m_selectSound.play();
+    if (effects.countUpPress() == 1) m_selectSound.play();
+
+    m_effectsLevel = static_cast<float>(effects.m_value * 5);
+    m_selectSound.setVolume(audibleVolume(m_effectsLevel));
+    m_settings.m_effects = static_cast<int>(m_effectsLevel);
+    m_settings.m_difficulty = static_cast<int>(m_rows[difficultyRow]->m_value);
+
+    showValues();
+    return true;
+}
+
+void optionsScreen::showValues() {
+    const unsigned music = m_rows[volumeRow]->m_value;
+    m_valueTexts[volumeRow].setString(music == 0 ? std::string("Off") : std::to_string(music));
+    m_valueTexts[effectsRow].setString(std::to_string(m_rows[effectsRow]->m_value));
+    const unsigned difficulty = m_rows[difficultyRow]->m_value;
+    if (difficulty < kDifficulties.size()) {
+        const difficultyLook& look = kDifficulties[difficulty];
+        m_valueTexts[difficultyRow].setString(look.name);
+        m_valueTexts[difficultyRow].setFillColor(sf::Color(look.r, look.g, look.b, 255));
+    }
+    for (sf::Text& text : m_valueTexts) centreTop(text);
+}
+
+void optionsScreen::render(sf::RenderWindow& window) {
+    window.clear(sf::Color::Black);
+    window.draw(*m_starfield);
+    window.draw(m_backdrop);
+    window.draw(*m_hexgrid);
+    for (const auto& row : m_rows) window.draw(*row);
+    window.draw(m_title);
+    for (const sf::Text& text : m_valueTexts) window.draw(text);
+}
 
 }  // namespace korvane

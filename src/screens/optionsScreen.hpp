@@ -1,15 +1,74 @@
 #pragma once
-// Placeholder until the screen is built.
+// The options screen: three rows for music volume, effects volume and difficulty over the
+// starfield, an orange backdrop and the hex grid. Volume changes are heard at once; leaving
+// (Escape or closing the window) saves the settings and goes back to the menu.
 
+#include "app/frameLoop.hpp"
+#include "app/settings.hpp"
+#include "effects/hexgrid.hpp"
+#include "effects/starfield.hpp"
+#include "gui/optionbox.hpp"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/ConvexShape.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace korvane {
 
-class optionsScreen {
+class optionsScreen : public frameScreen {
 public:
+    // 0 built, 1 running, 2 left (back to the menu).
     static int result;
+
+    // Loads the settings and the transition sound.
     optionsScreen();
+
+    // Runs the screen until the player leaves, then saves.
     void run(sf::RenderWindow& window);
+    // Everything run does before its frames; false when the screen must not run (result not 0).
+    bool start(sf::RenderWindow& window);
+
+    bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
+    bool step(sf::RenderWindow& window, sf::Time dt) override;
+    bool endSteps(sf::RenderWindow& window) override;
+    void render(sf::RenderWindow& window) override;
+
+    enum row : std::size_t { volumeRow, effectsRow, difficultyRow, rowCount };
+
+    opstruct m_settings;
+    float m_musicLevel = 0.f;    // music volume as applied
+    float m_effectsLevel = 0.f;  // effects volume as applied
+    std::string m_path;
+    int m_musicVolume = 0;  // slider positions 0..20 at construction
+    int m_effectsVolume = 0;
+    int m_difficultyLevel = 0;
+    sf::SoundBuffer m_transitionBuffer;
+    sf::Sound m_transitionSound;
+
+    // What run builds for itself.
+    std::array<std::optional<gui::optionbox>, rowCount> m_rows;
+    sf::Font m_font;
+    sf::Text m_title;
+    std::array<sf::Text, rowCount> m_valueTexts;
+    sf::ConvexShape m_backdrop;
+    std::optional<starfield> m_starfield;
+    std::optional<hexgrid> m_hexgrid;
+    sf::SoundBuffer m_selectBuffer;
+    sf::Sound m_selectSound;
+    sf::Music m_music;
+    std::size_t m_selectedRow = 0;
+
+private:
+    void leave();
+    void showValues();
 };
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 namespace korvane {
 
-winScreen::winScreen() { result = 0; }
-void winScreen::run(sf::RenderWindow&) { result = 2; }
+winScreen::winScreen() : closingScreen(closingKind::victory) {}
 
 }  // namespace korvane

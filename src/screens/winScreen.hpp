@@ -1,15 +1,14 @@
 #pragma once
-// Placeholder until the screen is built.
+// The victory screen, shown after the boss is beaten: "A Winner is You!!!" and two sounds.
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include "screens/closingScreen.hpp"
 
 namespace korvane {
 
-class winScreen {
+class winScreen : public closingScreen {
 public:
-    int result = 0;
+    // Loads the settings and the victory sounds.
     winScreen();
-    void run(sf::RenderWindow& window);
 };
 
 }  // namespace korvane

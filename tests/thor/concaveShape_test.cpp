@@ -112,11 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    {2, 2}, {2, 10}, {0, 10}}}),
     [](const ::testing::TestParamInfo<triangulationCase>& info) { return info.param.name; });
 
-TEST(thorConcaveShape, degenerateOutlinesGiveNoTriangles) {
+TEST(thorConcaveShape, degenerateOrCrossingOutlinesEndSafely) {
     EXPECT_TRUE(thor::triangulateSimplePolygon({}).empty());
     EXPECT_TRUE(thor::triangulateSimplePolygon({{1, 1}, {5, 1}}).empty());
     EXPECT_TRUE(thor::triangulateSimplePolygon({{0, 0}, {1, 1}, {2, 2}, {3, 3}}).empty());
     EXPECT_TRUE(thor::triangulateSimplePolygon({{4, 4}, {4, 4}, {4, 4}}).empty());
+
+    // Points set one by one pass through crossing outlines: they must not hang or overflow.
+    const outline bowTie{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+    EXPECT_LE(thor::triangulateSimplePolygon(bowTie).size(), 6u);
+    outline pentagram;
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 4.f * 3.1415927f * static_cast<float>(i) / 5.f;
+        pentagram.emplace_back(100.f * std::cos(angle), 100.f * std::sin(angle));
+    }
+    EXPECT_LE(thor::triangulateSimplePolygon(pentagram).size(), 9u);
 }
 
 TEST(thorConcaveShape, boundsCoverPointsOutlineAndTransform) {

@@ -64,11 +64,12 @@ std::vector<sf::Vector2f> triangulateSimplePolygon(const std::vector<sf::Vector2
         const sf::Vector2f b = point(k);
         const sf::Vector2f c = point(k + 1);
 
+        const bool convex = turn(a, b, c) * orientation > 0.0;
         bool clip = false;
         bool emit = false;
         if (isFlat(a, b, c)) {
             clip = true;  // a straight corner (or a zero-width spike) covers no area
-        } else if (turn(a, b, c) * orientation > 0.0) {
+        } else if (convex) {
             // A convex corner is an ear when no other corner lies in its triangle.
             bool blocked = false;
             for (std::size_t j = 0; j < count && !blocked; ++j) {
@@ -78,8 +79,9 @@ std::vector<sf::Vector2f> triangulateSimplePolygon(const std::vector<sf::Vector2
             }
             clip = emit = !blocked;
         }
-        // A self-crossing outline may have no ear left: clip anyway so the loop ends.
-        if (!clip && tries >= count) clip = emit = true;
+        // A self-crossing outline may have no ear left: after a round without one, clip the
+        // next convex corner anyway (any corner after a second round) so the loop ends.
+        if (!clip && (tries >= 2 * count || (tries >= count && convex))) clip = emit = true;
 
         if (clip) {
             if (emit) {

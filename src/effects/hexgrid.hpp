@@ -1,0 +1,39 @@
+#pragma once
+// The translucent honeycomb laid over the starfield on the menu, options and info screens.
+
+#include <SFML/Graphics/ConvexShape.hpp>
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+#include <SFML/System/Time.hpp>
+
+#include <vector>
+
+namespace korvane {
+
+class hexgrid : public sf::Drawable {
+public:
+    // 12 x 12 hexagons. Type 0 is white, 1 the menu's colours, 2 green, 3 cyan; any other
+    // type keeps the plain red cell.
+    hexgrid(sf::RenderTarget& window, int type, const float& scale);
+
+    // The grid never moves; kept so screens can treat it like the starfield.
+    void update(sf::RenderTarget& window, sf::Time step);
+
+    const std::vector<sf::ConvexShape>& hexagons() const { return m_hexagons; }
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    int m_type;
+    sf::ConvexShape m_prototype;
+    std::vector<sf::ConvexShape> m_hexagons;
+    float m_scale;
+
+    // The same triangles the cells would draw one by one (each fill, then its outline), in
+    // one batch: the grid never changes, so it is built once.
+    std::vector<sf::Vertex> m_triangles;
+};
+
+}  // namespace korvane

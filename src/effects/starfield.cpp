@@ -1,0 +1,168 @@
+#include "effects/starfield.hpp"
+
+#include "thor/Math/Random.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <random>
+
+namespace korvane {
+
+namespace {
+
+struct starKind {
+    float radius;
+    sf::Color fill;
+    float speed;  // pixels per second at scale 1
+};
+
+constexpr float kSmallRadius = 1.f;
+constexpr float kGlowRadius = 5.f;
+constexpr float kBigRadius = 50.f;
+
+const std::array<starKind, 3> kKinds{{
+    {kSmallRadius, sf::Color(255, 255, 255, 255), 5.f},
+    {kGlowRadius, sf::Color(0, 0, 255, 100), 10.f},
+    {kBigRadius, sf::Color(149, 69, 53, 255), 50.f},
+}};
+
+const starKind* kindOf(float radius) {
+    for (const starKind& kind : kKinds) {
+        if (radius == kind.radius) return &kind;
+    }
+    return nullptr;
+}
+
+sf::CircleShape makeStar(float radius, float scale) {
+    sf::CircleShape star(radius);
+    star.setScale(scale, scale);
+    star.setFillColor(kindOf(radius)->fill);
+    return star;
+}
+
+constexpr unsigned kDiscSize = 32;
+
+// A white disc whose alpha is the share of each texel the circle covers; its mipmaps give
+// the right coverage at the few pixels a small star spans.
+sf::Image discImage() {
+    constexpr int kSamples = 4;
+    constexpr float kCentre = kDiscSize / 2.f;
+    sf::Image image;
+    image.create(kDiscSize, kDiscSize, sf::Color::Transparent);
+    for (unsigned y = 0; y < kDiscSize; ++y) {
+        for (unsigned x = 0; x < kDiscSize; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float dx = x + (sx + 0.5f) / kSamples - kCentre;
+                    const float dy = y + (sy + 0.5f) / kSamples - kCentre;
+                    if (dx * dx + dy * dy <= kCentre * kCentre) ++inside;
+                }
+            }
+            const auto alpha = static_cast<sf::Uint8>(255 * inside / (kSamples * kSamples));
+            image.setPixel(x, y, sf::Color(255, 255, 255, alpha));
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m_scale(scale) {
+    const int width = static_cast<int>(window.getSize().x);
+    const std::mt19937 engine;  // default seed: the same sky on every run
+    auto wide = std::bind(std::uniform_int_distribution<int>(static_cast<int>(-100 * scale), width), engine);
+    auto jitter = std::bind(
+        std::uniform_int_distribution<int>(static_cast<int>(-50 * scale), static_cast<int>(50 * scale)), engine);
+    const auto offset = [&] { return static_cast<float>(wide() + jitter()); };
+
+    const bool withGlows = mode == 1 || mode == 2;
+    const bool withBigStar = mode == 2;
+    m_stars.reserve(75 * 76);
+    for (int column = 0; column < 75; ++column) {
+        if (withGlows) {
+            const float x0 = offset();
+            const float y0 = offset();
+            sf::CircleShape glow = makeStar(kGlowRadius, scale);
+            const sf::FloatRect bounds = glow.getGlobalBounds();
+            glow.setPosition(x0 + column * bounds.width, y0 + column * bounds.height);
+            m_stars.push_back(glow);
+        }
+        for (int row = 0; row < 75; ++row) {
+            const float x0 = offset();
+            const float y0 = offset();
+            if (column == 1 && row == 25) {
+                if (withBigStar) {
+                    sf::CircleShape big = makeStar(kBigRadius, scale);
+                    const sf::FloatRect bounds = big.getGlobalBounds();
+                    big.setPosition(x0 + bounds.width, y0 + bounds.height);
+                    m_stars.push_back(big);
+                }
+                continue;
+            }
+            sf::CircleShape small = makeStar(kSmallRadius, scale);
+            const sf::FloatRect bounds = small.getGlobalBounds();
+            small.setPosition(x0 + column * bounds.width, y0 + row * bounds.height);
+            m_stars.push_back(small);
+        }
+    }
+
+    m_disc.loadFromImage(discImage());
+    m_disc.setSmooth(true);
+    m_disc.generateMipmap();
+}
+
+void starfield::update(sf::RenderTarget& window, sf::Time step) {
+    const sf::Vector2u size = window.getSize();
+    const float bottom = 1.2f * static_cast<float>(size.x);  // far below the window, by its width
+    const float top = -0.1f * static_cast<float>(size.y);
+    for (sf::CircleShape& star : m_stars) {
+        const starKind* kind = kindOf(star.getRadius());
+        if (!kind) continue;  // only the three kinds move or come back
+        const sf::Vector2f position = star.getPosition();
+        if (position.y < bottom) {
+            star.move(0.f, step.asSeconds() * kind->speed * m_scale);
+        } else if (kind->radius == kBigRadius) {
+            const int x = thor::random(-100, static_cast<int>(size.x));
+            const int red = thor::random(0, 255);
+            const int green = thor::random(0, 255);
+            const int blue = thor::random(0, 255);
+            star.setFillColor(sf::Color(red, green, blue, 255));
+            star.setPosition(static_cast<float>(x), top);
+        } else {
+            star.setPosition(position.x, top);
+        }
+    }
+}
+
+void starfield::batchStars(float radius, std::vector<sf::Vertex>& quads) const {
+    constexpr float kTexture = static_cast<float>(kDiscSize);
+    for (const sf::CircleShape& star : m_stars) {
+        if (star.getRadius() != radius) continue;
+        const sf::Transform& transform = star.getTransform();
+        const float diameter = 2.f * radius;
+        const sf::Color colour = star.getFillColor();
+        quads.emplace_back(transform.transformPoint(0.f, 0.f), colour, sf::Vector2f(0.f, 0.f));
+        quads.emplace_back(transform.transformPoint(diameter, 0.f), colour, sf::Vector2f(kTexture, 0.f));
+        quads.emplace_back(transform.transformPoint(diameter, diameter), colour, sf::Vector2f(kTexture, kTexture));
+        quads.emplace_back(transform.transformPoint(0.f, diameter), colour, sf::Vector2f(0.f, kTexture));
+    }
+}
+
+void starfield::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    sf::RenderStates discStates = states;
+    discStates.texture = &m_disc;
+    for (const float radius : {kSmallRadius, kGlowRadius}) {
+        m_quads.clear();
+        batchStars(radius, m_quads);
+        if (!m_quads.empty()) target.draw(m_quads.data(), m_quads.size(), sf::Quads, discStates);
+    }
+    for (const sf::CircleShape& star : m_stars) {
+        if (star.getRadius() == kBigRadius) target.draw(star, states);
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,39 @@
+#pragma once
+// Every projectile of the game: the player's shots, the enemies' shots, the boss's shots and
+// missiles. A projectile moves itself when its owner updates it; owners keep them by value in
+// lists and erase them when they hit or leave the screen.
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <array>
+
+namespace korvane {
+
+class ammo : public sf::Sprite {
+public:
+    // Kinds 0..5 rise (the player's shot), 6..9 fall (enemy and boss shots), 10 is the boss's
+    // missile; any other kind is an untextured sprite that never moves.
+    ammo(int kind, sf::Vector2f position, float scale);
+
+    // A copy shows its own texture, so the source may be destroyed.
+    ammo(const ammo& other);
+    ammo& operator=(const ammo& other);
+
+    // Moves once by kind: shots by 400 px/s times the scale; a missile by an accelerating
+    // step per call that grows with the time passed in and is capped at 20 px.
+    void update(sf::Time dt);
+
+    float m_step = 0.f;  // the missile's last move in pixels
+    int m_kind = 0;
+    // In load order: shot, fireshot, slimeshot, spiralshot, laser, missile.
+    std::array<sf::Texture, 6> m_textures;
+    float m_scale = 1.f;
+
+private:
+    void pointAtOwnTexture(const ammo& source);
+};
+
+}  // namespace korvane

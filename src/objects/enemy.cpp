@@ -1,0 +1,114 @@
+#include "objects/enemy.hpp"
+
+#include "app/diagnostics.hpp"
+#include "objects/imageFiles.hpp"
+
+#include <SFML/Graphics/Color.hpp>
+
+#include <array>
+#include <cstddef>
+
+namespace korvane {
+
+namespace {
+
+struct enemyKind {
+    const char* sheet;
+    const char* failure;
+    int hitPoints;
+    int frameCount;
+    int frameWidth;
+    int frameHeight;
+    float width;  // collision size; Rhiians' frames are one pixel taller than its box
+    float height;
+};
+
+constexpr std::array<enemyKind, 4> kKinds{{
+    {"img/Delsiriak.png", "Could not load Delsiriak.png", 1, 3, 21, 24, 21.f, 24.f},
+    {"img/Agravu.png", "Could not load Agravu.png", 1, 3, 23, 23, 23.f, 23.f},
+    {"img/Gluorn.png", "Could not load Gluorn.png", 2, 3, 37, 35, 37.f, 35.f},
+    {"img/Rhiians.png", "Could not load Rhiians.png", 2, 7, 45, 46, 45.f, 45.f},
+}};
+
+const enemyKind& kindOf(int kind) {
+    // Only kinds 0 to 3 are ever built; anything else is treated as kind 0's table row.
+    if (kind < 0 || kind >= static_cast<int>(kKinds.size())) return kKinds[0];
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+const std::string kFly = "fly";
+const sf::Time kFlyDuration = sf::seconds(0.5f);
+const sf::Color kDamagedTint(255, 100, 100, 255);
+
+}  // namespace
+
+enemy::enemy(int kind, float scale) : m_kind(kind), m_state(0), m_scale(scale) {
+    const enemyKind& table = kindOf(kind);
+    m_hitPoints = table.hitPoints;
+    if (!loadTexture(m_texture, table.sheet)) reportError(table.failure);
+    // A first texture shows the whole sheet until the animation picks a frame.
+    setTexture(m_texture);
+    for (int i = 0; i < table.frameCount; ++i) {
+        m_flyAnimation.addFrame(1.f, sf::IntRect(i * table.frameWidth, 0, table.frameWidth, table.frameHeight));
+    }
+    m_animator.addAnimation(kFly, m_flyAnimation, kFlyDuration);
+    setScale(scale, scale);
+    if (!m_animator.isPlayingAnimation()) m_animator.playAnimation(kFly, true);
+}
+
+// The animator keeps its animation by value and is applied to whatever sprite it is given,
+// so copying it is enough; only the sprite's texture must be re-pointed.
+enemy::enemy(const enemy& other)
+    : sf::Sprite(other), m_hitPoints(other.m_hitPoints), m_kind(other.m_kind), m_state(other.m_state),
+      m_size(other.m_size), m_texture(other.m_texture), m_animator(other.m_animator),
+      m_flyAnimation(other.m_flyAnimation), m_scale(other.m_scale) {
+    if (other.getTexture() == &other.m_texture) setTexture(m_texture, false);
+}
+
+enemy& enemy::operator=(const enemy& other) {
+    if (this == &other) return *this;
+    sf::Sprite::operator=(other);
+    m_hitPoints = other.m_hitPoints;
+    m_kind = other.m_kind;
+    m_state = other.m_state;
+    m_size = other.m_size;
+    m_texture = other.m_texture;
+    m_animator = other.m_animator;
+    m_flyAnimation = other.m_flyAnimation;
+    m_scale = other.m_scale;
+    if (other.getTexture() == &other.m_texture) setTexture(m_texture, false);
+    return *this;
+}
+
+int enemy::getState() const { return m_state; }
+
+sf::Vector2f enemy::getSize() {
+    const enemyKind& table = kindOf(m_kind);
+    m_size = sf::Vector2f(table.width, table.height);
+    return m_size;
+}
+
+void enemy::takeHit(int n) { m_hitPoints -= n; }
+
+void enemy::update(sf::Time dt) {
+    // The tint shows one update after the damage, as the state is recomputed below.
+    if (m_state == 1) setColor(kDamagedTint);
+    if (m_kind == 0 || m_kind == 1) {
+        m_state = m_hitPoints == 1 ? 0 : 2;
+    } else {
+        switch (m_hitPoints) {
+            case 2: m_state = 0; break;
+            case 1: m_state = 1; break;
+            case 0: m_state = 2; break;
+            default: break;  // below zero: keep the state
+        }
+    }
+    animate(dt);
+}
+
+void enemy::animate(sf::Time dt) {
+    m_animator.update(dt);
+    m_animator.animate(*this);
+}
+
+}  // namespace korvane

@@ -1,0 +1,152 @@
+#include "objects/enemyWave.hpp"
+
+#include "effects/easing.hpp"
+#include "objects/player.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <iterator>
+
+namespace korvane {
+
+namespace {
+
+// The rows are not evenly spaced: y = whole × s, plus s / divisor when divisor is not zero.
+struct formationRow {
+    int kind;
+    float whole;
+    float divisor;
+};
+
+constexpr std::array<formationRow, 4> kRows{{
+    {3, 0.5f, 0.f},  // Rhiians
+    {1, 1.5f, 0.f},  // Agravu
+    {0, 2.f, 5.f},   // Delsiriak
+    {2, 3.f, 6.f},   // Gluorn
+}};
+
+float rowY(const formationRow& row, float spacing) {
+    return row.whole * spacing + (row.divisor != 0.f ? spacing / row.divisor : 0.f);
+}
+
+// The shot an enemy fires, by the enemy's kind.
+constexpr std::array<int, 4> kShotOfKind{7, 8, 9, 6};
+
+// What a landing shot costs, as a code by the shot's kind 6..9.
+constexpr int kFirstEnemyShot = 6;
+constexpr std::array<int, 4> kHitCodeOfShot{4, 1, 2, 3};
+
+int hitCode(int shotKind) {
+    const int index = shotKind - kFirstEnemyShot;
+    if (index < 0 || index >= static_cast<int>(kHitCodeOfShot.size())) return 0;
+    return kHitCodeOfShot[static_cast<std::size_t>(index)];
+}
+
+int shotOfKind(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(kShotOfKind.size())) return kShotOfKind[0];
+    return kShotOfKind[static_cast<std::size_t>(kind)];
+}
+
+const sf::Time kSwayHalfCycle = sf::seconds(5.f);
+const sf::Time kFirePause = sf::seconds(1.f);
+
+}  // namespace
+
+void enemyWave::spawn(sf::RenderWindow& window, int rows, int columns, float scale) {
+    const float spacing = 50.f * scale;
+    const float left = static_cast<float>(window.getSize().x) / 16.f;
+    const int builtRows = std::min(rows, static_cast<int>(kRows.size()));
+    for (int r = 0; r < builtRows; ++r) {
+        const formationRow& row = kRows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columns; ++c) {
+            enemy& built = m_enemies.emplace_back(row.kind, scale);
+            built.setPosition(left + static_cast<float>(c) * spacing, rowY(row, spacing));
+        }
+    }
+    m_direction = 1;
+    m_swayTime = sf::Time::Zero;
+    m_fireTime = sf::Time::Zero;
+    m_ready = true;
+}
+
+void enemyWave::clear() {
+    m_enemies.clear();
+    m_shots.clear();
+}
+
+void enemyWave::animate(sf::Time dt) {
+    for (enemy& ship : m_enemies) ship.animate(dt);
+}
+
+void enemyWave::fire(sf::Time dt, float scale) {
+    if (m_enemies.empty()) return;
+    m_fireTime += dt;
+    if (m_fireTime <= kFirePause || !m_shots.empty()) return;
+    const auto pick = static_cast<unsigned>(std::rand()) % m_enemies.size();
+    enemy& shooter = *std::next(m_enemies.begin(), static_cast<std::ptrdiff_t>(pick));
+    const sf::Vector2f corner = shooter.getPosition();
+    const sf::Vector2f size = shooter.getSize();
+    m_shots.emplace_back(shotOfKind(shooter.m_kind),
+                         sf::Vector2f(corner.x + 0.5f * size.x, corner.y + 0.5f * size.y), scale);
+    m_fireTime = sf::Time::Zero;
+}
+
+void enemyWave::update(sf::Time dt, float scale) {
+    if (m_swayTime >= kSwayHalfCycle) {
+        m_swayTime = sf::Time::Zero;
+        m_direction = -m_direction;
+    } else {
+        m_swayTime += dt;
+    }
+    // A distance per call: a fast start sideways with a small drift back, and a growing drift
+    // down (first half) or up (second half); in the step that passes 5 s nothing moves.
+    const float t = m_swayTime.asSeconds();
+    const float d = static_cast<float>(m_direction);
+    const bool sways = t < kSwayHalfCycle.asSeconds();
+    const sf::Vector2f step(d * 5.f * scale * easeBackOut(t, 0.f, 1.f, 5.f), d * scale * t / 12.f);
+    for (enemy& ship : m_enemies) {
+        ship.update(dt);
+        if (sways) ship.move(step);
+    }
+    for (ammo& shot : m_shots) shot.update(dt);
+}
+
+int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion,
+                         sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
+                         thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId) {
+    if (m_shots.empty()) return 0;
+    const float height = static_cast<float>(window.getSize().y);
+    const auto gone =
+        std::find_if(m_shots.begin(), m_shots.end(), [height](const ammo& shot) { return shot.getPosition().y > height; });
+    if (gone != m_shots.end()) {
+        m_shots.erase(gone);
+        return 0;
+    }
+
+    ammo& shot = m_shots.front();
+    const sf::Vector2f at = shot.getPosition();
+    const sf::Vector2f corner = ship.getPosition();
+    const sf::Vector2f size = ship.getSize() * scale;
+    const bool lands = corner.y <= at.y && at.y <= corner.y + size.y && corner.x <= at.x && at.x <= corner.x + size.x;
+    if (!lands) return 0;
+
+    explosion.setPosition(at);
+    sound.setBuffer(explosionBuffer);
+    sound.play();
+    animator.playAnimation(animationId, false);
+    const int code = hitCode(shot.m_kind);
+    m_shots.pop_front();
+    return code;
+}
+
+void enemyWave::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    states.transform *= getTransform();
+    for (const enemy& ship : m_enemies) target.draw(ship, states);
+    for (const ammo& shot : m_shots) target.draw(shot, states);
+}
+
+}  // namespace korvane

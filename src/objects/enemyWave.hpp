@@ -1,0 +1,57 @@
+#pragma once
+// One formation of alien ships with the shots they have fired. It sways, fires one shot at a
+// time from a random ship and tests that shot against the player's ship.
+
+#include "objects/ammo.hpp"
+#include "objects/enemy.hpp"
+#include "thor/Animations/Animator.hpp"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Transformable.hpp>
+#include <SFML/System/Time.hpp>
+
+#include <list>
+#include <string>
+
+namespace korvane {
+
+class player;
+
+class enemyWave : public sf::Drawable, public sf::Transformable {
+public:
+    enemyWave() = default;
+
+    // Appends a formation: row 0 Rhiians, 1 Agravu, 2 Delsiriak, 3 Gluorn (rows beyond 3 are
+    // empty), and marks the wave ready.
+    void spawn(sf::RenderWindow& window, int rows, int columns, float scale);
+    // Destroys every enemy and every shot.
+    void clear();
+    // Flaps the formation in place.
+    void animate(sf::Time dt);
+    // Once a second has passed and no shot is alive, a random ship fires. Does nothing with
+    // an empty formation.
+    void fire(sf::Time dt, float scale);
+    // Sways the formation, updates every enemy and moves the shots.
+    void update(sf::Time dt, float scale);
+    // Tests the wave's shot against the ship. Returns 0 no hit, else 1..4 by the shot's kind
+    // (slime 1, fire 2, laser 3, spiral 4).
+    int hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion, sf::Sound& sound,
+                  const sf::SoundBuffer& explosionBuffer, thor::Animator<sf::Sprite, std::string>& animator,
+                  const std::string& animationId);
+
+    std::list<enemy> m_enemies;  // row by row, left to right
+    int m_direction = 1;         // sway direction
+    bool m_ready = false;
+    std::list<ammo> m_shots;
+    sf::Time m_swayTime;
+    sf::Time m_fireTime;
+
+private:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+};
+
+}  // namespace korvane

@@ -1,0 +1,169 @@
+#include "screens/closingScreen.hpp"
+
+#include "app/diagnostics.hpp"
+#include "app/platform.hpp"
+#include "app/volume.hpp"
+#include "effects/easing.hpp"
+
+namespace korvane {
+
+namespace {
+
+struct closingSound {
+    const char* path;
+    const char* failure;  // the line written when the file cannot be loaded
+    float volumeShare;    // of the effects volume
+};
+
+struct closingStyle {
+    const char* caption;
+    unsigned characterSize;
+    std::size_t soundCount;
+    std::array<closingSound, 2> sounds;  // played together when the screen starts
+};
+
+// What tells victory from defeat, by closingKind.
+constexpr std::array<closingStyle, 2> kStyles{{
+    {"A Winner is You!!!",
+     96,
+     2,
+     {{{"sound/winner.wav", "Could not load winner.wav.", 1.f}, {"sound/noooo.wav", "Could not load noooo.wav.", 1.5f}}}},
+    {"Game Over", 128, 1, {{{"sound/loser.wav", "Could not load lost.wav.", 1.f}, {}}}},
+}};
+
+const closingStyle& styleOf(closingKind kind) { return kStyles[static_cast<std::size_t>(kind)]; }
+
+const sf::Time kColourHalfCycle = sf::seconds(2.f);
+const sf::Time kShowTime = sf::seconds(10.f);
+
+// The working volumes are unsigned; a negative volume from a hand-edited file has wrapped
+// round, so read it back as the number in the file: silence, not full blast.
+float volumeOf(unsigned workingVolume, float share) {
+    return audibleVolume(static_cast<float>(static_cast<int>(workingVolume)) * share);
+}
+
+}  // namespace
+
+closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(kind) {
+    result = 0;
+    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
+        reportInfo(std::to_string(m_settings.m_volume));
+        reportInfo(std::to_string(m_settings.m_effects));
+        reportInfo(std::to_string(m_settings.m_difficulty));
+        m_musicVolume = static_cast<unsigned>(m_settings.m_volume);
+        m_effectsVolume = static_cast<unsigned>(m_settings.m_effects);
+        m_difficultyLevel = static_cast<unsigned>(m_settings.m_difficulty);
+    } else {
+        reportError("Could not load options data from options.xml");
+        m_musicVolume = 3;
+        m_effectsVolume = 5;
+        m_difficultyLevel = 1;
+    }
+    const closingStyle& style = styleOf(m_kind);
+    for (std::size_t i = 0; i < style.soundCount; ++i) {
+        const closingSound& sound = style.sounds[i];
+        if (!m_buffers[i].loadFromFile(sound.path)) reportError(sound.failure);
+        m_sounds[i].setBuffer(m_buffers[i]);
+        m_sounds[i].setVolume(volumeOf(m_effectsVolume, sound.volumeShare));
+    }
+}
+
+void closingScreen::run(sf::RenderWindow& window) {
+    if (!start(window)) return;
+    systemClock frameClock;
+    runFrames(window, *this, frameClock);
+    // Everything run built goes with it; the sounds belong to the object and play on.
+    m_starfield.reset();
+}
+
+bool closingScreen::start(sf::RenderWindow& window) {
+    const float scale = desktopMode().width / 800.f;
+    window.setKeyRepeatEnabled(false);
+    window.setFramerateLimit(60);
+    if (result != 0) return false;
+    result = 1;
+    const closingStyle& style = styleOf(m_kind);
+    for (std::size_t i = 0; i < style.soundCount; ++i) m_sounds[i].play();
+
+    const sf::Vector2f centre = 0.5f * sf::Vector2f(window.getSize());
+    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf");
+    m_caption = sf::Text(style.caption, m_font, style.characterSize);
+    const sf::FloatRect captionBounds = m_caption.getGlobalBounds();
+    m_caption.setOrigin(0.5f * captionBounds.width, 0.5f * captionBounds.height);
+    m_caption.setScale(scale, scale);
+    m_caption.setPosition(centre);
+    m_caption.setFillColor(sf::Color(255, 0, 0, 255));
+
+    if (!m_bossTexture.loadFromFile("img/killer.png")) reportError("Could not load .png.");
+    m_boss.setTexture(m_bossTexture, true);
+    const sf::FloatRect bossBounds = m_boss.getGlobalBounds();
+    m_boss.setOrigin(0.5f * bossBounds.width, 0.5f * bossBounds.height);
+    m_boss.setPosition(centre);
+    m_boss.setScale(scale, scale);
+
+    m_glowBar.setSize({100.f * scale, 25.f * scale});
+    const sf::FloatRect barBounds = m_glowBar.getGlobalBounds();
+    m_glowBar.setOrigin(0.5f * barBounds.width, 0.5f * barBounds.height);
+    m_glowBar.setFillColor(sf::Color(255, 255, 0, 255));
+    m_glowBar.setPosition(m_boss.getPosition().x, 0.95f * m_boss.getPosition().y);
+
+    m_starfield.emplace(window, 0, scale);
+    m_colourTimer = sf::Time::Zero;
+    m_totalTimer = sf::Time::Zero;
+    m_pulseDirection = 1;
+    return true;
+}
+
+bool closingScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
+    if (event.type == sf::Event::Closed ||
+        (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+        result = 2;
+        return false;
+    }
+    return true;
+}
+
+bool closingScreen::step(sf::RenderWindow& window, sf::Time dt) {
+    m_totalTimer += dt;
+    m_starfield->update(window, dt);
+    if (m_colourTimer > kColourHalfCycle) {
+        m_colourTimer = sf::Time::Zero;
+        m_pulseDirection = -m_pulseDirection;
+    } else {
+        m_colourTimer += dt;
+    }
+
+    // On the one step just past the half cycle the curve overshoots 255; the colours hold.
+    const float v = easeSineIn(m_colourTimer.asSeconds(), 0.f, 255.f, kColourHalfCycle.asSeconds());
+    if (v < 255.f) {
+        const auto t = static_cast<sf::Uint8>(static_cast<int>(v) & 0xFF);
+        const auto rest = static_cast<sf::Uint8>(255 - t);
+        if (m_pulseDirection > 0) {
+            m_caption.setFillColor(sf::Color(255, rest, rest, 255));
+            m_glowBar.setFillColor(sf::Color(255, t, 0, rest));
+        } else {
+            m_caption.setFillColor(sf::Color(255, t, t, 255));
+            m_glowBar.setFillColor(sf::Color(255, rest, 0, t));
+        }
+    }
+    return true;
+}
+
+bool closingScreen::endSteps(sf::RenderWindow&) {
+    if (m_totalTimer > kShowTime) {
+        result = 2;
+        return false;
+    }
+    return true;
+}
+
+void closingScreen::render(sf::RenderWindow& window) {
+    result = 1;
+    window.clear(sf::Color::Black);
+    window.draw(*m_starfield);
+    window.draw(m_glowBar);
+    window.draw(m_boss);
+    window.draw(m_caption);
+}
+
+}  // namespace korvane

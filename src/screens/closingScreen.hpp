@@ -1,0 +1,72 @@
+#pragma once
+// The screen that closes a level: the boss picture with a pulsing glow bar behind it and a big
+// caption over the starfield, a sound or two, and back to the menu after ten seconds or on
+// Escape. Victory and defeat differ only in their caption and sounds (closingKind).
+
+#include "app/frameLoop.hpp"
+#include "app/settings.hpp"
+#include "effects/starfield.hpp"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+enum class closingKind { victory, defeat };
+
+class closingScreen : public frameScreen {
+public:
+    // 0 built, 1 running, 2 finished (back to the menu).
+    int result = 0;
+
+    closingScreen(const closingScreen&) = delete;
+    closingScreen& operator=(const closingScreen&) = delete;
+
+    void run(sf::RenderWindow& window);
+    // Everything run does before its frames; false when the screen must not run (result not 0).
+    bool start(sf::RenderWindow& window);
+
+    bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
+    bool step(sf::RenderWindow& window, sf::Time dt) override;
+    bool endSteps(sf::RenderWindow& window) override;
+    void render(sf::RenderWindow& window) override;
+
+    opstruct m_settings;
+    std::string m_path;
+    unsigned m_musicVolume = 0;
+    unsigned m_effectsVolume = 0;
+    unsigned m_difficultyLevel = 0;
+    std::array<sf::SoundBuffer, 2> m_buffers;
+    std::array<sf::Sound, 2> m_sounds;
+
+    // What run builds for itself.
+    sf::Font m_font;
+    sf::Text m_caption;
+    sf::Texture m_bossTexture;
+    sf::Sprite m_boss;
+    sf::RectangleShape m_glowBar;
+    std::optional<starfield> m_starfield;
+    sf::Time m_colourTimer;
+    sf::Time m_totalTimer;
+    int m_pulseDirection = 1;  // +1: caption to red, bar fading out; -1: back again
+
+protected:
+    // Loads the settings and the kind's sounds; nothing plays yet.
+    explicit closingScreen(closingKind kind);
+
+private:
+    closingKind m_kind;
+};
+
+}  // namespace korvane

@@ -1,0 +1,215 @@
+#include "screens/optionsScreen.hpp"
+
+#include "screens/screenFixture.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace korvane;
+using namespace korvane::testing;
+
+class OptionsScreenTest : public screenTest {
+protected:
+    // Builds and starts the screen, with the settings file as the test left it.
+    optionsScreen& open() {
+        m_screen.emplace();
+        EXPECT_TRUE(m_screen->start(testWindow()));
+        frame();
+        return *m_screen;
+    }
+    // A frame with no events: what the screen does once the batch is empty.
+    void frame() {
+        m_screen->step(testWindow(), kTimePerFrame);
+        m_screen->endSteps(testWindow());
+        m_screen->render(testWindow());
+    }
+    bool send(const sf::Event& event) { return m_screen->handleEvent(testWindow(), event); }
+    // Presses and releases a key within one batch, then runs a frame.
+    void tap(sf::Keyboard::Key key) {
+        send(keyPressed(key));
+        send(keyReleased(key));
+        frame();
+    }
+    unsigned value(optionsScreen::row row) const { return m_screen->m_rows[row]->m_value; }
+    std::string shown(optionsScreen::row row) const { return m_screen->m_valueTexts[row].getString(); }
+
+    std::optional<optionsScreen> m_screen;
+};
+
+struct startCase {
+    const char* name;
+    std::optional<opstruct> file;
+    std::array<unsigned, 3> rows;
+    opstruct saved;
+};
+
+class OptionsStartTest : public OptionsScreenTest, public ::testing::WithParamInterface<startCase> {};
+
+TEST_P(OptionsStartTest, RowsStartFromTheFileAndLeavingSavesThem) {
+    const startCase& c = GetParam();
+    if (c.file) writeSettings(c.file->m_volume, c.file->m_effects, c.file->m_difficulty);
+    optionsScreen& screen = open();
+    EXPECT_EQ(optionsScreen::result, 1);
+    EXPECT_EQ(value(optionsScreen::volumeRow), c.rows[0]);
+    EXPECT_EQ(value(optionsScreen::effectsRow), c.rows[1]);
+    EXPECT_EQ(value(optionsScreen::difficultyRow), c.rows[2]);
+    EXPECT_TRUE(screen.m_rows[optionsScreen::volumeRow]->m_selected);
+
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
+    EXPECT_EQ(optionsScreen::result, 2);
+    const std::optional<opstruct> saved = savedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->m_volume, c.saved.m_volume);
+    EXPECT_EQ(saved->m_effects, c.saved.m_effects);
+    EXPECT_EQ(saved->m_difficulty, c.saved.m_difficulty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OptionsStartTest,
+    ::testing::Values(startCase{"RoundsDownToFives", opstruct{37, 80, 2}, {7, 16, 2}, opstruct{35, 80, 2}},
+                      startCase{"NoFileUsesFallbacks", std::nullopt, {3, 5, 1}, opstruct{15, 25, 1}},
+                      startCase{"NegativesStartAtZero", opstruct{-5, -40, -1}, {0, 0, 0}, opstruct{0, 0, 0}},
+                      startCase{"AboveMaximumKept", opstruct{150, 100, 7}, {30, 20, 7}, opstruct{150, 100, 7}}),
+    [](const ::testing::TestParamInfo<startCase>& info) { return info.param.name; });
+
+TEST_F(OptionsScreenTest, MissingFilesAreReportedOnTheirStreams) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    open();
+    const std::vector<std::string> out = lines(::testing::internal::GetCapturedStdout());
+    const std::vector<std::string> err = lines(::testing::internal::GetCapturedStderr());
+    EXPECT_THAT(out, ::testing::Contains("Could not open stream for theme.ogg"));
+    for (const char* line : {"Could not load options data from options.xml", "Could not load transition.wav.",
+                             "Could not load select.wav."})
+        EXPECT_THAT(err, ::testing::Contains(line));
+}
+
+struct navigationCase {
+    const char* name;
+    std::vector<sf::Keyboard::Key> before;  // keys that bring the selection into place
+    sf::Keyboard::Key key;
+    std::size_t row;
+    bool sounds;
+};
+
+class OptionsNavigationTest : public OptionsScreenTest, public ::testing::WithParamInterface<navigationCase> {};
+
+TEST_P(OptionsNavigationTest, SelectionMovesAndSoundsOnlyWhenItCan) {
+    const navigationCase& c = GetParam();
+    writeSound("sound/select.wav");
+    optionsScreen& screen = open();
+    for (sf::Keyboard::Key key : c.before) tap(key);
+    screen.m_selectSound.stop();
+    tap(c.key);
+    EXPECT_EQ(screen.m_selectedRow, c.row);
+    EXPECT_EQ(screen.m_selectSound.getStatus() == sf::Sound::Playing, c.sounds);
+    for (std::size_t i = 0; i < optionsScreen::rowCount; ++i) EXPECT_EQ(screen.m_rows[i]->m_selected, i == c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OptionsNavigationTest,
+    ::testing::Values(navigationCase{"UpAtTop", {}, sf::Keyboard::Up, 0, false},
+                      navigationCase{"DownMoves", {}, sf::Keyboard::Down, 1, true},
+                      navigationCase{"UpMoves", {sf::Keyboard::Down}, sf::Keyboard::Up, 0, true},
+                      navigationCase{"DownAtBottom", {sf::Keyboard::Down, sf::Keyboard::Down}, sf::Keyboard::Down, 2,
+                                     false},
+                      navigationCase{"TabAdvances", {}, sf::Keyboard::Tab, 1, true},
+                      navigationCase{"TabWraps", {sf::Keyboard::Tab, sf::Keyboard::Tab}, sf::Keyboard::Tab, 0, true},
+                      navigationCase{"LeftAtZeroStillSounds", {sf::Keyboard::Down}, sf::Keyboard::Left, 1, true},
+                      navigationCase{"OtherKeySilent", {}, sf::Keyboard::A, 0, false}),
+    [](const ::testing::TestParamInfo<navigationCase>& info) { return info.param.name; });
+
+TEST_F(OptionsScreenTest, ZeroShowsOffForMusicAndZeroForEffects) {
+    writeSettings(5, 5, 3);
+    optionsScreen& screen = open();
+    EXPECT_EQ(shown(optionsScreen::volumeRow), "1");
+    EXPECT_EQ(shown(optionsScreen::effectsRow), "1");
+    EXPECT_EQ(shown(optionsScreen::difficultyRow), "Very Hard");
+    EXPECT_EQ(screen.m_valueTexts[optionsScreen::difficultyRow].getFillColor(), sf::Color(200, 0, 0, 255));
+
+    tap(sf::Keyboard::Left);
+    EXPECT_EQ(shown(optionsScreen::volumeRow), "Off");
+    EXPECT_EQ(screen.m_music.getVolume(), 0.f);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Left);
+    EXPECT_EQ(shown(optionsScreen::effectsRow), "0");
+    EXPECT_EQ(screen.m_selectSound.getVolume(), 0.f);
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Left);
+    EXPECT_EQ(shown(optionsScreen::difficultyRow), "Normal");
+    EXPECT_EQ(screen.m_valueTexts[optionsScreen::difficultyRow].getFillColor(), sf::Color(0, 200, 0, 255));
+
+    send(windowClosed());
+    EXPECT_EQ(optionsScreen::result, 2);
+    const std::optional<opstruct> saved = savedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->m_volume, 0);
+    EXPECT_EQ(saved->m_effects, 0);
+    EXPECT_EQ(saved->m_difficulty, 2);
+}
+
+TEST_F(OptionsScreenTest, ArrowKeysActOnTheRowSelectedAtTheLastFrame) {
+    writeSettings(50, 50, 1);
+    open();
+    // Down and Right in one batch: the row only learns it is no longer selected at the frame.
+    send(keyPressed(sf::Keyboard::Down));
+    send(keyPressed(sf::Keyboard::Right));
+    frame();
+    EXPECT_EQ(value(optionsScreen::volumeRow), 11u);
+    EXPECT_EQ(value(optionsScreen::effectsRow), 10u);
+    tap(sf::Keyboard::Right);
+    EXPECT_EQ(value(optionsScreen::effectsRow), 11u);
+}
+
+TEST_F(OptionsScreenTest, ClosingInTheBatchOfAChangeSavesTheValueBeforeIt) {
+    writeSettings(50, 50, 1);
+    open();
+    send(keyPressed(sf::Keyboard::Right));
+    EXPECT_EQ(value(optionsScreen::volumeRow), 11u);
+    EXPECT_FALSE(send(windowClosed()));
+    ASSERT_TRUE(savedSettings());
+    EXPECT_EQ(savedSettings()->m_volume, 50);
+}
+
+TEST_F(OptionsScreenTest, EffectsButtonPreviewsOncePerPress) {
+    writeSettings(50, 50, 1);
+    writeSound("sound/select.wav");
+    optionsScreen& screen = open();
+    gui::optionbox& effects = *screen.m_rows[optionsScreen::effectsRow];
+    const sf::Vector2f up = effects.m_up.m_position;
+    overridePointerPosition(sf::Vector2i(up));
+    screen.m_selectSound.stop();
+    send(mousePressed(sf::Mouse::Left, static_cast<int>(up.x), static_cast<int>(up.y)));
+    frame();
+    EXPECT_EQ(screen.m_selectSound.getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(value(optionsScreen::effectsRow), 11u);
+    EXPECT_EQ(screen.m_selectSound.getVolume(), 55.f);
+    screen.m_selectSound.stop();
+    frame();  // still held: no second preview
+    EXPECT_EQ(screen.m_selectSound.getStatus(), sf::Sound::Stopped);
+}
+
+TEST_F(OptionsScreenTest, UnwritableSettingsStillLeaveForTheMenu) {
+    std::filesystem::create_directories(m_folder.path() / "data" / "options.xml");
+    open();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
+    const std::vector<std::string> err = lines(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(optionsScreen::result, 2);
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_EQ(err[0].rfind("Could not save options data to options.xml", 0), 0u) << err[0];
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.path() / "data" / "options.xml"));
+}
+
+TEST_F(OptionsScreenTest, RunsOnlyOncePerObject) {
+    optionsScreen& screen = open();
+    send(keyPressed(sf::Keyboard::Escape));
+    EXPECT_FALSE(screen.start(testWindow()));
+    EXPECT_EQ(optionsScreen::result, 2);
+}
+
+}  // namespace

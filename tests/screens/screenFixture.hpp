@@ -1,0 +1,50 @@
+#pragma once
+// What the screen tests share: a run folder with the fonts, an 800 x 600 desktop, tiny sound
+// files, and a settings file written the way the game writes it.
+
+#include "app/platform.hpp"
+#include "app/settings.hpp"
+#include "support/testWindow.hpp"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Window/VideoMode.hpp>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane::testing {
+
+class screenTest : public ::testing::Test {
+protected:
+    screenTest() { overrideDesktopMode(sf::VideoMode(800, 600, 32)); }
+    ~screenTest() override {
+        overrideDesktopMode(std::nullopt);
+        overridePointerPosition(std::nullopt);
+    }
+
+    // A second of silence, long enough to still be playing when a test looks.
+    void writeSound(const std::string& relative) const {
+        const std::vector<sf::Int16> silence(8000, 0);
+        sf::SoundBuffer buffer;
+        ASSERT_TRUE(buffer.loadFromSamples(silence.data(), silence.size(), 1, 8000));
+        m_folder.write(relative, "");
+        ASSERT_TRUE(buffer.saveToFile((m_folder.path() / relative).string()));
+    }
+
+    void writeSettings(int volume, int effects, int difficulty) const {
+        m_folder.write("data/.keep", "");
+        ASSERT_TRUE(opstruct::saveOptions(opstruct{volume, effects, difficulty}, kOptionsPath.c_str()));
+    }
+
+    std::optional<opstruct> savedSettings() const {
+        opstruct record;
+        if (!opstruct::loadOptions(record, kOptionsPath.c_str())) return std::nullopt;
+        return record;
+    }
+
+    scopedRunFolder m_folder{true};
+};
+
+}  // namespace korvane::testing
