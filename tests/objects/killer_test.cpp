@@ -70,6 +70,30 @@ TEST(KillerSetup, AssemblesTheFaceAboveTheTopEdge) {
     EXPECT_EQ(boss.m_state, 0);
 }
 
+TEST(KillerDraw, EyesLieUnderTheFace) {
+    scopedRunFolder folder;
+    testing::writePicture("img/killerFace.png", 72, 50);  // white; the eyes reach 5.2 px past it
+    killer boss;
+    ::testing::internal::CaptureStderr();
+    boss.setup(testing::testWindow(), 1.f);
+    ::testing::internal::GetCapturedStderr();
+    boss.moveParts(0.f, 300.f);
+    sf::RenderWindow& window = testing::testWindow();
+    window.clear(sf::Color::Black);
+    window.draw(boss);
+    sf::Texture shown;
+    shown.create(800, 600);
+    shown.update(window);
+    const sf::Image pixels = shown.copyToImage();
+    const sf::FloatRect eyes = boss.m_eyes.getGlobalBounds();
+    const sf::FloatRect face = boss.part(killer::face).getGlobalBounds();
+    // Inside the face: the face covers the eyes. Past the face's right edge they show.
+    EXPECT_EQ(pixels.getPixel(static_cast<unsigned>(eyes.left + 5.f), static_cast<unsigned>(eyes.top + 5.f)),
+              sf::Color::White);
+    EXPECT_EQ(pixels.getPixel(static_cast<unsigned>(face.left + face.width + 2.f), static_cast<unsigned>(eyes.top + 5.f)),
+              sf::Color::Yellow);
+}
+
 TEST(KillerSetup, ReportsEveryMissingFileInLoadOrder) {
     scopedRunFolder folder;
     killer boss;
