@@ -165,6 +165,7 @@ TEST_F(InfoScreenTest, EscapeOrClosingLeavesAtAnyTime) {
 }
 
 TEST_F(InfoScreenTest, MissingFilesAreReportedAndSettingsFallBack) {
+    for (const char* folder : {"img", "sound"}) std::filesystem::remove_all(m_folder.path() / folder);
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     infoScreen& screen = open();
