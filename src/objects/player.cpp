@@ -116,8 +116,8 @@ void player::fire(bool requested, float scale, sf::Sound& shotSound) {
 
 void player::refreshState() {
     if (!typeOf(m_type)) return;
-    // At least 30 % of the base health, counted exactly (30 of 100 is still normal).
-    if (10 * static_cast<long long>(m_health) >= 3 * static_cast<long long>(m_baseHealth)) {
+    // At least 30 % of the base health is normal (30 of 100 still is).
+    if (static_cast<double>(m_health) >= 0.3 * static_cast<double>(m_baseHealth)) {
         m_state = 0;
     } else if (m_health <= 0) {
         m_state = 3;

@@ -1,9 +1,309 @@
 #include "screens/infoScreen.hpp"
 
+#include "app/diagnostics.hpp"
+#include "app/platform.hpp"
+#include "app/volume.hpp"
+#include "effects/easing.hpp"
+
+#include <cmath>
+#include <cstdint>
+
 namespace korvane {
 
+namespace {
+
+struct rgba {
+    std::uint8_t r, g, b, a;
+    sf::Color colour() const { return sf::Color(r, g, b, a); }
+};
+
+struct tabPage {
+    const char* name;
+    rgba colour;          // when not selected
+    rgba selectedColour;  // when selected
+    const char* body;
+};
+
+constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
+    {"Info", {0, 100, 100, 255}, {255, 255, 0, 255},
+     "Korvane is an arcade shooter in the\n"
+     "spirit of the classic space invader\n"
+     "games, with a few tricks borrowed\n"
+     "from other shoot 'em ups.\n"
+     "\n"
+     "Three waves of forty alien ships\n"
+     "come down on you, then the Killer.\n"
+     "Only its eyes can be hurt.\n"
+     "\n"
+     "Arrow keys move your ship, Space\n"
+     "fires (two shots at a time), P\n"
+     "pauses and Escape leaves."},
+    {"Web", {0, 100, 0, 255}, {255, 255, 0, 255},
+     "Every screen reads your settings\n"
+     "from data/options.xml beside the\n"
+     "game. The Options screen writes\n"
+     "that file when you leave it.\n"
+     "\n"
+     "Volumes go from Off to 20, and\n"
+     "the difficulty sets your spare\n"
+     "lives, from Infantile to Very Hard.\n"
+     "\n"
+     "Delete the file to start afresh."},
+    {"Credits", {100, 0, 100, 255}, {255, 255, 0, 255},
+     "Thanks to SFML, the Simple and Fast\n"
+     "Multimedia Library, by Laurent Gomila\n"
+     "https://www.sfml-dev.org\n"
+     "\n"
+     "Animations and shapes: our own subset\n"
+     "written after the API of Thor,\n"
+     "by Jan Haller\n"
+     "https://bromeon.ch/libraries/thor/\n"
+     "\n"
+     "Settings kept with Boost.Serialization\n"
+     "https://www.boost.org"},
+    {"Assets", {0, 0, 255, 255}, {255, 100, 0, 255},
+     "Fonts: Orbitron and Press Start 2P,\n"
+     "SIL Open Font License\n"
+     "https://fonts.google.com\n"
+     "\n"
+     "Voices: the eSpeak NG synthesiser\n"
+     "https://github.com/espeak-ng/espeak-ng\n"
+     "\n"
+     "Pictures and sounds: synthesised by\n"
+     "the game's own asset generator\n"
+     "(tools/) while the game is built."},
+}};
+
+// Polygon corners as shares of the window's width and height.
+struct polygonPlan {
+    rgba fill;
+    std::size_t pointCount;
+    std::array<sf::Vector2f, 7> points;
+};
+
+constexpr float kPanelLeft = 1.f / 6.5f;
+constexpr float kPanelTop = 1.f / 5.f;
+
+const std::array<polygonPlan, infoScreen::kPolygonCount> kPolygons{{
+    {{255, 0, 255, 200},
+     7,
+     {{{0.f, 0.f}, {0.5f, 0.f}, {1.f / 2.5f, 1.f / 8.f}, {1.f / 3.f, 1.f / 10.f}, {1.f / 8.f, 1.f / 6.f},
+       {1.f / 16.f, 1.f}, {0.f, 1.f}}}},
+    {{0, 255, 255, 200}, 4, {{{1.f, 1.f}, {0.75f, 1.f}, {0.9f, 0.95f}, {1.f, 0.8f}}}},
+    {{200, 100, 0, 200},
+     7,
+     {{{kPanelLeft, kPanelTop}, {1.f / 3.5f, 1.f / 4.f}, {1.f / 1.25f, 1.f / 6.f}, {1.f / 1.3f, 1.f / 1.5f},
+       {1.f / 1.25f, 1.f / 1.1f}, {1.f / 7.f, 1.f / 1.1f}, {1.f / 6.f, 1.f / 2.f}}}},
+}};
+
+const sf::Time kSlideTime = sf::seconds(1.f);
+const sf::Time kSpinBurst = sf::seconds(4.f);
+const sf::Time kWobbleTime = sf::seconds(2.f);
+
+// The working volumes are unsigned; a negative volume from a hand-edited file has wrapped
+// round, so read it back as the number in the file: silence, not full blast.
+float volumeOf(unsigned workingVolume) { return audibleVolume(static_cast<float>(static_cast<int>(workingVolume))); }
+
+void reportNumber(unsigned value) { reportInfo(std::to_string(static_cast<int>(value))); }
+
+}  // namespace
+
 int infoScreen::result = 0;
-infoScreen::infoScreen() { result = 0; }
-void infoScreen::run(sf::RenderWindow&) { result = 2; }
+
+infoScreen::infoScreen() : m_path(kOptionsPath) {
+    result = 0;
+    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
+        reportInfo(std::to_string(m_settings.m_volume));
+        reportInfo(std::to_string(m_settings.m_effects));
+        reportInfo(std::to_string(m_settings.m_difficulty));
+        m_musicVolume = static_cast<unsigned>(m_settings.m_volume);
+        m_effectsVolume = static_cast<unsigned>(m_settings.m_effects);
+        m_difficultyLevel = static_cast<unsigned>(m_settings.m_difficulty);
+    } else {
+        reportError("Could not load options data from options.xml");
+        m_musicVolume = 15;
+        m_effectsVolume = 15;
+        m_difficultyLevel = 1;
+    }
+    reportNumber(m_musicVolume);
+    reportNumber(m_effectsVolume);
+    reportNumber(m_difficultyLevel);
+
+    if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
+    m_transitionSound.setBuffer(m_transitionBuffer);
+    m_transitionSound.setVolume(volumeOf(m_effectsVolume));
+}
+
+void infoScreen::run(sf::RenderWindow& window) {
+    if (!start(window)) return;
+    systemClock frameClock;
+    runFrames(window, *this, frameClock);
+    m_tabSound.stop();
+}
+
+bool infoScreen::start(sf::RenderWindow& window) {
+    const sf::VideoMode desktop = desktopMode();
+    m_scale = desktop.width / 800.f;
+    m_tileDrop = desktop.height / 600.f;
+    const float s = m_scale;
+    const sf::Vector2f size(window.getSize());
+
+    window.setKeyRepeatEnabled(false);
+    window.setFramerateLimit(60);
+    if (result != 0) return false;
+    result = 1;
+    m_transitionSound.play();
+
+    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf");
+
+    m_body = sf::Text("", m_font, 20);
+    m_body.setOrigin(0.5f * m_body.getGlobalBounds().width, 0.5f * m_body.getGlobalBounds().height);
+    m_body.setScale(s, s);
+
+    if (!m_starTexture.loadFromFile("img/star.png")) reportError("Could not load star.png");
+    for (sf::Sprite& tile : m_starTiles) {
+        tile.setTexture(m_starTexture, true);
+        tile.setOrigin(0.f, 0.f);
+        tile.setScale(s, m_tileDrop);
+    }
+    const float w = m_starTiles[0].getGlobalBounds().width;
+    const float h = m_starTiles[0].getGlobalBounds().height;
+    m_starTiles[0].setPosition(0.f, 0.f);
+    m_starTiles[1].setPosition(w, -h);
+    m_starTiles[2].setPosition(0.f, -h);
+    m_starTiles[3].setPosition(w, 0.f);
+
+    m_hexgrid.emplace(window, 0, s);
+
+    for (std::size_t i = 0; i < kPolygonCount; ++i) {
+        const polygonPlan& plan = kPolygons[i];
+        m_polygons[i].setPointCount(plan.pointCount);
+        for (std::size_t p = 0; p < plan.pointCount; ++p)
+            m_polygons[i].setPoint(p, {plan.points[p].x * size.x, plan.points[p].y * size.y});
+        m_polygons[i].setFillColor(plan.fill.colour());
+    }
+
+    m_body.setPosition(size.x / 6.5f + 15.f * s, size.y / 5.f + 25.f * s);
+
+    float tabY = size.y / 4.f;
+    for (std::size_t i = 0; i < kTabCount; ++i) {
+        m_tabs[i] = sf::Text(kPages[i].name, m_font, 32);
+        m_tabs[i].setScale(s, s);
+        m_tabs[i].setOrigin(0.f, 0.f);
+        m_tabs[i].setFillColor(kPages[i].colour.colour());
+        m_tabs[i].setPosition(-100.f * s, tabY);
+        tabY += 2.f * m_tabs[0].getGlobalBounds().height;
+    }
+
+    if (!m_spinnerTexture.loadFromFile("img/spinner.png")) reportError("Could not load spinner.png");
+    m_spinner.setTexture(m_spinnerTexture, true);
+    m_spinner.setColor(sf::Color(255, 255, 255, 200));
+    m_spinner.setOrigin(0.5f * m_spinner.getLocalBounds().width, 0.5f * m_spinner.getLocalBounds().height);
+    m_spinner.setScale(s, s);
+    m_spinner.setPosition(m_tabs[0].getPosition().x,
+                          m_tabs[0].getPosition().y + m_tabs[0].getGlobalBounds().height);
+
+    if (!m_tabBuffer.loadFromFile("sound/mousetab.wav")) reportError("Could not load mousetab.wav");
+    m_tabSound.setBuffer(m_tabBuffer);
+    m_tabSound.setVolume(volumeOf(m_effectsVolume));
+
+    m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;
+    m_selectedTab = 0;
+    return true;
+}
+
+bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
+    if (event.type == sf::Event::Closed) {
+        result = 2;
+        return false;
+    }
+    if (event.type != sf::Event::KeyPressed) return true;
+    switch (event.key.code) {
+        case sf::Keyboard::Escape:
+            result = 2;
+            return false;
+        case sf::Keyboard::Up:
+            if (m_selectedTab > 0) {
+                m_tabSound.play();
+                --m_selectedTab;
+            }
+            break;
+        case sf::Keyboard::Down:
+            if (m_selectedTab + 1 < kTabCount) {
+                m_tabSound.play();
+                ++m_selectedTab;
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool infoScreen::beginFrame(sf::RenderWindow&) {
+    for (std::size_t i = 0; i < kTabCount; ++i)
+        m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
+    m_body.setString(kPages[m_selectedTab].body);
+    const sf::Text& tab = m_tabs[m_selectedTab];
+    m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
+    return true;
+}
+
+bool infoScreen::step(sf::RenderWindow& window, sf::Time dt) {
+    const float s = m_scale;
+    m_slideTimer += dt;
+    m_spinTimer = m_spinTimer <= kSpinBurst ? m_spinTimer + dt : sf::Time::Zero;
+    m_wobbleTimer = m_wobbleTimer <= kWobbleTime ? m_wobbleTimer + dt : sf::Time::Zero;
+    m_hexgrid->update(window, dt);
+
+    if (m_slideTimer < kSlideTime) {
+        const float slide = easeQuartOut(m_slideTimer.asSeconds(), 0.f, 10.f, kSlideTime.asSeconds()) * s;
+        for (sf::Text& tab : m_tabs) tab.move(slide, 0.f);
+    }
+    if (m_spinTimer < kSpinBurst)
+        m_spinner.rotate(easeExpo3Out(m_spinTimer.asSeconds(), 0.f, 1.f, kSpinBurst.asSeconds()) * 10.f * s);
+    if (m_wobbleTimer < kWobbleTime) {
+        const float wobble = std::fabs(easeElasticOut(m_wobbleTimer.asSeconds(), 0.f, 1.45f * s, kWobbleTime.asSeconds()));
+        m_spinner.setScale(wobble, wobble);
+    }
+    moveTiles(dt);
+    return true;
+}
+
+void infoScreen::moveTiles(sf::Time dt) {
+    const float w = m_starTiles[0].getGlobalBounds().width;
+    const float h = m_starTiles[0].getGlobalBounds().height;
+    const sf::Vector2f drift(-30.f * m_scale * dt.asSeconds(), 30.f * m_tileDrop * dt.asSeconds());
+    for (std::size_t i = 0; i < m_starTiles.size(); ++i) {
+        sf::Sprite& tile = m_starTiles[i];
+        const sf::Vector2f at = tile.getPosition();
+        if (i < 2) {
+            if (at.y >= h && at.x <= 0.f)
+                tile.setPosition(w, -h);
+            else
+                tile.move(drift);
+        } else if (i == 2) {
+            if (at.y >= 0.f)
+                tile.setPosition(0.f, -h);
+            else
+                tile.move(drift);
+        } else {
+            if (at.y >= h)
+                tile.setPosition(w, 0.f);
+            else
+                tile.move(drift);
+        }
+    }
+}
+
+void infoScreen::render(sf::RenderWindow& window) {
+    window.clear(sf::Color(55, 55, 55, 255));
+    for (const sf::Sprite& tile : m_starTiles) window.draw(tile);
+    window.draw(*m_hexgrid);
+    for (const thor::ConcaveShape& polygon : m_polygons) window.draw(polygon);
+    window.draw(m_spinner);
+    for (const sf::Text& tab : m_tabs) window.draw(tab);
+    window.draw(m_body);
+}
 
 }  // namespace korvane

@@ -1,15 +1,77 @@
 #pragma once
-// Placeholder until the screen is built.
+// The info screen: four tabs (Info, Web, Credits, Assets) chosen with Up and Down, the chosen
+// tab's text on a panel, a spinner beside the tab, over drifting star tiles, the white hex
+// grid and three coloured polygons. Escape or closing the window goes back to the menu.
 
+#include "app/frameLoop.hpp"
+#include "app/settings.hpp"
+#include "effects/hexgrid.hpp"
+#include "thor/Shapes/ConcaveShape.hpp"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace korvane {
 
-class infoScreen {
+class infoScreen : public frameScreen {
 public:
+    // 0 built, 1 running, 2 left (back to the menu).
     static int result;
+
+    // Loads the settings and the transition sound.
     infoScreen();
+
     void run(sf::RenderWindow& window);
+    // Everything run does before its frames; false when the screen must not run (result not 0).
+    bool start(sf::RenderWindow& window);
+
+    bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
+    // Shows the selected tab: colours, body text and the spinner's place.
+    bool beginFrame(sf::RenderWindow& window) override;
+    bool step(sf::RenderWindow& window, sf::Time dt) override;
+    void render(sf::RenderWindow& window) override;
+
+    static constexpr std::size_t kTabCount = 4;  // Info, Web, Credits, Assets
+    static constexpr std::size_t kPolygonCount = 3;
+
+    opstruct m_settings;
+    std::string m_path;
+    unsigned m_musicVolume = 0;
+    unsigned m_effectsVolume = 0;
+    unsigned m_difficultyLevel = 0;
+    sf::SoundBuffer m_transitionBuffer;
+    sf::Sound m_transitionSound;
+    std::array<sf::Sprite, 4> m_starTiles;
+
+    // What run builds for itself.
+    float m_scale = 1.f;
+    float m_tileDrop = 1.f;  // desktop height / 600: how the tiles stretch and fall
+    sf::Font m_font;
+    sf::Text m_body;
+    std::array<sf::Text, kTabCount> m_tabs;
+    sf::Texture m_starTexture;
+    sf::Texture m_spinnerTexture;
+    sf::Sprite m_spinner;
+    sf::SoundBuffer m_tabBuffer;
+    sf::Sound m_tabSound;
+    std::optional<hexgrid> m_hexgrid;
+    std::array<thor::ConcaveShape, kPolygonCount> m_polygons;  // left band, corner wedge, text panel
+    sf::Time m_slideTimer;
+    sf::Time m_spinTimer;
+    sf::Time m_wobbleTimer;
+    std::size_t m_selectedTab = 0;
+
+private:
+    void moveTiles(sf::Time dt);
 };
 
 }  // namespace korvane

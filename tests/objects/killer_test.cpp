@@ -4,6 +4,8 @@
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,31 @@ TEST(KillerSetup, AssemblesTheFaceAboveTheTopEdge) {
     EXPECT_EQ(boss.m_eyes.getFillColor(), sf::Color::Yellow);
     EXPECT_EQ(boss.m_health, 100);
     EXPECT_EQ(boss.m_state, 0);
+}
+
+TEST(KillerDraw, EyesLieUnderTheFace) {
+    scopedRunFolder folder;
+    testing::writePicture("img/killerFace.png", 72, 50);  // white; the eyes reach 5.2 px past it
+    killer boss;
+    ::testing::internal::CaptureStderr();
+    boss.setup(testing::testWindow(), 1.f);
+    ::testing::internal::GetCapturedStderr();
+    boss.moveParts(0.f, 300.f);
+    // Kept for the life of the program: the software GL driver leaks when a drawing context
+    // is destroyed.
+    static sf::RenderTexture& canvas = *new sf::RenderTexture;
+    ASSERT_TRUE(canvas.getSize().x > 0 || canvas.create(400, 300));
+    canvas.clear(sf::Color::Black);
+    canvas.draw(boss);
+    canvas.display();
+    const sf::Image pixels = canvas.getTexture().copyToImage();
+    const sf::FloatRect eyes = boss.m_eyes.getGlobalBounds();
+    const sf::FloatRect face = boss.part(killer::face).getGlobalBounds();
+    // Inside the face: the face covers the eyes. Past the face's right edge they show.
+    EXPECT_EQ(pixels.getPixel(static_cast<unsigned>(eyes.left + 5.f), static_cast<unsigned>(eyes.top + 5.f)),
+              sf::Color::White);
+    EXPECT_EQ(pixels.getPixel(static_cast<unsigned>(face.left + face.width + 2.f), static_cast<unsigned>(eyes.top + 5.f)),
+              sf::Color::Yellow);
 }
 
 TEST(KillerSetup, ReportsEveryMissingFileInLoadOrder) {

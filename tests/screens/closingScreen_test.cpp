@@ -123,7 +123,7 @@ TEST_P(ClosingScreenTest, OnlyEscapeOrClosingEndsIt) {
 }
 
 TEST_P(ClosingScreenTest, MissingFilesAreReportedAndTheScreenGoesOn) {
-    std::filesystem::remove_all(m_folder.path() / "fonts");
+    for (const char* folder : {"fonts", "img", "sound"}) std::filesystem::remove_all(m_folder.path() / folder);
     ::testing::internal::CaptureStderr();
     closingScreen& screen = open();
     const bool ran = frames(3);

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<startCase>& info) { return info.param.name; });
 
 TEST_F(OptionsScreenTest, MissingFilesAreReportedOnTheirStreams) {
+    for (const char* folder : {"img", "sound"}) std::filesystem::remove_all(m_folder.path() / folder);
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     open();

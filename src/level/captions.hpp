@@ -1,0 +1,34 @@
+#pragma once
+// The captions that introduce each wave and the boss: three lines of advice, then "Ready..."
+// and "Go!!!", two seconds each, ten seconds in all.
+
+#include <array>
+#include <optional>
+
+namespace korvane {
+
+// Rows 0 to 2 introduce waves 1 to 3, row 3 the boss.
+inline constexpr std::array<std::array<const char*, 3>, 4> kIntroCaptions{{
+    {"Time to destroy \nsome alien ships!", "Press the arrow \nkeys to move...", "Press the space \nbar to fire..."},
+    {"In Korvane,\nenemies come in waves.", "Destroy enemy ships\nas quickly and\naccurately as possible.",
+     "The more quickly\nand accurately you\ndestroy each wave,\nthe higher your\nscore will be."},
+    {"In each level of Korvane,\nyou will encounter a boss.", "After three waves of enemies,\na boss fight commences.",
+     "Each boss has its\nunique weaknesses, and\nyou must learn to exploit them."},
+    {"Bosses are capable of\ndealing catastrophic damage...", "Fortunately for you,\n-Killer- has some weaknesses.",
+     "Try firing into\nthe eyes..."},
+}};
+inline constexpr int kBossIntroRow = 3;
+
+// How the caption looks at one moment of its sequence.
+struct captionLook {
+    const char* text;
+    unsigned characterSize;
+    float offsetY;  // in units of the horizontal scale; negative lifts the text
+    bool fullScale; // false while the box is still springing open (the level grows it)
+};
+
+// The look at `seconds` into the sequence of `row`; nothing at the exact two-second marks and
+// from ten seconds on, when the caption keeps the look it was built with.
+std::optional<captionLook> captionAt(int row, float seconds);
+
+}  // namespace korvane

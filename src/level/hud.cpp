@@ -1,0 +1,153 @@
+// The HUD over the play field (score, lives, time, health bars, ground line and panel) and the
+// pause overlay with its slowly cycling colours.
+
+#include "level/levelScreen.hpp"
+
+#include "effects/easing.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+const sf::Color kLabelColour(255, 255, 255, 200);
+constexpr unsigned kHudCharacterSize = 16;
+
+// The place just right of a label.
+sf::Vector2f rightOf(const sf::Text& label) {
+    return {label.getPosition().x + label.getGlobalBounds().width, label.getPosition().y};
+}
+
+void styleHudText(sf::Text& text, const sf::Font& font, sf::Vector2f scale) {
+    text.setFont(font);
+    text.setCharacterSize(kHudCharacterSize);
+    text.setScale(scale.x, scale.x);
+}
+
+// A bar's length follows a health that may have run below zero; it never grows backwards.
+sf::Vector2f barSize(int health, float sx) { return {sx * static_cast<float>(std::max(health, 0)), 5.f * sx}; }
+
+}  // namespace
+
+void levelScreen::buildHud() {
+    const float w = m_screenSize.x;
+    const float h = m_screenSize.y;
+    const float sx = m_scale.x;
+    const struct {
+        sf::Text& label;
+        const char* text;
+        sf::Vector2f place;
+    } labels[] = {
+        {m_scoreLabel, "Score: ", {0.65f * w, 10.f * sx}},
+        {m_livesLabel, "Lives: ", {10.f * sx, 0.95f * h}},
+        {m_lifeLabel, "Life:", {10.f * sx, 10.f * sx}},
+        {m_bossLabel, "BOSS:", {10.f * sx, 0.91f * h}},
+    };
+    for (const auto& entry : labels) {
+        styleHudText(entry.label, m_hudFont, m_scale);
+        entry.label.setString(entry.text);
+        entry.label.setFillColor(kLabelColour);
+        entry.label.setPosition(entry.place);
+    }
+
+    styleHudText(m_scoreText, m_hudFont, m_scale);
+    m_scoreText.setFillColor(sf::Color(0, 200, 0, 200));
+    m_scoreText.setPosition(rightOf(m_scoreLabel));
+    styleHudText(m_timeText, m_hudFont, m_scale);
+    m_timeText.setPosition(0.65f * w, 0.95f * h);
+
+    m_lifeBar.setSize(barSize(m_ship.m_health, sx));
+    m_lifeBar.setScale(sx, sx);
+    m_lifeBar.setFillColor(sf::Color(0, 255, 0, 100));
+    m_lifeBar.setPosition(rightOf(m_lifeLabel));
+    m_bossBar.setSize(barSize(m_boss.m_health, sx));
+    m_bossBar.setScale(sx, sx);
+    m_bossBar.setFillColor(sf::Color(200, 0, 0, 100));
+    m_bossBar.setPosition(rightOf(m_bossLabel));
+
+    m_groundLine.setSize({w, 1.f});
+    m_groundLine.setFillColor(sf::Color(200, 0, 0, 200));
+    m_groundLine.setPosition(0.f, 0.9f * h);
+    m_hudPanel.setSize({w, h - 0.9f * h});
+    m_hudPanel.setFillColor(sf::Color(100, 100, 100, 200));
+    m_hudPanel.setPosition(0.f, 0.9f * h);
+
+    buildLifeIcons();
+}
+
+void levelScreen::buildLifeIcons() {
+    m_lifeIcon.setTexture(m_lifeIconTexture, true);
+    m_lifeIcon.setScale(0.5f * m_scale.x, 0.5f * m_scale.x);
+    m_lifeIcon.setOrigin(0.f, m_lifeIcon.getGlobalBounds().height / 5.f);
+    m_lifeIcons.clear();
+    const float iconWidth = m_lifeIcon.getGlobalBounds().width;
+    const float labelWidth = m_livesLabel.getGlobalBounds().width;
+    // One icon per spare life beyond the one in play.
+    for (int i = 1; i < m_lives; ++i) {
+        m_lifeIcon.setPosition(static_cast<float>(i) * iconWidth + 0.5f * m_scale.x * labelWidth,
+                               m_livesLabel.getPosition().y);
+        m_lifeIcons.push_back(m_lifeIcon);
+    }
+}
+
+void levelScreen::buildPauseOverlay(sf::RenderWindow& window) {
+    const float cx = 0.5f * static_cast<float>(window.getSize().x);
+    const float cy = 0.5f * static_cast<float>(window.getSize().y);
+    const float w = 400.f * m_scale.x;
+    const float h = 200.f * m_scale.y;
+
+    m_pausePanel.setSize({w, h});
+    m_pausePanel.setOrigin(0.5f * w, 0.5f * h);
+    m_pausePanel.setFillColor(sf::Color(0, 255, 0, 200));
+    m_pausePanel.setPosition(cx, cy);
+
+    m_pausedText.setFont(m_textFont);
+    m_pausedText.setCharacterSize(128);
+    m_pausedText.setString("-PAUSED-");
+    const sf::FloatRect bounds = m_pausedText.getLocalBounds();
+    m_pausedText.setOrigin(0.5f * bounds.width, 0.5f * bounds.height);
+    m_pausedText.setFillColor(sf::Color(200, 0, 0, 200));
+    m_pausedText.setPosition(cx, cy);
+
+    // The lower right corner of the panel...
+    const sf::Vector2f cornerA[] = {{w, h}, {0.75f * w, h}, {0.9f * w, 0.95f * h}, {w, 0.8f * h}};
+    m_pauseCornerA.setPointCount(4);
+    for (std::size_t i = 0; i < 4; ++i) m_pauseCornerA.setPoint(i, cornerA[i]);
+    m_pauseCornerA.setFillColor(sf::Color(0, 255, 255, 255));
+    m_pauseCornerA.setPosition(cx - w / 2.1f, cy - h / 2.1f);
+
+    // ...and the upper left one.
+    const sf::Vector2f cornerB[] = {{0.f, 0.f},          {0.5f * w, 0.f},      {w / 2.5f, 0.125f * h},
+                                    {w / 3.f, h / 10.f}, {0.125f * w, h / 6.f}, {0.0625f * w, h},
+                                    {0.f, h}};
+    m_pauseCornerB.setPointCount(7);
+    for (std::size_t i = 0; i < 7; ++i) m_pauseCornerB.setPoint(i, cornerB[i]);
+    m_pauseCornerB.setFillColor(sf::Color(255, 0, 255, 255));
+    m_pauseCornerB.setPosition(cx - w / 1.9f, cy - h / 1.9f);
+}
+
+void levelScreen::recolourPause() {
+    // White to red and back for the banner, green to blue and back for the panel.
+    const int c = static_cast<int>(easeSineIn(m_blinkClock.asSeconds(), 0.f, 255.f, 2.f));
+    if (c >= 255) return;
+    const auto up = static_cast<sf::Uint8>(c);
+    const auto down = static_cast<sf::Uint8>(255 - c);
+    if (m_blinkSign == -1) {
+        m_pausedText.setFillColor(sf::Color(255, up, up, 255));
+        m_pausePanel.setFillColor(sf::Color(0, up, down, 200));
+    } else {
+        m_pausedText.setFillColor(sf::Color(255, down, down, 255));
+        m_pausePanel.setFillColor(sf::Color(0, down, up, 200));
+    }
+}
+
+void levelScreen::refreshHud() {
+    m_scoreText.setString(std::to_string(m_score));
+    m_timeText.setString("Time: " + std::to_string(static_cast<int>(m_waveTime.asSeconds())));
+    m_lifeBar.setSize(barSize(m_ship.m_health, m_scale.x));
+    if (m_waveNumber == 4) m_bossBar.setSize(barSize(m_boss.m_health, m_scale.x));
+}
+
+}  // namespace korvane

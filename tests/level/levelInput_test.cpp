@@ -1,0 +1,233 @@
+// The level's keys: ignored during the introductions, then movement, fire, pause and the
+// shortcut keys; and the ship's band.
+
+#include "level/levelRig.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace korvane::testing {
+namespace {
+
+using sf::Keyboard;
+
+struct introCase {
+    const char* name;
+    float waveSeconds;
+    float bossSeconds;
+};
+
+class LevelIntroKeys : public ::testing::TestWithParam<introCase> {};
+
+TEST_P(LevelIntroKeys, AreIgnoredPressedOrReleased) {
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    levelScreen& level = *rig.level;
+    level.m_waveClock = sf::seconds(GetParam().waveSeconds);
+    level.m_bossClock = sf::seconds(GetParam().bossSeconds);
+    // Held since before the intro began.
+    level.m_moveLeft = true;
+    level.m_fireHeld = true;
+
+    for (const Keyboard::Key key : {Keyboard::Escape, Keyboard::Right, Keyboard::Up, Keyboard::Down, Keyboard::Space,
+                                    Keyboard::P, Keyboard::Delete, Keyboard::B, Keyboard::F, Keyboard::L, Keyboard::K}) {
+        EXPECT_TRUE(rig.press(key)) << key;
+    }
+    for (const Keyboard::Key key : {Keyboard::Left, Keyboard::Space}) EXPECT_TRUE(rig.release(key)) << key;
+
+    EXPECT_EQ(levelScreen::result, 1);
+    EXPECT_TRUE(level.m_moveLeft);
+    EXPECT_TRUE(level.m_fireHeld);
+    EXPECT_FALSE(level.m_moveRight || level.m_moveUp || level.m_moveDown);
+    EXPECT_EQ(level.m_pauseSign, -1);
+    EXPECT_EQ(level.m_waveNumber, 1);
+    EXPECT_EQ(level.m_wave.m_enemies.size(), 40u);
+    EXPECT_EQ(level.m_lives, 3);
+    EXPECT_EQ(level.m_lastEvent.type, sf::Event::KeyReleased);
+
+    // Closing the window is always taken, and leads back to the menu.
+    EXPECT_FALSE(level.handleEvent(rig.window, windowClosed()));
+    EXPECT_EQ(levelScreen::result, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intros, LevelIntroKeys,
+                         ::testing::Values(introCase{"Wave", 9.99f, 30.f}, introCase{"Boss", 30.f, 9.99f},
+                                           introCase{"LevelStart", 0.f, 0.f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelIntroKeys, AreTakenOnlyAfterTenSecondsOfSteps) {
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(rig.play(600));  // 9.9996 s
+    rig.press(Keyboard::Left);
+    EXPECT_FALSE(rig.level->m_moveLeft);
+    ASSERT_TRUE(rig.play(1));
+    rig.press(Keyboard::Left);
+    EXPECT_TRUE(rig.level->m_moveLeft);
+}
+
+struct keyCase {
+    const char* name;
+    Keyboard::Key key;
+    int lives;
+    bool goesOn;
+    int result;
+    std::function<void(levelRig&)> check;  // what is left after the key (and one step if the level goes on)
+};
+
+class LevelKeys : public ::testing::TestWithParam<keyCase> {};
+
+TEST_P(LevelKeys, ActAfterTheIntros) {
+    const keyCase& c = GetParam();
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    rig.level->m_lives = c.lives;
+    rig.level->m_lifeIcons.resize(static_cast<std::size_t>(std::max(c.lives - 1, 0)));
+
+    EXPECT_EQ(rig.press(c.key), c.goesOn);
+    EXPECT_EQ(levelScreen::result, c.result);
+    if (c.goesOn) {
+        EXPECT_TRUE(rig.play(1));
+    }
+    if (c.check) c.check(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LevelKeys,
+    ::testing::Values(keyCase{"EscapeToTheMenu", Keyboard::Escape, 3, false, 5, nullptr},
+                      keyCase{"FWins", Keyboard::F, 3, false, 4, nullptr},
+                      keyCase{"LLoses", Keyboard::L, 3, false, 3, nullptr},
+                      keyCase{"KTakesALife", Keyboard::K, 3, true, 1,
+                              [](levelRig& rig) {
+                                  EXPECT_EQ(rig.level->m_lives, 2);
+                                  EXPECT_EQ(rig.level->m_lifeIcons.size(), 1u);
+                                  EXPECT_EQ(rig.level->m_ship.m_health, 100);
+                              }},
+                      keyCase{"KWithoutLivesLoses", Keyboard::K, 0, false, 3, nullptr},
+                      keyCase{"DeleteEndsTheWave", Keyboard::Delete, 3, true, 1,
+                              [](levelRig& rig) {
+                                  EXPECT_EQ(rig.level->m_waveNumber, 2);
+                                  EXPECT_EQ(rig.level->m_wave.m_enemies.size(), 40u);
+                                  EXPECT_EQ(rig.level->m_waveClock, sf::Time::Zero);
+                              }},
+                      keyCase{"BStartsTheBoss", Keyboard::B, 3, true, 1,
+                              [](levelRig& rig) {
+                                  EXPECT_EQ(rig.level->m_waveNumber, 4);
+                                  EXPECT_EQ(rig.level->m_bossSteps, 1);
+                                  EXPECT_TRUE(rig.level->m_bossActive);
+                                  EXPECT_TRUE(rig.level->m_wave.m_enemies.empty());
+                                  EXPECT_FALSE(rig.level->m_wave.m_ready);
+                                  EXPECT_EQ(rig.level->m_bossClock, sf::Time::Zero);
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelKeys, EachArrowClearsTheOppositeOneAndReleasesClearTheirOwn) {
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    levelScreen& level = *rig.level;
+    rig.press(Keyboard::Left);
+    rig.press(Keyboard::Right);
+    EXPECT_TRUE(level.m_moveRight);
+    EXPECT_FALSE(level.m_moveLeft);
+    rig.release(Keyboard::Left);
+    EXPECT_TRUE(level.m_moveRight);
+    rig.press(Keyboard::Down);
+    rig.press(Keyboard::Up);
+    EXPECT_TRUE(level.m_moveUp);
+    EXPECT_FALSE(level.m_moveDown);
+    rig.release(Keyboard::Up);
+    EXPECT_FALSE(level.m_moveUp);
+}
+
+TEST(LevelKeys, SpaceFiresOncePerPress) {
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    levelScreen& level = *rig.level;
+    rig.fireClock.advance(sf::seconds(1.f));
+
+    rig.press(Keyboard::Space);
+    ASSERT_TRUE(rig.play(10));
+    EXPECT_EQ(level.m_ship.m_shots.size(), 1u);  // holding Space fires nothing more
+
+    // A bounce less than 0.01 s after a press does not restart the fire clock.
+    rig.release(Keyboard::Space);
+    rig.fireClock.restart();
+    rig.fireClock.advance(sf::seconds(0.005f));
+    rig.press(Keyboard::Space);
+    EXPECT_EQ(rig.fireClock.getElapsedTime(), sf::seconds(0.005f));
+
+    rig.fireClock.advance(sf::seconds(0.01f));
+    rig.press(Keyboard::Space);
+    EXPECT_EQ(rig.fireClock.getElapsedTime(), sf::Time::Zero);
+    ASSERT_TRUE(rig.play(1));
+    EXPECT_EQ(level.m_ship.m_shots.size(), 2u);
+}
+
+TEST(LevelKeys, PauseStopsTheShipTheFightAndTheFightTimeButNotTheIntroClocks) {
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    levelScreen& level = *rig.level;
+    rig.press(Keyboard::Left);
+    ASSERT_TRUE(rig.play(1));
+    const sf::Vector2f before = level.m_ship.getPosition();
+    const sf::Time fightTime = level.m_waveTime;
+    const sf::Time waveClock = level.m_waveClock;
+    const int steps = level.m_hitSteps + level.m_missSteps;
+
+    rig.press(Keyboard::P);
+    EXPECT_EQ(level.m_pauseSign, 1);
+    ASSERT_TRUE(rig.play(30));
+    EXPECT_EQ(level.m_ship.getPosition(), before);
+    EXPECT_EQ(level.m_waveTime, fightTime);
+    EXPECT_EQ(level.m_hitSteps + level.m_missSteps, steps);
+    EXPECT_EQ(level.m_waveClock, waveClock + 30.f * kTimePerFrame);
+
+    rig.press(Keyboard::P);
+    ASSERT_TRUE(rig.play(1));
+    EXPECT_LT(level.m_ship.getPosition().x, before.x);
+    EXPECT_EQ(level.m_waveTime, fightTime + kTimePerFrame);
+}
+
+struct bandCase {
+    const char* name;
+    Keyboard::Key key;
+    bool horizontal;
+    float bound;  // the coordinate the ship may not pass by more than one move
+    float away;   // +1 when the bound lies in the direction of travel beyond bigger coordinates
+};
+
+class ShipBand : public ::testing::TestWithParam<bandCase> {};
+
+TEST_P(ShipBand, KeepsTheShipNearTheBottom) {
+    const bandCase& c = GetParam();
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    // Inside the band (the ship starts below its lower edge, so it can only go up from there).
+    rig.level->m_ship.setPosition(400.f, 430.f);
+    rig.press(c.key);
+    ASSERT_TRUE(rig.play(200));
+    const sf::Vector2f at = rig.level->m_ship.getPosition();
+    const float coordinate = c.horizontal ? at.x : at.y;
+    const float oneMove = 400.f * kTimePerFrame.asSeconds();
+    // Past the bound, by less than one move.
+    EXPECT_GT(c.away * (coordinate - c.bound), 0.f);
+    EXPECT_LE(c.away * (coordinate - c.bound), oneMove);
+}
+
+// A warrior is 46 x 46 on an 800 x 600 screen.
+INSTANTIATE_TEST_SUITE_P(Directions, ShipBand,
+                         ::testing::Values(bandCase{"Left", Keyboard::Left, true, -23.f, -1.f},
+                                           bandCase{"Right", Keyboard::Right, true, 800.f - 92.f, 1.f},
+                                           bandCase{"Up", Keyboard::Up, false, 400.f - 23.f, -1.f},
+                                           bandCase{"Down", Keyboard::Down, false, 510.f - 46.f, 1.f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvane::testing

@@ -1,0 +1,50 @@
+#include "objects/imageFiles.hpp"
+
+#include "objects/objectFixtures.hpp"
+#include "support/testWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace korvane {
+namespace {
+
+using testing::scopedRunFolder;
+
+TEST(ImageFiles, FollowsTheFileOnDiskThroughChangesAndRemoval) {
+    scopedRunFolder folder;
+    sf::Texture texture;
+    testing::writePicture("img/shot.png", 3, 5);
+    ASSERT_TRUE(loadTexture(texture, "img/shot.png"));
+    EXPECT_EQ(texture.getSize(), sf::Vector2u(3, 5));
+
+    testing::writePicture("img/shot.png", 4, 6);
+    sf::Texture changed;
+    ASSERT_TRUE(loadTexture(changed, "img/shot.png"));
+    EXPECT_EQ(changed.getSize(), sf::Vector2u(4, 6));
+
+    std::filesystem::remove("img/shot.png");
+    sf::Texture removed;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadTexture(removed, "img/shot.png"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(removed.getSize(), sf::Vector2u(0, 0));
+}
+
+TEST(ImageFiles, TheSameNameInAnotherFolderIsAnotherFile) {
+    sf::Texture first;
+    sf::Texture second;
+    {
+        scopedRunFolder folder;
+        testing::writePicture("img/laser.png", 2, 2);
+        ASSERT_TRUE(loadTexture(first, "img/laser.png"));
+    }
+    scopedRunFolder folder;
+    testing::writePicture("img/laser.png", 7, 1);
+    ASSERT_TRUE(loadTexture(second, "img/laser.png"));
+    EXPECT_EQ(second.getSize(), sf::Vector2u(7, 1));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,122 @@
+// Writes every picture, sound and music track of the game.
+//
+//   korvane_assetgen GAME_DIR [--espeak PROGRAM] [--previews DIR]
+//
+// Pictures go to GAME_DIR/img and sounds to GAME_DIR/sound. The boss's voice is spoken by
+// espeak-ng (found on the PATH unless given). With --previews it also writes the boss as the
+// game assembles it at 800 x 600 and at 1920 x 1080, for checking by eye.
+
+#include "art/art.hpp"
+#include "art/boss.hpp"
+#include "audio/sounds.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace assetgen;
+namespace fs = std::filesystem;
+
+struct pictureJob {
+    const char* file;
+    std::function<canvas()> draw;
+};
+
+bool writePictures(const fs::path& folder) {
+    const bossParts boss = drawBossParts();
+    const std::vector<pictureJob> jobs{
+        {"warrior.png", warriorShip},
+        {"hunter.png", hunterShip},
+        {"guard.png", guardShip},
+        {"shot.png", playerShot},
+        {"fireshot.png", fireShot},
+        {"slimeshot.png", slimeShot},
+        {"spiralshot.png", spiralShot},
+        {"laser.png", laserShot},
+        {"missile.png", missile},
+        {"Delsiriak.png", delsiriakSheet},
+        {"Agravu.png", agravuSheet},
+        {"Gluorn.png", gluornSheet},
+        {"Rhiians.png", rhiiansSheet},
+        {"shipexplode.png", explosionStrip},
+        {"killerFace.png", [&] { return boss.face; }},
+        {"killerHelmet.png", [&] { return boss.helmet; }},
+        {"killerLeftEar.png", [&] { return boss.leftEar; }},
+        {"killerRightEar.png", [&] { return boss.rightEar; }},
+        {"killerLeftEarring.png", [&] { return boss.leftEarring; }},
+        {"killerRightEarring.png", [&] { return boss.rightEarring; }},
+        {"killerLeftMandible.png", [&] { return boss.leftMandible; }},
+        {"killerRightMandible.png", [&] { return boss.rightMandible; }},
+        {"killerLeftTooth.png", [&] { return boss.leftTooth; }},
+        {"killerRightTooth.png", [&] { return boss.rightTooth; }},
+        {"killer.png", [&] { return bossPortrait(boss); }},
+        {"particle.png", particle},
+        {"title.png", titleLogo},
+        {"intro.png", introPicture},
+        {"star.png", starTile},
+        {"spinner.png", spinner},
+    };
+    bool ok = true;
+    for (const pictureJob& job : jobs) {
+        const fs::path path = folder / job.file;
+        if (!job.draw().save(path.string())) {
+            std::fprintf(stderr, "could not write %s\n", path.string().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The boss where the game puts it once it has slid in: helmet at (W / 5, -100 s), then about
+// 183 s further down.
+bool writeBossPreviews(const fs::path& folder) {
+    const bossParts boss = drawBossParts();
+    struct screen {
+        int width, height;
+        const char* file;
+    };
+    bool ok = true;
+    for (const screen& size : {screen{800, 600, "boss-800x600.png"}, screen{1920, 1080, "boss-1920x1080.png"}}) {
+        const float s = size.width / 800.f;
+        canvas stage(size.width, size.height, opaque(0x101020));
+        assembleBoss(stage, boss, s, size.width / 5.f, -100.f * s + 183.f * s);
+        ok = stage.save((folder / size.file).string()) && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string espeak = "espeak-ng", previews;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--espeak") espeak = argv[i + 1];
+        else if (option == "--previews") previews = argv[i + 1];
+        else argc = 0;
+    }
+    if (argc < 2 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: %s GAME_DIR [--espeak PROGRAM] [--previews DIR]\n", argv[0]);
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const fs::path game = argv[1];
+    fs::create_directories(game / "img");
+    fs::create_directories(game / "sound");
+    bool ok = writePictures(game / "img");
+    ok = writeSounds(game / "sound", espeak) && ok;
+    if (!previews.empty()) {
+        fs::create_directories(previews);
+        ok = writeBossPreviews(previews) && ok;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("assets written to %s in %.1f s\n", game.string().c_str(), seconds);
+    return ok ? 0 : 1;
+}
