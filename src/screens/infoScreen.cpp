@@ -62,7 +62,7 @@ constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
      "Settings kept with Boost.Serialization\n"
      "https://www.boost.org"},
     {"Assets", {0, 0, 255, 255}, {255, 100, 0, 255},
-     "Fonts: Orbitron and Press Start 2P,\n"
+     "Fonts: Saira Condensed and Press Start 2P,\n"
      "SIL Open Font License\n"
      "https://fonts.google.com\n"
      "\n"

@@ -135,10 +135,9 @@ class Game:
 
     def menu_started(self, count_before, timeout=20):
         """The menu prints its two blocks of settings, the desktop size and the title position."""
-        self.wait_for_stdout_count(count_before + 1, timeout, 'the menu')
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            tail = self.stdout[count_before:]
+            tail = [line for line in self.stdout[count_before:] if not line.startswith('bound count : ')]
             if len(tail) >= 4 and str(self.display.width) in tail and str(self.display.height) in tail:
                 # The title position follows the desktop size.
                 index = max(i for i, line in enumerate(tail) if line == str(self.display.height))
@@ -245,10 +244,13 @@ def case(name, width=800, height=600):
 
 def play_tour(game, w, h):
     """Intro, menu, options, info, a level to victory, a level to defeat, quit."""
-    # The intro: the logo slides down over the first second.
-    time.sleep(1.2)
-    shot = game.screenshot('intro')
-    check(max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9)) > 0.01, 'the intro logo is not shown')
+    # The intro: the logo slides down over the first second and fades during the next.
+    seen = 0.0
+    while game.elapsed() < 3.5 and seen <= 0.01:
+        time.sleep(0.3)
+        shot = game.screenshot('intro')
+        seen = max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9))
+    check(seen > 0.01, 'the intro logo is not shown')
 
     game.menu_started(0)
     shot = game.screenshot('menu')
@@ -305,7 +307,8 @@ def play_tour(game, w, h):
     game.key('p')
     time.sleep(0.5)
     shot = game.screenshot('pause')
-    r, g, b = game.mean_colour(shot, w * 0.5 - w * 0.2, h * 0.5 - h * 0.15, w * 0.05, h * 0.05)
+    # A patch of the panel above the banner and right of its magenta corner.
+    r, g, b = game.mean_colour(shot, w * 0.575, h * 0.5 - h * 0.133, w * 0.03, h * 0.02)
     check(g + b > 0.5 and r < 0.4, f'the pause panel is not shown: {(r, g, b)}')
     game.key('p')
     for _ in range(3):
