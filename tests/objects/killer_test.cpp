@@ -4,6 +4,8 @@
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,13 +80,14 @@ TEST(KillerDraw, EyesLieUnderTheFace) {
     boss.setup(testing::testWindow(), 1.f);
     ::testing::internal::GetCapturedStderr();
     boss.moveParts(0.f, 300.f);
-    sf::RenderWindow& window = testing::testWindow();
-    window.clear(sf::Color::Black);
-    window.draw(boss);
-    sf::Texture shown;
-    shown.create(800, 600);
-    shown.update(window);
-    const sf::Image pixels = shown.copyToImage();
+    // Kept for the life of the program: the software GL driver leaks when a drawing context
+    // is destroyed.
+    static sf::RenderTexture& canvas = *new sf::RenderTexture;
+    ASSERT_TRUE(canvas.getSize().x > 0 || canvas.create(400, 300));
+    canvas.clear(sf::Color::Black);
+    canvas.draw(boss);
+    canvas.display();
+    const sf::Image pixels = canvas.getTexture().copyToImage();
     const sf::FloatRect eyes = boss.m_eyes.getGlobalBounds();
     const sf::FloatRect face = boss.part(killer::face).getGlobalBounds();
     // Inside the face: the face covers the eyes. Past the face's right edge they show.

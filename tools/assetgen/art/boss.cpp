@@ -33,6 +33,11 @@ canvas drawFace() {
     const std::vector<point> leftCheek{{2, 34}, {16, 36}, {20, 50}, {8, 58}, {4, 46}};
     face.shadedPolygon(leftCheek, kBossArmour);
     face.shadedPolygon(mirrored(leftCheek, axis), kBossArmour);
+    face.line(3, 34, 15, 36, kInk), face.line(85, 34, 73, 36, kInk);
+    face.line(16, 37, 20, 50, kInk), face.line(72, 37, 68, 50, kInk);
+    face.line(20, 51, 9, 58, kInk), face.line(68, 51, 79, 58, kInk);
+    // A pointed chin plate.
+    face.shadedPolygon(symmetric({{axis, 49}, {30, 52}, {34, 60}, {axis, 64}}, axis), kBossArmour);
     for (int x : {8, 80}) face.set(x, 44, kBossArmour.shades[4]), face.set(x, 45, kBossArmour.shades[0]);
     // A ridge down the middle of the forehead and the chin.
     face.fillRect(43, 0, 2, 12, kBossArmour.shades[4]);
@@ -60,10 +65,12 @@ canvas drawFace() {
     face.fillRect(46, 35, 2, 4, kInk);
     // The maw: a dark, half-seen opening barred by bone. What drips from the boss shows through.
     face.cutPolygon({{22, 39}, {66, 39}, {62, 48}, {26, 48}});
-    face.fillPolygon({{22, 39}, {66, 39}, {62, 48}, {26, 48}}, withAlpha(kInk, 150));
-    for (int x = 24; x < 66; x += 5) face.fillRect(x, 39, 2, 9, [x](int column, int) {
-        return kBone.shade(column == x ? 0.8f : 0.45f);
-    });
+    face.fillPolygon({{22, 39}, {66, 39}, {62, 48}, {26, 48}}, withAlpha(opaque(0x200008), 170));
+    // Fangs: long ones hang from above, short ones rise from below, interlocking.
+    for (int x = 24; x < 64; x += 6) {
+        face.shadedPolygon({{static_cast<float>(x), 39}, {x + 4.f, 39}, {x + 2.f, 46}}, kBone);
+        face.shadedPolygon({{x + 3.f, 48}, {x + 7.f, 48}, {x + 5.f, 43}}, kBone);
+    }
     face.fillRect(22, 38, 45, 1, kBossArmour.shades[0]);
     face.fillRect(26, 48, 37, 1, kBossArmour.shades[0]);
     face.outline(kInk);
@@ -73,27 +80,31 @@ canvas drawFace() {
 canvas drawHelmet() {
     constexpr float axis = kHelmetWidth / 2.f;
     canvas helmet(kHelmetWidth, kHelmetHeight);
-    // Curved horns first, so the dome covers their roots.
-    const std::vector<point> leftHorn{{26, 18}, {16, 8}, {9, 3}, {4, 1}, {7, 6}, {11, 14}, {16, 24}};
-    helmet.shadedPolygon(leftHorn, kBone);
-    helmet.shadedPolygon(mirrored(leftHorn, axis), kBone);
     // The dome, cut off flat at the brow.
     helmet.fillEllipse(axis, 44.f, 55.f, 40.f, [&](int x, int y) {
         if (y >= 50) return kClear;
         const float nx = (x + 0.5f - axis) / 55.f, ny = (y + 0.5f - 44.f) / 40.f;
         const float nz = std::sqrt(std::max(0.f, 1.f - nx * nx - ny * ny));
         const float light = -0.45f * nx - 0.6f * ny + 0.66f * nz;
-        return kBossArmour.shade(0.45f + 0.6f * light);
+        return kBossHelmet.shade(0.4f + 0.6f * light);
     });
-    // Side vents.
+    // Curved horns bolted to the dome, with dark collars.
+    const std::vector<point> leftHorn{{30, 14}, {20, 8}, {11, 4}, {3, 0}, {5, 6}, {10, 13}, {16, 20}, {24, 24}};
+    helmet.shadedPolygon(leftHorn, kBone);
+    helmet.shadedPolygon(mirrored(leftHorn, axis), kBone);
+    helmet.shadedPolygon({{22, 14}, {31, 12}, {33, 20}, {25, 25}}, kGunmetal);
+    helmet.shadedPolygon(mirrored({{22, 14}, {31, 12}, {33, 20}, {25, 25}}, axis), kGunmetal);
+    // Side vents glowing from the furnace inside.
     for (int row = 0; row < 3; ++row) {
-        helmet.fillRect(12, 28 + row * 5, 12, 2, kInk);
-        helmet.fillRect(89, 28 + row * 5, 12, 2, kInk);
+        helmet.fillRect(12, 28 + row * 5, 12, 2, kEmber.shades[1 + (row == 1)]);
+        helmet.fillRect(89, 28 + row * 5, 12, 2, kEmber.shades[1 + (row == 1)]);
+        helmet.fillRect(12, 28 + row * 5, 12, 1, kInk);
+        helmet.fillRect(89, 28 + row * 5, 12, 1, kInk);
     }
     // A crest down the middle with a blood-red crest stone.
-    helmet.shadedPolygon(symmetric({{axis, 3}, {51, 8}, {50, 40}, {axis, 44}}, axis), kBossArmour);
-    helmet.shadedPolygon(symmetric({{axis, 26}, {51, 33}, {axis, 40}}, axis), kBloodRed);
-    helmet.set(55, 30, kBloodRed.shades[3]);
+    helmet.shadedPolygon(symmetric({{axis, 3}, {51, 8}, {50, 40}, {axis, 44}}, axis), kBossHelmet);
+    helmet.shadedPolygon(symmetric({{axis, 24}, {50, 32}, {axis, 41}}, axis), kBloodRed);
+    helmet.set(54, 28, kBloodRed.shades[3]), helmet.set(55, 29, opaque(0xffc0c0));
     // The brow band, dipping to a point between the eyes, and cheek guards at the sides.
     helmet.shadedPolygon({{0, 44}, {113, 44}, {113, 52}, {65, 52}, {axis, 60}, {48, 52}, {0, 52}}, kGunmetal);
     helmet.shadedPolygon({{0, 46}, {13, 46}, {13, 60}, {4, 60}, {0, 55}}, kGunmetal);

@@ -25,12 +25,16 @@ canvas sheet(int frameWidth, int frameHeight, int frames, const std::function<ca
 canvas delsiriakFrame(int frame) {
     constexpr float axis = 10.5f;
     canvas bug(21, 24);
-    const float wingAngles[] = {-150.f, -180.f, 155.f};
+    const float wingAngles[] = {-140.f, -175.f, 150.f};
     const float wingLengths[] = {9.f, 10.f, 9.f};
-    const rgba wing = withAlpha(kWingGreen.shades[2], 200);
-    auto leftWing = leaf({8.5f, 11.f}, wingLengths[frame], 5.f, wingAngles[frame]);
-    bug.fillPolygon(leftWing, wing);
-    bug.fillPolygon(mirrored(leftWing, axis), wing);
+    auto leftWing = leaf({8.5f, 10.f}, wingLengths[frame], 6.f, wingAngles[frame]);
+    // Glassy wings: pale at the root, clearer towards the tips.
+    auto glass = [&](int x, int) {
+        const float reach = std::fabs(x + 0.5f - axis) / 10.5f;
+        return withAlpha(mix(kWingGreen.shades[2], kWingGreen.shades[1], reach), 230 - static_cast<int>(60 * reach));
+    };
+    bug.fillPolygon(leftWing, glass);
+    bug.fillPolygon(mirrored(leftWing, axis), glass);
     // Veins along each wing.
     const float angle = wingAngles[frame] * kPi / 180.f;
     for (float side : {-1.f, 1.f}) {
@@ -94,17 +98,16 @@ canvas agravuFrame(int frame) {
 canvas gluornFrame(int frame) {
     constexpr float axis = 18.5f;
     canvas crab(37, 35);
-    // Claws below the saucer, opening and closing.
-    const float open[] = {8.f, 3.f, 0.f};
+    // Claws below the saucer on thick arms, snapping open and shut.
+    const float open[] = {26.f, 14.f, 4.f};
     for (float side : {-1.f, 1.f}) {
-        const float rootX = axis + side * 9.f;
-        auto arm = leaf({rootX, 17.f}, 9.f, 4.f, 90.f + side * 20.f);
-        crab.shadedPolygon(side < 0 ? arm : arm, kGluornBlue);
-        const point hand{rootX + side * 3.f, 25.f};
-        auto upper = leaf(hand, 8.f, 4.f, 90.f - side * (25.f + open[frame]));
-        auto lower = leaf(hand, 7.f, 3.f, 90.f + side * (20.f + open[frame]));
-        crab.shadedPolygon(upper, kGluornBlue);
-        crab.shadedPolygon(lower, kGluornBlue);
+        const float rootX = axis + side * 8.f;
+        const point hand{rootX + side * 3.5f, 25.f};
+        crab.shadedPolygon({{rootX - 2.5f, 17.f}, {rootX + 2.5f, 17.f}, {hand.x + 2.f, hand.y}, {hand.x - 2.f, hand.y}},
+                           kGluornBlue);
+        crab.shadedBall(hand.x, hand.y, 3.2f, 3.f, kGluornBlue);
+        crab.shadedPolygon(leaf({hand.x, hand.y + 1.f}, 9.f, 4.5f, 90.f - side * open[frame]), kGluornBlue);
+        crab.shadedPolygon(leaf({hand.x, hand.y + 1.f}, 7.f, 3.5f, 90.f + side * (10.f + open[frame])), kGluornBlue);
     }
     // Legs out to the sides.
     for (float side : {-1.f, 1.f})

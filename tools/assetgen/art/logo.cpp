@@ -15,15 +15,32 @@ using namespace palette;
 
 namespace {
 
-// The logo's letters, six blocks wide and seven high.
-const std::map<char, std::vector<std::string>> kLogoLetters{
-    {'K', {"XX..XX", "XX.XX.", "XXXX..", "XXX...", "XXXX..", "XX.XX.", "XX..XX"}},
-    {'O', {".XXXX.", "XX..XX", "XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXX."}},
-    {'R', {"XXXXX.", "XX..XX", "XX..XX", "XXXXX.", "XX.XX.", "XX..XX", "XX..XX"}},
-    {'V', {"XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXX.", ".XXXX.", "..XX.."}},
-    {'A', {"..XX..", ".XXXX.", "XX..XX", "XX..XX", "XXXXXX", "XX..XX", "XX..XX"}},
-    {'N', {"XX..XX", "XXX.XX", "XXXXXX", "XX.XXX", "XX..XX", "XX..XX", "XX..XX"}},
-    {'E', {"XXXXXX", "XX....", "XX....", "XXXXX.", "XX....", "XX....", "XXXXXX"}},
+// The logo's letters as filled shapes on a grid 8.8 units wide and 10 high (y down); holes
+// are cut after the shapes are filled. Strokes are two units thick.
+struct glyph {
+    std::vector<std::vector<point>> shapes;
+    std::vector<std::vector<point>> holes;
+};
+
+std::vector<point> box(float left, float top, float right, float bottom) {
+    return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+}
+
+// A box with its corners cut off.
+std::vector<point> chamfered(float left, float top, float right, float bottom, float cut) {
+    return {{left + cut, top}, {right - cut, top}, {right, top + cut}, {right, bottom - cut},
+            {right - cut, bottom}, {left + cut, bottom}, {left, bottom - cut}, {left, top + cut}};
+}
+
+const std::map<char, glyph> kLogoLetters{
+    {'K', {{box(0, 0, 2.2f, 10), {{2, 4}, {6.2f, 0}, {8.8f, 0}, {3.6f, 5.4f}}, {{3.4f, 4.4f}, {8.8f, 10}, {6.2f, 10}, {2, 6}}}, {}}},
+    {'O', {{chamfered(0, 0, 8.8f, 10, 2.2f)}, {chamfered(2.2f, 2.2f, 6.6f, 7.8f, 0.8f)}}},
+    {'R', {{box(0, 0, 2.2f, 10), chamfered(0, 0, 8.8f, 6, 2), {{3.6f, 5}, {6.2f, 5}, {8.8f, 10}, {6.2f, 10}}},
+           {box(2.2f, 2, 6.6f, 4)}}},
+    {'V', {{{{0, 0}, {2.3f, 0}, {4.4f, 7}, {6.5f, 0}, {8.8f, 0}, {5.6f, 10}, {3.2f, 10}}}, {}}},
+    {'A', {{{{3.2f, 0}, {5.6f, 0}, {8.8f, 10}, {6.5f, 10}, {4.4f, 3}, {2.3f, 10}, {0, 10}}, box(2, 6, 6.8f, 8)}, {}}},
+    {'N', {{box(0, 0, 2.2f, 10), box(6.6f, 0, 8.8f, 10), {{0, 0}, {2.6f, 0}, {8.8f, 10}, {6.2f, 10}}}, {}}},
+    {'E', {{box(0, 0, 2.2f, 10), box(0, 0, 8.8f, 2), box(0, 4, 6.8f, 6), box(0, 8, 8.8f, 10)}, {}}},
 };
 
 // A small caption font, five by seven.
@@ -103,20 +120,27 @@ canvas chrome(const canvas& mask, int shadowOffset) {
     return inked;
 }
 
-// The word in the logo letters, slanted forwards, each block cellW x cellH pixels.
-canvas logoMask(const std::string& word, int cellW, int cellH, int gap, float slant) {
-    const int letterW = 6 * cellW, letterH = 7 * cellH;
+// The word in the logo letters, slanted forwards: each unit is unitX by unitY pixels.
+canvas logoMask(const std::string& word, float unitX, float unitY, float gap, float slant) {
+    const float letterW = 8.8f * unitX, letterH = 10.f * unitY;
     const int extra = static_cast<int>(std::ceil(slant * letterH));
-    canvas mask(static_cast<int>(word.size()) * (letterW + gap) - gap + extra, letterH);
+    canvas mask(static_cast<int>(std::ceil(word.size() * (letterW + gap) - gap)) + extra + 2,
+                static_cast<int>(std::ceil(letterH)));
     for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto& rows = kLogoLetters.at(word[i]);
-        const int originX = static_cast<int>(i) * (letterW + gap);
-        for (int y = 0; y < letterH; ++y) {
-            const int shift = static_cast<int>(std::lround(slant * (letterH - 1 - y)));
-            for (int x = 0; x < letterW; ++x)
-                if (rows[static_cast<std::size_t>(y / cellH)][static_cast<std::size_t>(x / cellW)] == 'X')
-                    mask.set(originX + x + shift, y, kWhite);
-        }
+        const glyph& letter = kLogoLetters.at(word[i]);
+        const float originX = 1 + static_cast<float>(i) * (letterW + gap);
+        auto placed = [&](const std::vector<point>& shape) {
+            std::vector<point> corners;
+            for (const point& corner : shape) {
+                const float y = corner.y * unitY;
+                corners.push_back({originX + corner.x * unitX + slant * (letterH - y), y});
+            }
+            return corners;
+        };
+        canvas single(mask.width(), mask.height());
+        for (const auto& shape : letter.shapes) single.fillPolygon(placed(shape), kWhite);
+        for (const auto& hole : letter.holes) single.cutPolygon(placed(hole));
+        mask.blit(single, 0, 0);
     }
     return mask;
 }
@@ -142,9 +166,9 @@ int captionWidth(const std::string& text, int cell) { return static_cast<int>(te
 }  // namespace
 
 canvas titleLogo() {
-    const canvas mask = logoMask("KORVANE", 11, 13, 6, 0.18f);
+    const canvas mask = logoMask("KORVANE", 7.4f, 9.f, 6.f, 0.2f);
     canvas logo = chrome(mask, 4);
-    canvas framed(512, 110);
+    canvas framed(520, 110);
     framed.blit(logo, (framed.width() - logo.width()) / 2, (framed.height() - logo.height()) / 2);
     return framed;
 }
@@ -152,7 +176,7 @@ canvas titleLogo() {
 canvas introPicture() {
     canvas picture(800, 460);
     // The logo, larger, over a glow and speed lines, on a clear background.
-    const canvas mask = logoMask("KORVANE", 16, 20, 10, 0.18f);
+    const canvas mask = logoMask("KORVANE", 10.f, 15.f, 9.f, 0.2f);
     const canvas logo = chrome(mask, 6);
     const int logoX = (800 - logo.width()) / 2, logoY = (230 - logo.height()) / 2;
     for (int line = 0; line < 7; ++line) {
@@ -192,11 +216,19 @@ canvas introPicture() {
     });
 
     const bossParts parts = drawBossParts();
-    assembleBoss(scene, parts, 1.f, 590.f, 28.f);
+    assembleBoss(scene, parts, 1.f, 628.f, 24.f);
     const std::string warning = "-KILLER- IS COMING", call = "GET READY PILOT!";
-    caption(scene, warning, 60, 60, 4, opaque(0xff4050), opaque(0x200010));
-    caption(scene, call, 60 + (captionWidth(warning, 4) - captionWidth(call, 4)) / 2, 110, 4, opaque(0xffd040),
+    caption(scene, warning, 44, 52, 5, opaque(0xff4050), opaque(0x200010));
+    caption(scene, call, 44 + (captionWidth(warning, 5) - captionWidth(call, 5)) / 2, 112, 5, opaque(0xffd040),
             opaque(0x201000));
+    // Soften the edges into the black of the intro screen, so the picture has no hard frame.
+    for (int y = 0; y < scene.height(); ++y)
+        for (int x = 0; x < scene.width(); ++x) {
+            const float edge = std::min({x / 70.f, (scene.width() - 1 - x) / 70.f, y / 30.f, 1.f});
+            rgba pixel = scene.at(x, y);
+            pixel.a = static_cast<std::uint8_t>(pixel.a * std::clamp(edge, 0.f, 1.f));
+            scene.set(x, y, pixel);
+        }
     picture.blit(scene, 0, 230);
     return picture;
 }

@@ -30,7 +30,9 @@ inline const ramp kRhiianViolet{{opaque(0x1e0a36), opaque(0x3e1a6a), opaque(0x6a
 inline const ramp kMagentaGlow{{opaque(0x600a50), opaque(0xb01890), opaque(0xff40c8), opaque(0xffb0f0)}};
 
 // The boss: dark armour, bone, blood red.
-inline const ramp kBossArmour{{opaque(0x140e1a), opaque(0x2a2034), opaque(0x463a56), opaque(0x6a5c80), opaque(0x9c8cb4)}};
+inline const ramp kBossArmour{{opaque(0x100a14), opaque(0x221a2c), opaque(0x3a2e48), opaque(0x584a6c), opaque(0x8a7aa4)}};
+inline const ramp kBossHelmet{{opaque(0x0e0a10), opaque(0x1e1620), opaque(0x342634), opaque(0x52384c), opaque(0x80586e)}};
+inline const ramp kEmber{{opaque(0x600800), opaque(0xc02010), opaque(0xff6020), opaque(0xffd080)}};
 inline const ramp kBossSkin{{opaque(0x2a0e0e), opaque(0x56201c), opaque(0x8a3a2a), opaque(0xb8644a), opaque(0xe09a78)}};
 inline const ramp kBone{{opaque(0x5a5040), opaque(0x9a8c6a), opaque(0xd0c4a0), opaque(0xf8f2dc)}};
 inline const ramp kBloodRed{{opaque(0x3a0004), opaque(0x7a0010), opaque(0xc00a1e), opaque(0xff3a40)}};

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace assetgen::audio {
 
 namespace {
@@ -30,9 +32,11 @@ std::string quoted(const std::string& text) {
 }
 
 speech speak(const voiceSettings& settings, const std::string& text, int speed, int pitch) {
+    // One file per process and line, so builds running side by side never share one.
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("korvane-voice-" + std::to_string(std::hash<std::string>{}(text)) +
-                                                  "-" + std::to_string(pitch) + ".wav");
+        std::filesystem::temp_directory_path() /
+        ("korvane-voice-" + std::to_string(::getpid()) + "-" + std::to_string(std::hash<std::string>{}(text)) + "-" +
+         std::to_string(pitch) + ".wav");
     const std::string command = quoted(settings.espeak) + " -v " + settings.voice + " -s " + std::to_string(speed) +
                                 " -p " + std::to_string(pitch) + " -w " + quoted(file.string()) + " " + quoted(text);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("espeak-ng failed: " + command);
@@ -85,10 +89,14 @@ sound machine(sound voice) {
         const float dry = i < n ? voice.samples[i] : 0.f;
         combed[i] = dry + (i >= comb ? 0.45f * combed[i - comb] : 0.f);
     }
+    // Ring modulation at 55 Hz, saturation, then two low-pass poles to keep the grit in the
+    // voice's own range rather than as a hiss above it.
+    lowPass smoothIn, smoothInB, smoothOutA, smoothOutB;
     for (std::size_t i = 0; i < out.frames(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float ringed = combed[i] * (0.6f + 0.4f * std::sin(kTwoPi * 55.f * t));
-        out.samples[i] = std::tanh(2.2f * ringed) / std::tanh(2.2f);
+        const float ringed = smoothInB.next(smoothIn.next(combed[i], 8000.f), 8000.f) * (0.6f + 0.4f * std::sin(kTwoPi * 55.f * t));
+        const float driven = std::tanh(2.2f * ringed) / std::tanh(2.2f);
+        out.samples[i] = smoothOutB.next(smoothOutA.next(driven, 6500.f), 6500.f);
     }
     echo(out, 0.19f, 0.35f, 0.4f);
     normalise(out, 0.86f);
@@ -107,12 +115,17 @@ sound evilLaugh(const voiceSettings& settings) {
     // A low "mwa" and a run of "ha"s, each a little lower, the gaps slowly widening.
     sound laugh = sound::silence(3.2f);
     float at = 0.f;
-    const speech opening = trimmed(speak(settings, "mwa", 110, 45));
-    mixInto(laugh, playedAt(opening, [](float) { return 0.78f; }), 0, 1.f, 1.f);
-    at = static_cast<float>(opening.samples.size()) / opening.rate / 0.78f + 0.05f;
+    sound opening = playedAt(trimmed(speak(settings, "mwa", 110, 45)), [](float) { return 0.78f; });
+    opening.samples.resize(std::min(opening.samples.size(), static_cast<std::size_t>(0.5f * kRate)));
+    fadeEdges(opening, 0.004f, 0.12f);
+    mixInto(laugh, opening, 0, 1.f, 1.f);
+    at = static_cast<float>(opening.frames()) / kRate + 0.04f;
     for (int syllable = 0; syllable < 7; ++syllable) {
         const speech ha = trimmed(speak(settings, "ha", 170, 70 - syllable * 7));
-        const sound lowered = playedAt(ha, [](float) { return 0.8f; });
+        sound lowered = playedAt(ha, [](float) { return 0.8f; });
+        // Keep each "ha" short and let it die away before the next, so they stay apart.
+        lowered.samples.resize(std::min(lowered.samples.size(), static_cast<std::size_t>(0.15f * kRate)));
+        fadeEdges(lowered, 0.004f, 0.05f);
         mixInto(laugh, lowered, static_cast<std::size_t>(at * kRate), 1.f, 1.f);
         at += 0.17f + syllable * 0.012f;
     }
