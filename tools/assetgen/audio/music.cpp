@@ -92,7 +92,13 @@ song themeSong() {
         {"o2", "B5 - - - - - - - D6 - - - B5 - - -"},
         {"o3", "E5 - - - - - - - - - - - - - . ."},
     };
-    lead.arrangement = "_ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  b1 b2 b3 b4 b5 b6 b7 b8  a1 a2 a3 a4 a5 a6 a7 a8  o1 o2 o3 _";
+    lead.arrangement = "_ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  _ _ _ _ _ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  o1 o2 o3 _";
+    // The B section's runs on a fuller, square-wave lead for contrast.
+    part leadB = lead;
+    leadB.voice.duty = 0.5f;
+    leadB.voice.volume = 0.26f;
+    leadB.voice.vibratoDepth = 0.3f;
+    leadB.arrangement = "_ _ _ _  _ _ _ _ _ _ _ _  b1 b2 b3 b4 b5 b6 b7 b8  _ _ _ _ _ _ _ _  _ _ _ _";
 
     part harmony = melodic(harmonyVoice(), 0.45f);
     harmony.echoSend = 0.3f;
@@ -164,7 +170,7 @@ song themeSong() {
     drums.arrangement =
         "pulse pulse build build  beat beat beat beat2 beat beat beat2 fill  drive drive drive drive drive drive drive fill"
         "  beat beat beat beat2 beat beat beat2 fill  break break beat fill";
-    theme.parts = {lead, harmony, bass, arpeggio, drums};
+    theme.parts = {lead, leadB, harmony, bass, arpeggio, drums};
     return theme;
 }
 
