@@ -176,6 +176,25 @@ void BM_LevelFrameOverBackground(benchmark::State& state, bool boss) {
 BENCHMARK_CAPTURE(BM_LevelFrameOverBackground, wave, false)->Args({800, 600})->Args({1920, 1080})->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelFrameOverBackground, boss, true)->Args({800, 600})->Args({1920, 1080})->Iterations(120)->Unit(benchmark::kMillisecond);
 
+// What the formation's forty sprites (forty textures, one draw each) cost in a wave frame:
+// frames with and without it, alternated.
+void BM_LevelFormationShare(benchmark::State& state) {
+    levelRig rig(800, 600);
+    for (int i = 0; i < 60; ++i) rig.frame();
+    double withTotal = 0, withoutTotal = 0;
+    for (auto _ : state) {
+        withTotal += rig.frame();
+        rig.level->m_wave.m_ready = false;  // not drawn (nor fought) in this frame
+        withoutTotal += rig.frame();
+        rig.level->m_wave.m_ready = true;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["with_ms"] = withTotal / frames;
+    state.counters["without_ms"] = withoutTotal / frames;
+    state.counters["formation_share"] = (withTotal - withoutTotal) / withTotal;
+}
+BENCHMARK(BM_LevelFormationShare)->Iterations(120)->Unit(benchmark::kMillisecond);
+
 // The frame in which a wave is finished and the next formation of forty is laid out.
 void BM_LevelWaveEndFrame(benchmark::State& state) {
     levelRig rig(800, 600);
