@@ -23,8 +23,8 @@ done
 for name in "${small[@]}"; do
   convert "$img/$name" -filter point -resize 400% -background '#202036' -flatten "$work/$name"
 done
-(cd "$work" && montage "${small[@]}" -tile 6x -geometry +8+8 -background '#101018' \
-  -fill white -pointsize 12 -label '%f' "$build/contact-sheet.png")
+(cd "$work" && montage -label '%f' "${small[@]}" -tile 6x -geometry +8+8 -background '#101018' \
+  -fill white -pointsize 12 "$build/contact-sheet.png")
 
 for name in "${large[@]}"; do
   convert "$img/$name" -background '#202036' -flatten "$work/large-$name"

@@ -122,6 +122,22 @@ TEST(backgrounds, theStarTileCoversTheWindowAndTheTitleFitsAboveTheMenu) {
     EXPECT_LE(title.getSize().y, 160u);
 }
 
+// The menu tints the title from white to yellow by multiplying: only a light picture shows it.
+TEST(backgrounds, theTitleIsLightEnoughToTint) {
+    const sf::Image title = load("title.png");
+    double brightness = 0;
+    int counted = 0;
+    for (unsigned y = 0; y < title.getSize().y; ++y)
+        for (unsigned x = 0; x < title.getSize().x; ++x) {
+            const sf::Color pixel = title.getPixel(x, y);
+            if (pixel.a < 128) continue;
+            brightness += (pixel.r + pixel.g + pixel.b) / 3.0;
+            ++counted;
+        }
+    ASSERT_GT(counted, 0);
+    EXPECT_GT(brightness / counted, 150.0);
+}
+
 // Left and right parts are mirror images, so the assembled face is symmetric.
 TEST(bossParts, leftAndRightPartsAreMirrorImages) {
     const char* pairs[][2] = {{"killerLeftEar.png", "killerRightEar.png"},

@@ -24,9 +24,10 @@ protected:
         overridePointerPosition(std::nullopt);
     }
 
-    // A second of silence, long enough to still be playing when a test looks.
+    // Ten seconds of silence, long enough to still be playing when a test looks, even in a
+    // slow sanitizer build.
     void writeSound(const std::string& relative) const {
-        const std::vector<sf::Int16> silence(8000, 0);
+        const std::vector<sf::Int16> silence(80000, 0);
         sf::SoundBuffer buffer;
         ASSERT_TRUE(buffer.loadFromSamples(silence.data(), silence.size(), 1, 8000));
         m_folder.write(relative, "");

@@ -216,11 +216,19 @@ canvas introPicture() {
     });
 
     const bossParts parts = drawBossParts();
-    assembleBoss(scene, parts, 1.f, 590.f, 28.f);
+    assembleBoss(scene, parts, 1.f, 628.f, 24.f);
     const std::string warning = "-KILLER- IS COMING", call = "GET READY PILOT!";
-    caption(scene, warning, 60, 60, 4, opaque(0xff4050), opaque(0x200010));
-    caption(scene, call, 60 + (captionWidth(warning, 4) - captionWidth(call, 4)) / 2, 110, 4, opaque(0xffd040),
+    caption(scene, warning, 44, 52, 5, opaque(0xff4050), opaque(0x200010));
+    caption(scene, call, 44 + (captionWidth(warning, 5) - captionWidth(call, 5)) / 2, 112, 5, opaque(0xffd040),
             opaque(0x201000));
+    // Soften the edges into the black of the intro screen, so the picture has no hard frame.
+    for (int y = 0; y < scene.height(); ++y)
+        for (int x = 0; x < scene.width(); ++x) {
+            const float edge = std::min({x / 70.f, (scene.width() - 1 - x) / 70.f, y / 30.f, 1.f});
+            rgba pixel = scene.at(x, y);
+            pixel.a = static_cast<std::uint8_t>(pixel.a * std::clamp(edge, 0.f, 1.f));
+            scene.set(x, y, pixel);
+        }
     picture.blit(scene, 0, 230);
     return picture;
 }

@@ -66,11 +66,11 @@ song themeSong() {
     theme.bars = 32;
     theme.echoDelay = 0.375f;
     theme.echoFeedback = 0.35f;
-    theme.echoWet = 0.3f;
 
     // Form: intro (4 bars), A (8), B (8), A with harmony (8), turnaround (4).
     // Chords: Am F G Em | Am F C G Am F G Em | Dm Am F C Dm Am F G | (A again) | F G Em Em.
     part lead = melodic(leadVoice(), -0.15f);
+    lead.echoSend = 0.35f;
     lead.patterns = {
         {"a1", "A4 - - - E5 - - - A5 - G5 - E5 - - -"},
         {"a2", "F5 - - - E5 - C5 - - - A4 - C5 - - -"},
@@ -92,9 +92,16 @@ song themeSong() {
         {"o2", "B5 - - - - - - - D6 - - - B5 - - -"},
         {"o3", "E5 - - - - - - - - - - - - - . ."},
     };
-    lead.arrangement = "_ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  b1 b2 b3 b4 b5 b6 b7 b8  a1 a2 a3 a4 a5 a6 a7 a8  o1 o2 o3 _";
+    lead.arrangement = "_ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  _ _ _ _ _ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  o1 o2 o3 _";
+    // The B section's runs on a fuller, square-wave lead for contrast.
+    part leadB = lead;
+    leadB.voice.duty = 0.5f;
+    leadB.voice.volume = 0.26f;
+    leadB.voice.vibratoDepth = 0.3f;
+    leadB.arrangement = "_ _ _ _  _ _ _ _ _ _ _ _  b1 b2 b3 b4 b5 b6 b7 b8  _ _ _ _ _ _ _ _  _ _ _ _";
 
     part harmony = melodic(harmonyVoice(), 0.45f);
+    harmony.echoSend = 0.3f;
     harmony.patterns = {
         {"h1", "E4 - - - C5 - - - E5 - E5 - C5 - - -"},
         {"h2", "C5 - - - C5 - A4 - - - F4 - A4 - - -"},
@@ -136,6 +143,7 @@ song themeSong() {
         "Am0 F0 G0 Em0  Am F C G Am F G Em  Dm Am F C Dm Am F G  Am F C G Am F G Em  F G Em Emf";
 
     part arpeggio = melodic(arpeggioVoice(), 0.35f);
+    arpeggio.echoSend = 0.4f;
     arpeggio.patterns = {
         {"Am", "A4 C5 E5 A5 E5 C5 A4 C5 E5 A5 E5 C5 A4 C5 E5 C5"},
         {"F", "F4 A4 C5 F5 C5 A4 F4 A4 C5 F5 C5 A4 F4 A4 C5 A4"},
@@ -162,7 +170,7 @@ song themeSong() {
     drums.arrangement =
         "pulse pulse build build  beat beat beat beat2 beat beat beat2 fill  drive drive drive drive drive drive drive fill"
         "  beat beat beat beat2 beat beat beat2 fill  break break beat fill";
-    theme.parts = {lead, harmony, bass, arpeggio, drums};
+    theme.parts = {lead, leadB, harmony, bass, arpeggio, drums};
     return theme;
 }
 
@@ -172,7 +180,6 @@ song beepboopSong() {
     loop.bars = 8;
     loop.echoDelay = 0.375f;
     loop.echoFeedback = 0.4f;
-    loop.echoWet = 0.35f;
 
     // "Beep": a bright, short blip.
     instrument beep;
@@ -183,6 +190,7 @@ song beepboopSong() {
     beep.attackBend = 0.8f;
     beep.bendTime = 0.015f;
     part beeps = melodic(beep, 0.3f);
+    beeps.echoSend = 0.45f;
     beeps.patterns = {
         {"b1", "A5 . . E6 . . A5 . C6 . . . G5 . . ."},
         {"b2", "A5 . . E6 . . A5 . D6 . C6 . A5 . G5 ."},
@@ -201,6 +209,7 @@ song beepboopSong() {
     boop.bendTime = 0.05f;
     boop.lowPassCutoff = 1800.f;
     part boops = melodic(boop, -0.35f);
+    boops.echoSend = 0.3f;
     boops.patterns = {
         {"o1", ". . . . A3 . . . . . . . E3 . . ."},
         {"o2", ". . . . A3 . . . . . C4 . . . G3 ."},

@@ -30,6 +30,7 @@ sound renderLoop(const song& music) {
     const float stepSeconds = 60.f / music.beatsPerMinute / 4.f;
     const float barSeconds = stepSeconds * 16;
     sound mix = sound::silence(barSeconds * static_cast<float>(music.bars), 2);
+    sound echoBus = mix;
     for (const part& voice : music.parts) {
         // Equal-power panning.
         const float left = std::sqrt(0.5f * (1.f - voice.pan)), right = std::sqrt(0.5f * (1.f + voice.pan));
@@ -55,17 +56,26 @@ sound renderLoop(const song& music) {
             if (token == "." || token == "-") continue;
             const auto frame = static_cast<std::size_t>(std::lround(step * stepSeconds * kRate));
             if (voice.drums) {
-                mixInto(mix, renderDrum(drumFor(token), voice.drumVolume), frame, left, right, true);
+                const sound hit = renderDrum(drumFor(token), voice.drumVolume);
+                mixInto(mix, hit, frame, left, right, true);
+                if (voice.echoSend > 0) mixInto(echoBus, hit, frame, left * voice.echoSend, right * voice.echoSend, true);
                 continue;
             }
             std::size_t length = 1;
             while (step + length < steps.size() && steps[step + length] == "-") ++length;
             // Leave a hair of silence before the next note so repeated notes are heard apart.
             const float hold = length * stepSeconds - 0.012f;
-            mixInto(mix, renderNote(voice.voice, noteFrequency(token), hold), frame, left, right, true);
+            const sound note = renderNote(voice.voice, noteFrequency(token), hold);
+            mixInto(mix, note, frame, left, right, true);
+            if (voice.echoSend > 0) mixInto(echoBus, note, frame, left * voice.echoSend, right * voice.echoSend, true);
         }
     }
-    if (music.echoWet > 0) echo(mix, music.echoDelay, music.echoFeedback, music.echoWet, true);
+    if (music.echoDelay > 0) {
+        // The bus holds only the repeats: the dry sound is already in the mix.
+        const sound dry = echoBus;
+        echo(echoBus, music.echoDelay, music.echoFeedback, 1.f, true);
+        for (std::size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] += echoBus.samples[i] - dry.samples[i];
+    }
     return mix;
 }
 

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace assetgen::audio {
 
 namespace {
@@ -30,9 +32,11 @@ std::string quoted(const std::string& text) {
 }
 
 speech speak(const voiceSettings& settings, const std::string& text, int speed, int pitch) {
+    // One file per process and line, so builds running side by side never share one.
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("korvane-voice-" + std::to_string(std::hash<std::string>{}(text)) +
-                                                  "-" + std::to_string(pitch) + ".wav");
+        std::filesystem::temp_directory_path() /
+        ("korvane-voice-" + std::to_string(::getpid()) + "-" + std::to_string(std::hash<std::string>{}(text)) + "-" +
+         std::to_string(pitch) + ".wav");
     const std::string command = quoted(settings.espeak) + " -v " + settings.voice + " -s " + std::to_string(speed) +
                                 " -p " + std::to_string(pitch) + " -w " + quoted(file.string()) + " " + quoted(text);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("espeak-ng failed: " + command);
