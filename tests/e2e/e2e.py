@@ -66,6 +66,14 @@ class VirtualDisplay:
             number = pipe.readline().strip()
         check(number, 'Xvfb did not start')
         self.name = f':{number}'
+        # Wait until the server answers: with several servers starting at once, the first
+        # connections can be refused.
+        deadline = time.monotonic() + 15
+        while subprocess.run(['xdotool', 'getdisplaygeometry'], env=dict(os.environ, DISPLAY=self.name),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+            check(time.monotonic() < deadline, f'Xvfb {self.name} does not answer')
+            time.sleep(0.1)
+        print(f'display {self.name}', flush=True)
 
     def close(self):
         self.process.terminate()
@@ -98,7 +106,8 @@ class Game:
             self.env['ALSOFT_DRIVERS'] = 'null'
         self.stdout, self.stderr = [], []
         self.started = time.monotonic()
-        self.process = subprocess.Popen(['./korvane'], cwd=self.folder, env=self.env,
+        wrapper = os.environ.get('KORVANE_E2E_WRAP', '').split()
+        self.process = subprocess.Popen([*wrapper, './korvane'], cwd=self.folder, env=self.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.readers = [threading.Thread(target=self._collect, args=(self.process.stdout, self.stdout), daemon=True),
                         threading.Thread(target=self._collect, args=(self.process.stderr, self.stderr), daemon=True)]
@@ -362,8 +371,7 @@ def tour_large(game_dir, display, tools):
 def no_assets(game_dir, display, tools):
     game = Game(game_dir, display, tools, assets=False)
     try:
-        time.sleep(1)
-        check('Could not load image.' in game.stderr, f'the intro did not report its picture: {game.report()}')
+        game.wait_for(game.stderr, lambda line: line == 'Could not load image.', 10, 'the intro to report its picture')
         game.menu_started(0)
         check('Could not load options data from options.xml' in game.stderr, game.report())
         check('Could not load contb.ttf.' in game.stderr and 'Could not load title.png.' in game.stderr,
