@@ -13,7 +13,7 @@ run_display() {
   if [[ -n "${DISPLAY:-}" ]]; then
     "$@"
   else
-    xvfb-run -a -s "-screen 0 800x600x24" "$@"
+    xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$@"
   fi
 }
 

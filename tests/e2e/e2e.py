@@ -53,31 +53,34 @@ def check(condition, message):
 
 
 class VirtualDisplay:
-    """An Xvfb server of the given size on a free display number."""
+    """An Xvfb server of the given size on a display number nobody else uses."""
 
     def __init__(self, width, height):
         self.width, self.height = width, height
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', f'{width}x{height}x24', '-nolisten', 'tcp'],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        check(number, 'Xvfb did not start')
-        self.name = f':{number}'
-        # Wait until the server answers: with several servers starting at once, the first
-        # connections can be refused.
-        deadline = time.monotonic() + 15
-        while subprocess.run(['xdotool', 'getdisplaygeometry'], env=dict(os.environ, DISPLAY=self.name),
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
-            check(time.monotonic() < deadline, f'Xvfb {self.name} does not answer')
-            time.sleep(0.1)
-        print(f'display {self.name}', flush=True)
+        for number in range(20, 99):
+            if os.path.exists(f'/tmp/.X{number}-lock') or os.path.exists(f'/tmp/.X11-unix/X{number}'):
+                continue
+            # A named display takes the lock file, so a server started at the same moment by
+            # another test moves on to the next number instead of sharing this one. Without
+            # -noreset the server resets whenever its last client leaves, and a program that
+            # connects twice in a row (the multimedia library does) can land in the reset.
+            self.process = subprocess.Popen(
+                ['Xvfb', f':{number}', '-screen', '0', f'{width}x{height}x24', '-nolisten', 'tcp', '-noreset'],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.name = f':{number}'
+            deadline = time.monotonic() + 15
+            while self.process.poll() is None and time.monotonic() < deadline:
+                if subprocess.run(['xdotool', 'getdisplaygeometry'], env=dict(os.environ, DISPLAY=self.name),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+                    return
+                time.sleep(0.1)
+            self.close()
+        raise Failure('no virtual display could be started')
 
     def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
 
 
 class Game:
@@ -151,7 +154,7 @@ class Game:
                 # The title position follows the desktop size.
                 index = max(i for i, line in enumerate(tail) if line == str(self.display.height))
                 if len(tail) >= index + 3:
-                    time.sleep(1.5)  # the fade-in lasts a second; selections count only after it
+                    time.sleep(2.5)  # the fade-in lasts a second; selections count only after it
                     return tail
             time.sleep(0.05)
         raise Failure(f'the menu did not start: {self.report()}')

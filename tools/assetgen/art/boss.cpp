@@ -186,7 +186,7 @@ bossParts drawBossParts() {
     return parts;
 }
 
-void assembleBoss(canvas& target, const bossParts& parts, float s, float originX, float originY) {
+void assembleBoss(canvas& target, const bossParts& parts, float s, float originX, float originY, bool withEyes) {
     auto w = [s](const canvas& part) { return part.width() * s; };
     auto h = [s](const canvas& part) { return part.height() * s; };
     const float helmetX = originX, helmetY = originY;
@@ -199,7 +199,7 @@ void assembleBoss(canvas& target, const bossParts& parts, float s, float originX
 
     // The eyes: a yellow rectangle under the face.
     const float eyesX = faceX + 0.1f * w(parts.face), eyesY = faceY + 0.2f * h(parts.face);
-    for (int y = static_cast<int>(std::ceil(eyesY - 0.5f)); y + 0.5f < eyesY + 20 * s; ++y)
+    for (int y = static_cast<int>(std::ceil(eyesY - 0.5f)); withEyes && y + 0.5f < eyesY + 20 * s; ++y)
         for (int x = static_cast<int>(std::ceil(eyesX - 0.5f)); x + 0.5f < eyesX + 70 * s; ++x)
             target.set(x, y, opaque(0xffff00));
 
@@ -222,7 +222,7 @@ void assembleBoss(canvas& target, const bossParts& parts, float s, float originX
 
 canvas bossPortrait(const bossParts& parts) {
     canvas stage(400, 400);
-    assembleBoss(stage, parts, 1.f, 100.f, 100.f);
+    assembleBoss(stage, parts, 1.f, 100.f, 100.f, false);
     int left = stage.width(), top = stage.height(), right = -1, bottom = -1;
     for (int y = 0; y < stage.height(); ++y)
         for (int x = 0; x < stage.width(); ++x)
@@ -231,8 +231,15 @@ canvas bossPortrait(const bossParts& parts) {
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
     constexpr int kMargin = 2;
-    return stage.region(left - kMargin, top - kMargin, right - left + 1 + 2 * kMargin, bottom - top + 1 + 2 * kMargin)
-        .scaledNearest(2.f);
+    // The closing screens draw a glowing bar a little above the picture's centre, behind it; the
+    // picture is padded below so that the bar sits right behind the clear visor and lights the
+    // eyes.
+    const float eyesCentre = 100.f + 0.85f * parts.helmet.height() + 0.2f * parts.face.height() + 10.f;
+    const int cropTop = top - kMargin;
+    int height = bottom - top + 1 + 2 * kMargin;
+    const int glowingHeight = static_cast<int>(std::lround((eyesCentre - cropTop) / 0.46f));
+    height = std::max(height, glowingHeight);
+    return stage.region(left - kMargin, cropTop, right - left + 1 + 2 * kMargin, height).scaledNearest(2.f);
 }
 
 }  // namespace assetgen

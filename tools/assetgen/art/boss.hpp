@@ -16,7 +16,10 @@ bossParts drawBossParts();
 // The boss as the game assembles it at `scale`: the helmet at (originX, originY) and every
 // other part placed from the ones before it; the eyes are the yellow weak point behind the
 // face's visor. Draws into `target` (parts falling outside are clipped).
-void assembleBoss(canvas& target, const bossParts& parts, float scale, float originX, float originY);
+// Places the parts as the game does. Without `withEyes` the visor slots stay clear, so whatever
+// is drawn behind the picture (the closing screens' glowing bar) shows through as the eyes.
+void assembleBoss(canvas& target, const bossParts& parts, float scale, float originX, float originY,
+                  bool withEyes = true);
 
 // The assembled boss at scale 1 on a clear background, cropped to the parts: the picture the
 // victory and defeat screens show.
