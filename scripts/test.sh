@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs the whole test suite: the unit and screen tests, then
-# the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Without a display
+# Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end
+# tests, a minute of fuzzing of the settings reader, then the unit and screen tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Without a display
 # it runs under a virtual one; sound goes to OpenAL Soft's null output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,8 +23,11 @@ bash scripts/build.sh
 echo "== Tests"
 (cd build && run_display ctest --output-on-failure -j2 --timeout 900)
 
+echo "== Fuzzing the settings reader"
+bash fuzz/run.sh 60
+
 echo "== Sanitizer build"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF >/dev/null
 cmake --build build-sanitize -j"$(nproc)"
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -31,5 +35,3 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_su
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-sanitize && run_display ctest --output-on-failure -j2 --timeout 1800)
 
-echo "== Fuzzing the settings reader"
-bash fuzz/run.sh 60
