@@ -2,7 +2,7 @@
 
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
-#include "app/volume.hpp"
+#include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
 namespace korvane {
@@ -36,35 +36,21 @@ const closingStyle& styleOf(closingKind kind) { return kStyles[static_cast<std::
 const sf::Time kColourHalfCycle = sf::seconds(2.f);
 const sf::Time kShowTime = sf::seconds(10.f);
 
-// The working volumes are unsigned; a negative volume from a hand-edited file has wrapped
-// round, so read it back as the number in the file: silence, not full blast.
-float volumeOf(unsigned workingVolume, float share) {
-    return audibleVolume(static_cast<float>(static_cast<int>(workingVolume)) * share);
-}
-
 }  // namespace
 
 closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(kind) {
     result = 0;
-    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
-        reportInfo(std::to_string(m_settings.m_volume));
-        reportInfo(std::to_string(m_settings.m_effects));
-        reportInfo(std::to_string(m_settings.m_difficulty));
-        m_musicVolume = static_cast<unsigned>(m_settings.m_volume);
-        m_effectsVolume = static_cast<unsigned>(m_settings.m_effects);
-        m_difficultyLevel = static_cast<unsigned>(m_settings.m_difficulty);
-    } else {
-        reportError("Could not load options data from options.xml");
-        m_musicVolume = 3;
-        m_effectsVolume = 5;
-        m_difficultyLevel = 1;
-    }
+    // The fallbacks are the options screen's slider units, used here as they stand.
+    const workingSettings working = loadWorkingSettings(m_settings, m_path, {3, 5, 1});
+    m_musicVolume = working.musicVolume;
+    m_effectsVolume = working.effectsVolume;
+    m_difficultyLevel = working.difficulty;
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) {
         const closingSound& sound = style.sounds[i];
         if (!m_buffers[i].loadFromFile(sound.path)) reportError(sound.failure);
         m_sounds[i].setBuffer(m_buffers[i]);
-        m_sounds[i].setVolume(volumeOf(m_effectsVolume, sound.volumeShare));
+        m_sounds[i].setVolume(workingVolume(m_effectsVolume, sound.volumeShare));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
-#include "app/volume.hpp"
+#include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
 #include <cmath>
@@ -100,10 +100,6 @@ const sf::Time kSlideTime = sf::seconds(1.f);
 const sf::Time kSpinBurst = sf::seconds(4.f);
 const sf::Time kWobbleTime = sf::seconds(2.f);
 
-// The working volumes are unsigned; a negative volume from a hand-edited file has wrapped
-// round, so read it back as the number in the file: silence, not full blast.
-float volumeOf(unsigned workingVolume) { return audibleVolume(static_cast<float>(static_cast<int>(workingVolume))); }
-
 void reportNumber(unsigned value) { reportInfo(std::to_string(static_cast<int>(value))); }
 
 }  // namespace
@@ -112,26 +108,17 @@ int infoScreen::result = 0;
 
 infoScreen::infoScreen() : m_path(kOptionsPath) {
     result = 0;
-    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
-        reportInfo(std::to_string(m_settings.m_volume));
-        reportInfo(std::to_string(m_settings.m_effects));
-        reportInfo(std::to_string(m_settings.m_difficulty));
-        m_musicVolume = static_cast<unsigned>(m_settings.m_volume);
-        m_effectsVolume = static_cast<unsigned>(m_settings.m_effects);
-        m_difficultyLevel = static_cast<unsigned>(m_settings.m_difficulty);
-    } else {
-        reportError("Could not load options data from options.xml");
-        m_musicVolume = 15;
-        m_effectsVolume = 15;
-        m_difficultyLevel = 1;
-    }
+    const workingSettings working = loadWorkingSettings(m_settings, m_path, {15, 15, 1});
+    m_musicVolume = working.musicVolume;
+    m_effectsVolume = working.effectsVolume;
+    m_difficultyLevel = working.difficulty;
     reportNumber(m_musicVolume);
     reportNumber(m_effectsVolume);
     reportNumber(m_difficultyLevel);
 
     if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
-    m_transitionSound.setVolume(volumeOf(m_effectsVolume));
+    m_transitionSound.setVolume(workingVolume(m_effectsVolume));
 }
 
 void infoScreen::run(sf::RenderWindow& window) {
@@ -205,7 +192,7 @@ bool infoScreen::start(sf::RenderWindow& window) {
 
     if (!m_tabBuffer.loadFromFile("sound/mousetab.wav")) reportError("Could not load mousetab.wav");
     m_tabSound.setBuffer(m_tabBuffer);
-    m_tabSound.setVolume(volumeOf(m_effectsVolume));
+    m_tabSound.setVolume(workingVolume(m_effectsVolume));
 
     m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;
     m_selectedTab = 0;

@@ -2,7 +2,7 @@
 
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
-#include "app/volume.hpp"
+#include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
 #include <sstream>
@@ -32,9 +32,6 @@ void printLine(const Value& value) {
     reportInfo(line.str());
 }
 
-// The working volumes are unsigned, so a negative volume from a hand-edited file has wrapped
-// round; read it back as the number in the file so that it means silence, not full blast.
-float volumeOf(unsigned workingVolume) { return audibleVolume(static_cast<float>(static_cast<int>(workingVolume))); }
 
 sf::Vector2f centreOf(const sf::FloatRect& bounds) {
     return {bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f};
@@ -47,26 +44,17 @@ int menuScreen::result = 0;
 menuScreen::menuScreen() {
     result = 0;
     m_path = kOptionsPath;
-    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
-        printLine(m_settings.m_volume);
-        printLine(m_settings.m_effects);
-        printLine(m_settings.m_difficulty);
-        m_musicVolume = static_cast<unsigned>(m_settings.m_volume);
-        m_effectsVolume = static_cast<unsigned>(m_settings.m_effects);
-        m_difficultyLevel = static_cast<unsigned>(m_settings.m_difficulty);
-    } else {
-        reportError("Could not load options data from options.xml");
-        m_musicVolume = 15;
-        m_effectsVolume = 15;
-        m_difficultyLevel = 1;
-    }
+    const workingSettings working = loadWorkingSettings(m_settings, m_path, {15, 15, 1});
+    m_musicVolume = working.musicVolume;
+    m_effectsVolume = working.effectsVolume;
+    m_difficultyLevel = working.difficulty;
     printLine(m_musicVolume);
     printLine(m_effectsVolume);
     printLine(m_difficultyLevel);
 
     if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
-    m_transitionSound.setVolume(volumeOf(m_effectsVolume));
+    m_transitionSound.setVolume(workingVolume(m_effectsVolume));
 }
 
 void menuScreen::run(sf::RenderWindow& window) {
@@ -134,11 +122,11 @@ bool menuScreen::start(sf::RenderWindow& window) {
 
     if (!m_selectBuffer.loadFromFile("sound/select.wav")) reportError("Could not load select.wav.");
     m_selectSound.setBuffer(m_selectBuffer);
-    m_selectSound.setVolume(volumeOf(m_effectsVolume));
+    m_selectSound.setVolume(workingVolume(m_effectsVolume));
 
     const bool hasMusic = m_music.openFromFile("sound/beepboop.wav");
     if (!hasMusic) reportInfo("Could not open stream for beepboop.wav");
-    m_music.setVolume(volumeOf(m_musicVolume));
+    m_music.setVolume(workingVolume(m_musicVolume));
     m_music.setLoop(true);
     if (hasMusic) m_music.play();
 
