@@ -451,8 +451,10 @@ def odd_values_case(values):
             time.sleep(1.5)
             game.key('Escape')
             time.sleep(2)
+            # Values above a row's maximum are kept as they are; negative ones start the row at 0.
             saved = read_settings(os.path.join(game.folder, 'data', 'options.xml'))
-            check(all(0 <= v <= 100 for v in saved[:2]) and 0 <= saved[2] <= 7, f'odd values saved: {saved}')
+            expected = tuple(max(0, v) for v in values)
+            check(saved == expected, f'saved {saved}, expected {expected}')
             game.key('Escape')
             check(game.finish() == 0, game.report())
         finally:
@@ -562,8 +564,9 @@ def audio(game_dir, display, tools):
         loud = audio_levels(game.audio_file)
         check(len(loud) > len(quiet) - 1 and max(loud[len(quiet) - 1:]) > 0.005,
               f'no shot was heard: {loud[-4:]}')
+        before = len(game.stdout)
         game.key('Escape')
-        game.menu_started(len(game.stdout) - 1 if game.stdout else 0)
+        game.menu_started(before)
         game.key('Escape')
         check(game.finish() == 0, game.report())
     finally:
