@@ -20,6 +20,11 @@ BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT,
 GAME = os.path.join(BUILD, 'game')
 OUT = os.path.join(BUILD, 'perf')
 TICKS = os.sysconf('SC_CLK_TCK')
+# The benchmarks the report quotes: set-up, steps and whole frames of the level, the menu's
+# frames, the starfield batched against one draw per star, and the game objects' costs.
+BENCHMARKS = ('BM_LevelSetUp|BM_LevelWaveStep|BM_LevelBossStep|BM_LevelFrame/|BM_LevelWaveEndFrame|'
+              'BM_MenuFrame|BM_StarfieldNaiveOverBatched|BM_BuildProjectile|BM_SpawnFormation|'
+              'BM_BossFightStepHeaviestVolley|BM_BossFightMinuteSlowestStep')
 
 
 def build_swapcount():
@@ -101,8 +106,8 @@ def benchmarks():
     display = e2e.VirtualDisplay(1920, 1080)
     try:
         env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
-        run = subprocess.run([bench, '--benchmark_color=false'], env=env, capture_output=True, text=True,
-                             timeout=1800)
+        run = subprocess.run([bench, '--benchmark_color=false', f'--benchmark_filter={BENCHMARKS}'], env=env,
+                             capture_output=True, text=True, timeout=1800)
         return run.stdout
     finally:
         display.close()
