@@ -1,5 +1,6 @@
 #include "gui/optionbox.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
@@ -25,7 +26,7 @@ void paintRowButton(button& control) {
 optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window)
     : m_max(max) {
     window.setKeyRepeatEnabled(false);
-    if (!m_font.loadFromFile("fonts/contb.ttf")) korvane::reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(korvane::assets::captionFont.path)) korvane::reportError("Could not load contb.ttf");
 
     const sf::Vector2f windowSize(window.getSize());
     m_box = thor::Shapes::roundedRect({0.95f * windowSize.x, windowSize.y / 5.f}, 5.f, kPanelFill, 1.f,

@@ -4,6 +4,7 @@
 
 #include "level/levelScreen.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/volume.hpp"
 #include "effects/easing.hpp"
@@ -27,7 +28,7 @@ void levelScreen::setUpBoss(sf::RenderWindow& window) {
     m_boss.m_helmetHeight = helmet.height;
     m_bossRandom = particleOffsets(m_scale.x, m_boss.m_helmetWidth);
 
-    if (!m_bossDroneBuffer.loadFromFile("sound/bossDrone.wav")) reportError("Could not load bossDrone.wav");
+    if (!m_bossDroneBuffer.loadFromFile(assets::bossDroneSound.path)) reportError("Could not load bossDrone.wav");
     m_bossDroneSound.setBuffer(m_bossDroneBuffer);
     m_bossDroneSound.setVolume(audibleVolume(static_cast<float>(m_settings.m_effects)));
     m_bossDroneSound.setLoop(true);
@@ -65,13 +66,13 @@ bool levelScreen::bossFightStep(sf::RenderWindow& window, sf::Time dt) {
     m_boss.attack(dt, m_scale.x, m_scale.y);
 
     const int hit = m_boss.hitPlayer(window, m_ship, m_scale.x, m_scale.y, m_explosion, m_hitSound,
-                                     m_explosionBuffer, m_explosionAnimator, "explode");
+                                     m_explosionBuffer, m_explosionAnimator, kExplosionAnimation);
     m_lifeBar.setFillColor(hit != 0 ? kLifeBarHit : kLifeBarSafe);
     if (!hitShip(rules::bossShotDamage(hit))) return false;
 
     // The ship step has moved the shots once already: in a fight they fly at double speed.
     m_ship.updateShots(dt);
-    if (m_ship.hitBoss(m_boss, m_explosion, m_hitSound, m_explosionBuffer, m_explosionAnimator, "explode")) {
+    if (m_ship.hitBoss(m_boss, m_explosion, m_hitSound, m_explosionBuffer, m_explosionAnimator, kExplosionAnimation)) {
         m_score += rules::kBossHitPoints;
         m_bossBar.setFillColor(kBossBarHit);
         ++m_hitSteps;

@@ -4,6 +4,7 @@
 #include "level/levelScreen.hpp"
 
 #include "effects/easing.hpp"
+#include "objects/imageFiles.hpp"
 
 #include <algorithm>
 #include <string>
@@ -78,7 +79,7 @@ void levelScreen::buildHud() {
 }
 
 void levelScreen::buildLifeIcons() {
-    m_lifeIcon.setTexture(m_lifeIconTexture, true);
+    showTexture(m_lifeIcon, m_lifeIconTexture, true);
     m_lifeIcon.setScale(0.5f * m_scale.x, 0.5f * m_scale.x);
     m_lifeIcon.setOrigin(0.f, m_lifeIcon.getGlobalBounds().height / 5.f);
     m_lifeIcons.clear();
@@ -107,7 +108,9 @@ void levelScreen::buildPauseOverlay(sf::RenderWindow& window) {
     m_pausedText.setCharacterSize(128);
     m_pausedText.setString("-PAUSED-");
     const sf::FloatRect bounds = m_pausedText.getLocalBounds();
-    m_pausedText.setOrigin(0.5f * bounds.width, 0.5f * bounds.height);
+    // A text's bounds start below and right of its position (the space above the capitals),
+    // so its centre is measured from the bounds' own corner.
+    m_pausedText.setOrigin(bounds.left + 0.5f * bounds.width, bounds.top + 0.5f * bounds.height);
     m_pausedText.setFillColor(sf::Color(200, 0, 0, 200));
     m_pausedText.setPosition(cx, cy);
 

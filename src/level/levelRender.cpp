@@ -33,7 +33,7 @@ void levelScreen::render(sf::RenderWindow& window) {
         window.draw(m_bossBar);
         window.draw(m_boss);
     }
-    if (m_explosionAnimator.isPlayingAnimation() && m_explosionAnimator.getPlayingAnimation() == "explode") {
+    if (m_explosionAnimator.isPlayingAnimation() && m_explosionAnimator.getPlayingAnimation() == kExplosionAnimation) {
         window.draw(m_explosion);
     }
 

@@ -1,9 +1,11 @@
 #include "level/levelScreen.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
 #include "app/volume.hpp"
 #include "level/rules.hpp"
+#include "objects/imageFiles.hpp"
 
 namespace korvane {
 
@@ -18,8 +20,8 @@ constexpr int kFallbackEffects = 15;
 constexpr int kFallbackDifficulty = 1;
 
 template <class Resource>
-void loadOrReport(Resource& resource, const std::string& folder, const std::string& name) {
-    if (!resource.loadFromFile(folder + name)) reportError("Could not load " + name);
+void loadOrReport(Resource& resource, const assets::assetFile& file) {
+    if (!resource.loadFromFile(file.path)) reportError(std::string("Could not load ") + file.name);
 }
 
 }  // namespace
@@ -33,8 +35,8 @@ levelScreen::levelScreen(sf::RenderWindow& window, stepClock* fireClock)
         m_settings.m_effects = kFallbackEffects;
         m_settings.m_difficulty = kFallbackDifficulty;
     }
-    loadOrReport(m_textFont, "fonts/", "contb.ttf");
-    loadOrReport(m_hudFont, "fonts/", "PressStart2P.ttf");
+    loadOrReport(m_textFont, assets::captionFont);
+    loadOrReport(m_hudFont, assets::hudFont);
     m_lives = rules::livesForDifficulty(m_settings.m_difficulty);
 
     for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {
@@ -70,7 +72,7 @@ bool levelScreen::start(sf::RenderWindow& window) {
     setUpExplosion();
     prepareCaptions();
     buildPauseOverlay(window);
-    loadOrReport(m_pauseBuffer, "sound/", "pause.wav");
+    loadOrReport(m_pauseBuffer, assets::pauseSound);
     m_pauseSound.setBuffer(m_pauseBuffer);
     m_pauseSound.setVolume(audibleVolume(static_cast<float>(m_settings.m_effects)));
     m_pauseSound.setLoop(false);
@@ -88,21 +90,21 @@ bool levelScreen::start(sf::RenderWindow& window) {
 
 void levelScreen::loadSounds() {
     const float effects = audibleVolume(static_cast<float>(m_settings.m_effects));
-    loadOrReport(m_beepBuffer, "sound/", "beepboop.wav");
+    loadOrReport(m_beepBuffer, assets::menuMusic);
     m_beepSound.setBuffer(m_beepBuffer);
     m_beepSound.setVolume(effects);
     m_beepSound.setLoop(true);
     m_beepSound.play();
 
-    if (!m_music.openFromFile("sound/theme.ogg")) reportError("Could not load theme.ogg");
+    if (!m_music.openFromFile(assets::themeMusic.path)) reportError("Could not load theme.ogg");
     m_music.setVolume(audibleVolume(static_cast<float>(m_settings.m_volume)));
     m_music.setLoop(true);
 
-    loadOrReport(m_shotBuffer, "sound/", "shot.wav");
+    loadOrReport(m_shotBuffer, assets::shotSound);
     m_shotSound.setBuffer(m_shotBuffer);
     m_shotSound.setVolume(effects);
-    loadOrReport(m_explosionBuffer, "sound/", "explosion.wav");
-    loadOrReport(m_hitBuffer, "sound/", "hit.wav");
+    loadOrReport(m_explosionBuffer, assets::explosionSound);
+    loadOrReport(m_hitBuffer, assets::hitSound);
     m_hitSound.setVolume(effects);
 }
 
@@ -114,18 +116,15 @@ void levelScreen::setUpShip() {
     m_fireClock->restart();
 
     // The spare-life icons show the ship's own picture.
-    static constexpr const char* kShipPictures[] = {"warrior.png", "hunter.png", "guard.png"};
-    if (m_ship.m_type >= 0 && m_ship.m_type < 3) {
-        loadOrReport(m_lifeIconTexture, "img/", kShipPictures[m_ship.m_type]);
-    }
+    if (const assets::assetFile* picture = shipPicture(m_ship.m_type)) loadOrReport(m_lifeIconTexture, *picture);
 }
 
 void levelScreen::setUpExplosion() {
-    loadOrReport(m_explosionTexture, "img/", "shipexplode.png");
-    m_explosion.setTexture(m_explosionTexture);
+    loadOrReport(m_explosionTexture, assets::explosionPicture);
+    showTexture(m_explosion, m_explosionTexture);
     m_explosion.setScale(m_scale.x, m_scale.x);
     for (int frame = 0; frame < 9; ++frame) m_explosionFrames.addFrame(1.f, sf::IntRect(24 * frame, 0, 24, 25));
-    m_explosionAnimator.addAnimation("explode", m_explosionFrames, sf::seconds(1.f));
+    m_explosionAnimator.addAnimation(kExplosionAnimation, m_explosionFrames, sf::seconds(1.f));
 }
 
 }  // namespace korvane

@@ -12,6 +12,7 @@
 #include "gui/button.hpp"
 #include "level/particleOffsets.hpp"
 #include "objects/enemyWave.hpp"
+#include "objects/explosion.hpp"
 #include "objects/killer.hpp"
 #include "objects/player.hpp"
 #include "thor/Animations/Animator.hpp"

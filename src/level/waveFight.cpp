@@ -27,7 +27,7 @@ bool levelScreen::waveFightStep(sf::RenderWindow& window, sf::Time dt) {
     // The ship step has moved the shots once already: in a fight they fly at double speed.
     m_ship.updateShots(dt);
     const int landed = m_ship.hitEnemies(window, m_wave.m_enemies, m_explosion, m_hitSound, m_explosionBuffer,
-                                         m_hitBuffer, m_explosionAnimator, "explode", m_scale.x);
+                                         m_hitBuffer, m_explosionAnimator, kExplosionAnimation, m_scale.x);
     if (landed == 0) {
         ++m_missSteps;
     } else {
@@ -39,7 +39,7 @@ bool levelScreen::waveFightStep(sf::RenderWindow& window, sf::Time dt) {
     if (!m_wave.m_enemies.empty()) m_wave.fire(dt, m_scale.x);
     m_wave.update(dt, m_scale.x);
     const int hit = m_wave.hitPlayer(window, m_ship, m_scale.x, m_explosion, m_hitSound, m_explosionBuffer,
-                                     m_explosionAnimator, "explode");
+                                     m_explosionAnimator, kExplosionAnimation);
     m_lifeBar.setFillColor(hit != 0 ? kLifeBarHit : kLifeBarSafe);
     return hitShip(rules::waveShotDamage(hit));
 }
@@ -80,6 +80,10 @@ void levelScreen::waveEnd(sf::RenderWindow& window) {
     m_wave.clear();
     // After the third wave the boss comes; a fresh formation would be cleared unseen.
     if (m_waveNumber <= 3) m_wave.spawn(window, 4, 10, m_scale.x);
+    // The next wave's caption starts closed now: the frame drawn before the next step would
+    // otherwise show the finished wave's caption at full size.
+    showTutorial(window, m_waveClock);
+    growCaption(m_tutorialButton, m_waveClock);
 }
 
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #include "objects/ammo.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "effects/easing.hpp"
 #include "objects/imageFiles.hpp"
@@ -17,12 +18,12 @@ struct ammoImage {
 
 // In load order; the index is the texture's slot in m_textures.
 constexpr std::array<ammoImage, 6> kImages{{
-    {"img/shot.png", "Could not load shot ammo texture"},
-    {"img/fireshot.png", "Could not load fireshot ammo texture"},
-    {"img/slimeshot.png", "Could not load slimeshot ammo texture"},
-    {"img/spiralshot.png", "Could not load spiralshot ammo texture"},
-    {"img/laser.png", "Could not load laser ammo texture"},
-    {"img/missile.png", "Could not load missile ammo texture"},
+    {assets::shotPicture.path, "Could not load shot ammo texture"},
+    {assets::fireShotPicture.path, "Could not load fireshot ammo texture"},
+    {assets::slimeShotPicture.path, "Could not load slimeshot ammo texture"},
+    {assets::spiralShotPicture.path, "Could not load spiralshot ammo texture"},
+    {assets::laserPicture.path, "Could not load laser ammo texture"},
+    {assets::missilePicture.path, "Could not load missile ammo texture"},
 }};
 
 enum class motion { rises, falls, accelerates };
@@ -62,7 +63,7 @@ ammo::ammo(int kind, sf::Vector2f position, float scale) : m_step(0.f), m_kind(k
         if (!loadTexture(m_textures[i], kImages[i].path)) reportError(kImages[i].failure);
     }
     setPosition(position);
-    if (const ammoKind* known = kindOf(kind)) setTexture(m_textures[known->image], true);
+    if (const ammoKind* known = kindOf(kind)) showTexture(*this, m_textures[known->image], true);
     setScale(scale, scale);
 }
 

@@ -1,5 +1,6 @@
 #include "objects/enemy.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "objects/imageFiles.hpp"
 
@@ -24,10 +25,10 @@ struct enemyKind {
 };
 
 constexpr std::array<enemyKind, 4> kKinds{{
-    {"img/Delsiriak.png", "Could not load Delsiriak.png", 1, 3, 21, 24, 21.f, 24.f},
-    {"img/Agravu.png", "Could not load Agravu.png", 1, 3, 23, 23, 23.f, 23.f},
-    {"img/Gluorn.png", "Could not load Gluorn.png", 2, 3, 37, 35, 37.f, 35.f},
-    {"img/Rhiians.png", "Could not load Rhiians.png", 2, 7, 45, 46, 45.f, 45.f},
+    {assets::delsiriakPicture.path, "Could not load Delsiriak.png", 1, 3, 21, 24, 21.f, 24.f},
+    {assets::agravuPicture.path, "Could not load Agravu.png", 1, 3, 23, 23, 23.f, 23.f},
+    {assets::gluornPicture.path, "Could not load Gluorn.png", 2, 3, 37, 35, 37.f, 35.f},
+    {assets::rhiiansPicture.path, "Could not load Rhiians.png", 2, 7, 45, 46, 45.f, 45.f},
 }};
 
 const enemyKind& kindOf(int kind) {
@@ -46,14 +47,16 @@ enemy::enemy(int kind, float scale) : m_kind(kind), m_state(0), m_scale(scale) {
     const enemyKind& table = kindOf(kind);
     m_hitPoints = table.hitPoints;
     if (!loadTexture(m_texture, table.sheet)) reportError(table.failure);
-    // A first texture shows the whole sheet until the animation picks a frame.
-    setTexture(m_texture);
+    showTexture(*this, m_texture);
     for (int i = 0; i < table.frameCount; ++i) {
         m_flyAnimation.addFrame(1.f, sf::IntRect(i * table.frameWidth, 0, table.frameWidth, table.frameHeight));
     }
     m_animator.addAnimation(kFly, m_flyAnimation, kFlyDuration);
     setScale(scale, scale);
     if (!m_animator.isPlayingAnimation()) m_animator.playAnimation(kFly, true);
+    // Show the first frame at once: a new formation is drawn before its first step, and the
+    // whole sheet would flash in every enemy's place.
+    m_animator.animate(*this);
 }
 
 // The animator keeps its animation by value and is applied to whatever sprite it is given,

@@ -1,6 +1,7 @@
 #include "objects/enemyWave.hpp"
 
 #include "effects/easing.hpp"
+#include "objects/explosion.hpp"
 #include "objects/player.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -134,10 +135,7 @@ int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf
     const bool lands = corner.y <= at.y && at.y <= corner.y + size.y && corner.x <= at.x && at.x <= corner.x + size.x;
     if (!lands) return 0;
 
-    explosion.setPosition(at);
-    sound.setBuffer(explosionBuffer);
-    sound.play();
-    animator.playAnimation(animationId, false);
+    startExplosion(explosion, at, sound, explosionBuffer, animator, animationId);
     const int code = hitCode(shot.m_kind);
     m_shots.pop_front();
     return code;

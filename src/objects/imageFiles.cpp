@@ -53,4 +53,9 @@ bool loadTexture(sf::Texture& texture, const std::string& path) {
     return texture.loadFromImage(found->second.image);
 }
 
+void showTexture(sf::Sprite& sprite, const sf::Texture& texture, bool resetRect) {
+    const sf::Vector2u size = texture.getSize();
+    if (size.x > 0 && size.y > 0) sprite.setTexture(texture, resetRect);
+}
+
 }  // namespace korvane

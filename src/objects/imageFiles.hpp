@@ -5,6 +5,7 @@
 // disk is decoded afresh; a missing file fails (and is reported by the multimedia library) at
 // every call, exactly as a direct load would.
 
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <string>
@@ -13,5 +14,10 @@ namespace korvane {
 
 // Returns false when the file cannot be read or decoded; the texture is then left empty.
 bool loadTexture(sf::Texture& texture, const std::string& path);
+
+// Puts a texture on a sprite, unless it is empty because its picture could not be loaded: an
+// SFML sprite with no texture draws nothing, while one with an empty texture draws a white box
+// as soon as an animation gives it a rectangle.
+void showTexture(sf::Sprite& sprite, const sf::Texture& texture, bool resetRect = false);
 
 }  // namespace korvane

@@ -1,8 +1,10 @@
 #include "objects/killer.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/volume.hpp"
 #include "effects/easing.hpp"
+#include "objects/explosion.hpp"
 #include "objects/imageFiles.hpp"
 #include "objects/player.hpp"
 
@@ -24,16 +26,16 @@ struct partImage {
 // In load order; the index is the texture's slot in m_partTextures. The cannons have no image
 // of their own: they are copies of the ear sprites.
 constexpr std::array<partImage, 10> kPartImages{{
-    {"img/killerFace.png", "Could not load killerFace.png", killer::face},
-    {"img/killerHelmet.png", "Could not load killerHelmet.png", killer::helmet},
-    {"img/killerLeftEar.png", "Could not load killerLeftEar.png", killer::leftEar},
-    {"img/killerRightEar.png", "Could not load killerRightEar.png", killer::rightEar},
-    {"img/killerLeftEarring.png", "Could not load killerLeftEarring.png", killer::leftEarring},
-    {"img/killerRightEarring.png", "Could not load killerRightEarring.png", killer::rightEarring},
-    {"img/killerLeftMandible.png", "Could not load killerLeftMandible.png", killer::leftMandible},
-    {"img/killerRightMandible.png", "Could not load killerRightMandible.png", killer::rightMandible},
-    {"img/killerLeftTooth.png", "Could not load killerLeftTooth.png", killer::leftTooth},
-    {"img/killerRightTooth.png", "Could not load killerRightTooth.png", killer::rightTooth},
+    {assets::killerFacePicture.path, "Could not load killerFace.png", killer::face},
+    {assets::killerHelmetPicture.path, "Could not load killerHelmet.png", killer::helmet},
+    {assets::killerLeftEarPicture.path, "Could not load killerLeftEar.png", killer::leftEar},
+    {assets::killerRightEarPicture.path, "Could not load killerRightEar.png", killer::rightEar},
+    {assets::killerLeftEarringPicture.path, "Could not load killerLeftEarring.png", killer::leftEarring},
+    {assets::killerRightEarringPicture.path, "Could not load killerRightEarring.png", killer::rightEarring},
+    {assets::killerLeftMandiblePicture.path, "Could not load killerLeftMandible.png", killer::leftMandible},
+    {assets::killerRightMandiblePicture.path, "Could not load killerRightMandible.png", killer::rightMandible},
+    {assets::killerLeftToothPicture.path, "Could not load killerLeftTooth.png", killer::leftTooth},
+    {assets::killerRightToothPicture.path, "Could not load killerRightTooth.png", killer::rightTooth},
 }};
 
 // Sway, mandibles and eye colours by state: 0 calm, 1 enraged.
@@ -93,7 +95,7 @@ killer::killer() : m_health(kStartHealth) {}
 void killer::setup(sf::RenderWindow& window, float scale) {
     for (std::size_t i = 0; i < kPartImages.size(); ++i) {
         if (!loadTexture(m_partTextures[i], kPartImages[i].path)) reportError(kPartImages[i].failure);
-        m_parts[kPartImages[i].sprite].setTexture(m_partTextures[i], true);
+        showTexture(m_parts[kPartImages[i].sprite], m_partTextures[i], true);
     }
     // Mandibles swing about their top centre.
     for (partId mandible : {leftMandible, rightMandible}) {
@@ -129,8 +131,8 @@ void killer::setup(sf::RenderWindow& window, float scale) {
     m_eyes.setFillColor(sf::Color(255, 255, 0, 255));
     m_eyes.setPosition(fb.left + 0.1f * fb.width, fb.top + 0.2f * fb.height);
 
-    if (!loadTexture(m_particleTexture, "img/particle.png")) reportError("Could not load particle.png");
-    m_particlePrototype.setTexture(m_particleTexture, true);
+    if (!loadTexture(m_particleTexture, assets::particlePicture.path)) reportError("Could not load particle.png");
+    showTexture(m_particlePrototype, m_particleTexture, true);
     m_particlePrototype.setColor(sf::Color::White);
 
     m_eyeDirection = m_direction = m_jawDirection = 1;
@@ -138,8 +140,8 @@ void killer::setup(sf::RenderWindow& window, float scale) {
     m_fireGate = m_spiralGate = m_missileGate = sf::Time::Zero;
     m_halfCycle = m_threeCycle = m_missileClock = m_voiceTime = sf::Time::Zero;
 
-    if (!m_laughBuffer.loadFromFile("sound/evil laugh.wav")) reportError("Could not load evil laugh.wav.");
-    if (!m_humanoidsBuffer.loadFromFile("sound/destroy all humanoids.wav")) {
+    if (!m_laughBuffer.loadFromFile(assets::laughSound.path)) reportError("Could not load evil laugh.wav.");
+    if (!m_humanoidsBuffer.loadFromFile(assets::humanoidsSound.path)) {
         reportError("Could not load destroy all humanoids.wav.");
     }
     m_voice.setVolume(audibleVolume(100.f));
@@ -311,10 +313,7 @@ int killer::hitPlayer(sf::RenderWindow& window, player& ship, float sx, float, s
                 continue;
             }
             if (insideShip(at, ship, sx)) {
-                explosion.setPosition(at);
-                sound.setBuffer(explosionBuffer);
-                sound.play();
-                animator.playAnimation(animationId, false);
+                startExplosion(explosion, at, sound, explosionBuffer, animator, animationId);
                 projectiles.erase(it);
                 return true;
             }

@@ -1,6 +1,8 @@
 #include "objects/player.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
+#include "objects/explosion.hpp"
 #include "objects/imageFiles.hpp"
 #include "objects/killer.hpp"
 
@@ -16,7 +18,7 @@ namespace korvane {
 namespace {
 
 struct shipType {
-    const char* image;
+    const assets::assetFile* image;
     const char* failure;
     int health;
     int speed;
@@ -25,15 +27,24 @@ struct shipType {
 };
 
 constexpr std::array<shipType, 3> kTypes{{
-    {"img/warrior.png", "Could not load warriors.png", 100, 400, 46.f, 46.f},
-    {"img/hunter.png", "Could not load hunter.png", 150, 300, 23.f, 23.f},
-    {"img/guard.png", "Could not load guard.png", 200, 200, 24.f, 27.f},
+    {&assets::warriorPicture, "Could not load warriors.png", 100, 400, 46.f, 46.f},
+    {&assets::hunterPicture, "Could not load hunter.png", 150, 300, 23.f, 23.f},
+    {&assets::guardPicture, "Could not load guard.png", 200, 200, 24.f, 27.f},
 }};
 
 const shipType* typeOf(int type) {
     if (type < 0 || type >= static_cast<int>(kTypes.size())) return nullptr;
     return &kTypes[static_cast<std::size_t>(type)];
 }
+
+}  // namespace
+
+const assets::assetFile* shipPicture(int type) {
+    const shipType* known = typeOf(type);
+    return known ? known->image : nullptr;
+}
+
+namespace {
 
 // The code hitEnemies returns for a destroyed enemy, by the enemy's kind.
 constexpr std::array<int, 4> kDestroyedCode{2, 1, 3, 4};
@@ -55,8 +66,8 @@ player::player(int type, float scale) : m_type(type) {
     if (const shipType* known = typeOf(type)) {
         m_health = m_baseHealth = known->health;
         m_speed = m_baseSpeed = known->speed;
-        if (!loadTexture(m_texture, known->image)) reportError(known->failure);
-        m_sprite.setTexture(m_texture, true);
+        if (!loadTexture(m_texture, known->image->path)) reportError(known->failure);
+        showTexture(m_sprite, m_texture, true);
     }
     m_sprite.setScale(scale, scale);
 }
@@ -177,10 +188,7 @@ int player::hitEnemies(sf::RenderWindow&, std::list<enemy>& enemies, sf::Sprite&
                 result = kLandedCode;
                 continue;
             }
-            explosion.setPosition(corner);
-            sound.setBuffer(explosionBuffer);
-            sound.play();
-            animator.playAnimation(animationId, false);
+            startExplosion(explosion, corner, sound, explosionBuffer, animator, animationId);
             result = destroyedCode(target->m_kind);
             destroyed = true;
             break;
@@ -199,10 +207,7 @@ bool player::hitBoss(killer& boss, sf::Sprite& explosion, sf::Sound& sound, cons
         const bool lands =
             eyes.y < at.y && at.y < eyes.y + eyesSize.y && eyes.x < at.x && at.x < eyes.x + eyesSize.x;
         if (lands) {
-            explosion.setPosition(at);
-            sound.setBuffer(explosionBuffer);
-            sound.play();
-            animator.playAnimation(animationId, false);
+            startExplosion(explosion, at, sound, explosionBuffer, animator, animationId);
             boss.m_health -= kBossDamage;
             m_shots.erase(shot);
             return true;

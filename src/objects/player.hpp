@@ -2,6 +2,7 @@
 // The player's ship: its sprite, hit points, speed and state, and the shots it has fired.
 // The level moves it, asks it to fire and applies damage; the ship never reads input.
 
+#include "app/assetFiles.hpp"
 #include "objects/ammo.hpp"
 #include "objects/enemy.hpp"
 #include "thor/Animations/Animator.hpp"
@@ -21,6 +22,9 @@
 namespace korvane {
 
 class killer;
+
+// The picture of a ship type (0 warrior, 1 hunter, 2 guard); nullptr for any other type.
+const assets::assetFile* shipPicture(int type);
 
 class player : public sf::Drawable, public sf::Transformable {
 public:

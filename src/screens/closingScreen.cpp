@@ -1,5 +1,6 @@
 #include "screens/closingScreen.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
 #include "app/workingSettings.hpp"
@@ -27,8 +28,8 @@ constexpr std::array<closingStyle, 2> kStyles{{
     {"A Winner is You!!!",
      96,
      2,
-     {{{"sound/winner.wav", "Could not load winner.wav.", 1.f}, {"sound/noooo.wav", "Could not load noooo.wav.", 1.5f}}}},
-    {"Game Over", 128, 1, {{{"sound/loser.wav", "Could not load lost.wav.", 1.f}, {}}}},
+     {{{assets::winnerSound.path, "Could not load winner.wav.", 1.f}, {assets::nooooSound.path, "Could not load noooo.wav.", 1.5f}}}},
+    {"Game Over", 128, 1, {{{assets::loserSound.path, "Could not load lost.wav.", 1.f}, {}}}},
 }};
 
 const closingStyle& styleOf(closingKind kind) { return kStyles[static_cast<std::size_t>(kind)]; }
@@ -72,7 +73,7 @@ bool closingScreen::start(sf::RenderWindow& window) {
     for (std::size_t i = 0; i < style.soundCount; ++i) m_sounds[i].play();
 
     const sf::Vector2f centre = 0.5f * sf::Vector2f(window.getSize());
-    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
     m_caption = sf::Text(style.caption, m_font, style.characterSize);
     const sf::FloatRect captionBounds = m_caption.getGlobalBounds();
     m_caption.setOrigin(0.5f * captionBounds.width, 0.5f * captionBounds.height);
@@ -80,7 +81,7 @@ bool closingScreen::start(sf::RenderWindow& window) {
     m_caption.setPosition(centre);
     m_caption.setFillColor(sf::Color(255, 0, 0, 255));
 
-    if (!m_bossTexture.loadFromFile("img/killer.png")) reportError("Could not load .png.");
+    if (!m_bossTexture.loadFromFile(assets::killerPortraitPicture.path)) reportError("Could not load .png.");
     m_boss.setTexture(m_bossTexture, true);
     const sf::FloatRect bossBounds = m_boss.getGlobalBounds();
     m_boss.setOrigin(0.5f * bossBounds.width, 0.5f * bossBounds.height);

@@ -1,5 +1,6 @@
 #include "screens/infoScreen.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
 #include "app/workingSettings.hpp"
@@ -116,7 +117,7 @@ infoScreen::infoScreen() : m_path(kOptionsPath) {
     reportNumber(m_effectsVolume);
     reportNumber(m_difficultyLevel);
 
-    if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
+    if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
     m_transitionSound.setVolume(workingVolume(m_effectsVolume));
 }
@@ -141,13 +142,13 @@ bool infoScreen::start(sf::RenderWindow& window) {
     result = 1;
     m_transitionSound.play();
 
-    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
 
     m_body = sf::Text("", m_font, 20);
     m_body.setOrigin(0.5f * m_body.getGlobalBounds().width, 0.5f * m_body.getGlobalBounds().height);
     m_body.setScale(s, s);
 
-    if (!m_starTexture.loadFromFile("img/star.png")) reportError("Could not load star.png");
+    if (!m_starTexture.loadFromFile(assets::starPicture.path)) reportError("Could not load star.png");
     for (sf::Sprite& tile : m_starTiles) {
         tile.setTexture(m_starTexture, true);
         tile.setOrigin(0.f, 0.f);
@@ -182,7 +183,7 @@ bool infoScreen::start(sf::RenderWindow& window) {
         tabY += 2.f * m_tabs[0].getGlobalBounds().height;
     }
 
-    if (!m_spinnerTexture.loadFromFile("img/spinner.png")) reportError("Could not load spinner.png");
+    if (!m_spinnerTexture.loadFromFile(assets::spinnerPicture.path)) reportError("Could not load spinner.png");
     m_spinner.setTexture(m_spinnerTexture, true);
     m_spinner.setColor(sf::Color(255, 255, 255, 200));
     m_spinner.setOrigin(0.5f * m_spinner.getLocalBounds().width, 0.5f * m_spinner.getLocalBounds().height);
@@ -190,7 +191,7 @@ bool infoScreen::start(sf::RenderWindow& window) {
     m_spinner.setPosition(m_tabs[0].getPosition().x,
                           m_tabs[0].getPosition().y + m_tabs[0].getGlobalBounds().height);
 
-    if (!m_tabBuffer.loadFromFile("sound/mousetab.wav")) reportError("Could not load mousetab.wav");
+    if (!m_tabBuffer.loadFromFile(assets::tabSound.path)) reportError("Could not load mousetab.wav");
     m_tabSound.setBuffer(m_tabBuffer);
     m_tabSound.setVolume(workingVolume(m_effectsVolume));
 

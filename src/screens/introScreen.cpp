@@ -1,5 +1,6 @@
 #include "screens/introScreen.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
 #include "effects/easing.hpp"
@@ -44,7 +45,7 @@ bool introScreen::start(sf::RenderWindow& window, stepClock& sequenceClock) {
     m_sequenceClock = &sequenceClock;
     m_sequenceClock->restart();
 
-    m_hasPicture = m_texture.loadFromFile("img/intro.png");
+    m_hasPicture = m_texture.loadFromFile(assets::introPicture.path);
     if (!m_hasPicture) reportError("Could not load image.");
     m_logo.setTexture(m_texture, true);
     const sf::FloatRect whole = m_logo.getGlobalBounds();

@@ -1,5 +1,6 @@
 #include "screens/menuScreen.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
 #include "app/workingSettings.hpp"
@@ -52,7 +53,7 @@ menuScreen::menuScreen() {
     printLine(m_effectsVolume);
     printLine(m_difficultyLevel);
 
-    if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
+    if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
     m_transitionSound.setVolume(workingVolume(m_effectsVolume));
 }
@@ -80,9 +81,9 @@ bool menuScreen::start(sf::RenderWindow& window) {
     result = 1;
     m_transitionSound.play();
 
-    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf.");
+    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf.");
 
-    if (!m_titleTexture.loadFromFile("img/title.png")) reportError("Could not load title.png.");
+    if (!m_titleTexture.loadFromFile(assets::titlePicture.path)) reportError("Could not load title.png.");
     m_title.setTexture(m_titleTexture, true);
     m_title.setOrigin(centreOf(m_title.getLocalBounds()));
     m_title.setScale(scale, scale);
@@ -120,11 +121,11 @@ bool menuScreen::start(sf::RenderWindow& window) {
     m_veil.setPosition(0.f, 0.f);
     m_veil.setFillColor(sf::Color(0, 0, 0, 255));
 
-    if (!m_selectBuffer.loadFromFile("sound/select.wav")) reportError("Could not load select.wav.");
+    if (!m_selectBuffer.loadFromFile(assets::selectSound.path)) reportError("Could not load select.wav.");
     m_selectSound.setBuffer(m_selectBuffer);
     m_selectSound.setVolume(workingVolume(m_effectsVolume));
 
-    const bool hasMusic = m_music.openFromFile("sound/beepboop.wav");
+    const bool hasMusic = m_music.openFromFile(assets::menuMusic.path);
     if (!hasMusic) reportInfo("Could not open stream for beepboop.wav");
     m_music.setVolume(workingVolume(m_musicVolume));
     m_music.setLoop(true);

@@ -1,5 +1,6 @@
 #include "screens/optionsScreen.hpp"
 
+#include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
 #include "app/volume.hpp"
@@ -61,7 +62,7 @@ optionsScreen::optionsScreen() {
         m_effectsVolume = 5;
         m_difficultyLevel = 1;
     }
-    if (!m_transitionBuffer.loadFromFile("sound/transition.wav")) reportError("Could not load transition.wav.");
+    if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
     m_transitionSound.setVolume(audibleVolume(m_effectsVolume * 5.f));
 }
@@ -84,7 +85,7 @@ bool optionsScreen::start(sf::RenderWindow& window) {
         m_rows[i].emplace(kRows[i].caption, sf::Vector2f(0.5f * size.x, kRows[i].heightShare * size.y), kRows[i].max,
                           window);
 
-    if (!m_font.loadFromFile("fonts/contb.ttf")) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
     m_title = sf::Text("Options", m_font, 48);
     m_title.setFillColor(sf::Color(100, 0, 0, 255));
     m_title.setOrigin(0.f, 0.f);
@@ -109,11 +110,11 @@ bool optionsScreen::start(sf::RenderWindow& window) {
     m_rows[effectsRow]->m_selected = false;
     m_rows[difficultyRow]->m_selected = false;
 
-    if (!m_selectBuffer.loadFromFile("sound/select.wav")) reportError("Could not load select.wav.");
+    if (!m_selectBuffer.loadFromFile(assets::selectSound.path)) reportError("Could not load select.wav.");
     m_selectSound.setBuffer(m_selectBuffer);
     m_selectSound.setVolume(audibleVolume(m_effectsVolume * 5.f));
 
-    const bool hasMusic = m_music.openFromFile("sound/theme.ogg");
+    const bool hasMusic = m_music.openFromFile(assets::themeMusic.path);
     if (!hasMusic) reportInfo("Could not open stream for theme.ogg");
     m_music.setVolume(audibleVolume(m_musicVolume * 5.f));
     m_music.setLoop(true);

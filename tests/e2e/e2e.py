@@ -350,6 +350,11 @@ def play_tour(game, w, h):
     game.key('Escape')
     status = game.finish()
     check(status == 0, f'the game ended with status {status}: {game.report()}')
+    # Every file the game loads is in place: the only complaint allowed is the settings file,
+    # which does not exist until the options screen is left.
+    settings_lines = {'Could not load options data from options.xml', 'Could not load options.xml'}
+    stray = [line for line in game.stderr if line.startswith('Could not load') and line not in settings_lines]
+    check(not stray, f'the game could not load some of its files: {stray}')
 
 
 @case('tour_800x600', 800, 600)

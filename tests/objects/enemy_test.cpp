@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Progress, EnemyFrames,
                                            frameCase{3, {0.3f, 0.3f}, 45},    // 1.2 loops to 0.2
                                            frameCase{1, {0.25f, 0.25f}, 23}));  // exactly 1: keeps the last
 
-TEST(EnemyFrames, ShowsTheWholeSheetUntilTheFirstStep) {
+TEST(EnemyFrames, ShowsItsFirstFrameBeforeTheFirstStep) {
     scopedRunFolder folder;
     testing::writePicture("img/Gluorn.png", 111, 35);
     enemy gluorn = quietEnemy(2, 2.f);
-    EXPECT_EQ(gluorn.getTextureRect(), sf::IntRect(0, 0, 111, 35));
+    EXPECT_EQ(gluorn.getTextureRect(), sf::IntRect(0, 0, 37, 35));
     EXPECT_EQ(gluorn.getScale(), sf::Vector2f(2.f, 2.f));
     gluorn.animate(sf::Time::Zero);
     EXPECT_EQ(gluorn.getTextureRect(), sf::IntRect(0, 0, 37, 35));

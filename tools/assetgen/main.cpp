@@ -6,6 +6,7 @@
 // espeak-ng (found on the PATH unless given). With --previews it also writes the boss as the
 // game assembles it at 800 x 600 and at 1920 x 1080, for checking by eye.
 
+#include "app/assetFiles.hpp"
 #include "art/art.hpp"
 #include "art/boss.hpp"
 #include "audio/sounds.hpp"
@@ -31,36 +32,36 @@ struct pictureJob {
 bool writePictures(const fs::path& folder) {
     const bossParts boss = drawBossParts();
     const std::vector<pictureJob> jobs{
-        {"warrior.png", warriorShip},
-        {"hunter.png", hunterShip},
-        {"guard.png", guardShip},
-        {"shot.png", playerShot},
-        {"fireshot.png", fireShot},
-        {"slimeshot.png", slimeShot},
-        {"spiralshot.png", spiralShot},
-        {"laser.png", laserShot},
-        {"missile.png", missile},
-        {"Delsiriak.png", delsiriakSheet},
-        {"Agravu.png", agravuSheet},
-        {"Gluorn.png", gluornSheet},
-        {"Rhiians.png", rhiiansSheet},
-        {"shipexplode.png", explosionStrip},
-        {"killerFace.png", [&] { return boss.face; }},
-        {"killerHelmet.png", [&] { return boss.helmet; }},
-        {"killerLeftEar.png", [&] { return boss.leftEar; }},
-        {"killerRightEar.png", [&] { return boss.rightEar; }},
-        {"killerLeftEarring.png", [&] { return boss.leftEarring; }},
-        {"killerRightEarring.png", [&] { return boss.rightEarring; }},
-        {"killerLeftMandible.png", [&] { return boss.leftMandible; }},
-        {"killerRightMandible.png", [&] { return boss.rightMandible; }},
-        {"killerLeftTooth.png", [&] { return boss.leftTooth; }},
-        {"killerRightTooth.png", [&] { return boss.rightTooth; }},
-        {"killer.png", [&] { return bossPortrait(boss); }},
-        {"particle.png", particle},
-        {"title.png", titleLogo},
-        {"intro.png", introPicture},
-        {"star.png", starTile},
-        {"spinner.png", spinner},
+        {korvane::assets::warriorPicture.name, warriorShip},
+        {korvane::assets::hunterPicture.name, hunterShip},
+        {korvane::assets::guardPicture.name, guardShip},
+        {korvane::assets::shotPicture.name, playerShot},
+        {korvane::assets::fireShotPicture.name, fireShot},
+        {korvane::assets::slimeShotPicture.name, slimeShot},
+        {korvane::assets::spiralShotPicture.name, spiralShot},
+        {korvane::assets::laserPicture.name, laserShot},
+        {korvane::assets::missilePicture.name, missile},
+        {korvane::assets::delsiriakPicture.name, delsiriakSheet},
+        {korvane::assets::agravuPicture.name, agravuSheet},
+        {korvane::assets::gluornPicture.name, gluornSheet},
+        {korvane::assets::rhiiansPicture.name, rhiiansSheet},
+        {korvane::assets::explosionPicture.name, explosionStrip},
+        {korvane::assets::killerFacePicture.name, [&] { return boss.face; }},
+        {korvane::assets::killerHelmetPicture.name, [&] { return boss.helmet; }},
+        {korvane::assets::killerLeftEarPicture.name, [&] { return boss.leftEar; }},
+        {korvane::assets::killerRightEarPicture.name, [&] { return boss.rightEar; }},
+        {korvane::assets::killerLeftEarringPicture.name, [&] { return boss.leftEarring; }},
+        {korvane::assets::killerRightEarringPicture.name, [&] { return boss.rightEarring; }},
+        {korvane::assets::killerLeftMandiblePicture.name, [&] { return boss.leftMandible; }},
+        {korvane::assets::killerRightMandiblePicture.name, [&] { return boss.rightMandible; }},
+        {korvane::assets::killerLeftToothPicture.name, [&] { return boss.leftTooth; }},
+        {korvane::assets::killerRightToothPicture.name, [&] { return boss.rightTooth; }},
+        {korvane::assets::killerPortraitPicture.name, [&] { return bossPortrait(boss); }},
+        {korvane::assets::particlePicture.name, particle},
+        {korvane::assets::titlePicture.name, titleLogo},
+        {korvane::assets::introPicture.name, introPicture},
+        {korvane::assets::starPicture.name, starTile},
+        {korvane::assets::spinnerPicture.name, spinner},
     };
     bool ok = true;
     for (const pictureJob& job : jobs) {
@@ -111,6 +112,14 @@ int main(int argc, char** argv) {
     fs::create_directories(game / "sound");
     bool ok = writePictures(game / "img");
     ok = writeSounds(game / "sound", espeak) && ok;
+    // Every picture and sound the game loads must have been made.
+    for (const korvane::assets::assetFile& file : korvane::assets::kAllFiles) {
+        if (std::string(file.folder) == "fonts") continue;
+        if (!fs::exists(game / file.path)) {
+            std::fprintf(stderr, "nothing makes %s\n", file.path);
+            ok = false;
+        }
+    }
     if (!previews.empty()) {
         fs::create_directories(previews);
         ok = writeBossPreviews(previews) && ok;

@@ -4,6 +4,8 @@
 #include "audio/music.hpp"
 #include "audio/voice.hpp"
 
+#include "app/assetFiles.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -32,21 +34,21 @@ bool writeSounds(const std::filesystem::path& folder, const std::string& espeak)
     voiceSettings voice;
     voice.espeak = espeak;
     const std::vector<soundJob> jobs{
-        {"shot.wav", shotSound},
-        {"hit.wav", hitSound},
-        {"explosion.wav", explosionSound},
-        {"pause.wav", pauseSound},
-        {"select.wav", selectSound},
-        {"mousetab.wav", mouseTabSound},
-        {"transition.wav", transitionSound},
-        {"bossDrone.wav", bossDroneSound, true},
-        {"winner.wav", winnerJingle},
-        {"loser.wav", loserJingle},
-        {"beepboop.wav", [] { return renderLoop(beepboopSong()); }, true, 0.7f},
-        {"theme.ogg", [] { return renderLoop(themeSong()); }, true, 0.8f},
-        {"evil laugh.wav", [&] { return evilLaugh(voice); }},
-        {"destroy all humanoids.wav", [&] { return destroyAllHumanoids(voice); }},
-        {"noooo.wav", [&] { return noooo(voice); }},
+        {korvane::assets::shotSound.name, shotSound},
+        {korvane::assets::hitSound.name, hitSound},
+        {korvane::assets::explosionSound.name, explosionSound},
+        {korvane::assets::pauseSound.name, pauseSound},
+        {korvane::assets::selectSound.name, selectSound},
+        {korvane::assets::tabSound.name, mouseTabSound},
+        {korvane::assets::transitionSound.name, transitionSound},
+        {korvane::assets::bossDroneSound.name, bossDroneSound, true},
+        {korvane::assets::winnerSound.name, winnerJingle},
+        {korvane::assets::loserSound.name, loserJingle},
+        {korvane::assets::menuMusic.name, [] { return renderLoop(beepboopSong()); }, true, 0.7f},
+        {korvane::assets::themeMusic.name, [] { return renderLoop(themeSong()); }, true, 0.8f},
+        {korvane::assets::laughSound.name, [&] { return evilLaugh(voice); }},
+        {korvane::assets::humanoidsSound.name, [&] { return destroyAllHumanoids(voice); }},
+        {korvane::assets::nooooSound.name, [&] { return noooo(voice); }},
     };
     bool ok = true;
     for (const soundJob& job : jobs) {
