@@ -25,54 +25,50 @@ struct tabPage {
     const char* body;
 };
 
+// The body texts start two lines down: on a tall screen the panel's top edge dips below the
+// text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
+// is shortest next to text that grows with the width.
 constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
     {"Info", {0, 100, 100, 255}, {255, 255, 0, 255},
-     "Korvane is an arcade shooter in the\n"
-     "spirit of the classic space invader\n"
-     "games, with a few tricks borrowed\n"
-     "from other shoot 'em ups.\n"
      "\n"
-     "Three waves of forty alien ships\n"
-     "come down on you, then the Killer.\n"
-     "Only its eyes can be hurt.\n"
      "\n"
-     "Arrow keys move your ship, Space\n"
-     "fires (two shots at a time), P\n"
-     "pauses and Escape leaves."},
+     "Korvane is an arcade shooter in the spirit of the classic\n"
+     "space invader games, with tricks from other shoot 'em ups.\n"
+     "\n"
+     "Three waves of forty alien ships come down on you, then\n"
+     "the Killer: only its eyes can be hurt. Arrow keys move your\n"
+     "ship, Space fires (two shots at a time), P pauses and\n"
+     "Escape leaves."},
     {"Web", {0, 100, 0, 255}, {255, 255, 0, 255},
-     "Every screen reads your settings\n"
-     "from data/options.xml beside the\n"
-     "game. The Options screen writes\n"
-     "that file when you leave it.\n"
      "\n"
-     "Volumes go from Off to 20, and\n"
-     "the difficulty sets your spare\n"
-     "lives, from Infantile to Very Hard.\n"
      "\n"
-     "Delete the file to start afresh."},
+     "Every screen reads your settings from data/options.xml\n"
+     "beside the game. The Options screen writes that file\n"
+     "when you leave it.\n"
+     "\n"
+     "Volumes go from Off to 20, and the difficulty sets your\n"
+     "spare lives, from Infantile to Very Hard. Delete the file\n"
+     "to start afresh."},
     {"Credits", {100, 0, 100, 255}, {255, 255, 0, 255},
-     "Thanks to SFML, the Simple and Fast\n"
-     "Multimedia Library, by Laurent Gomila\n"
-     "https://www.sfml-dev.org\n"
      "\n"
-     "Animations and shapes: our own subset\n"
-     "written after the API of Thor,\n"
-     "by Jan Haller\n"
-     "https://bromeon.ch/libraries/thor/\n"
      "\n"
-     "Settings kept with Boost.Serialization\n"
-     "https://www.boost.org"},
+     "Thanks to SFML, the Simple and Fast Multimedia Library,\n"
+     "by Laurent Gomila: https://www.sfml-dev.org\n"
+     "\n"
+     "Animations and shapes: our own subset after the API of Thor,\n"
+     "by Jan Haller: https://bromeon.ch/libraries/thor/\n"
+     "\n"
+     "Settings kept with Boost.Serialization: https://www.boost.org"},
     {"Assets", {0, 0, 255, 255}, {255, 100, 0, 255},
-     "Fonts: Saira Condensed and Press Start 2P,\n"
-     "SIL Open Font License\n"
-     "https://fonts.google.com\n"
      "\n"
-     "Voices: the eSpeak NG synthesiser\n"
-     "https://github.com/espeak-ng/espeak-ng\n"
      "\n"
-     "Pictures and sounds: synthesised by\n"
-     "the game's own asset generator\n"
-     "(tools/) while the game is built."},
+     "Fonts: Saira Condensed and Press Start 2P, SIL Open Font\n"
+     "License: https://fonts.google.com\n"
+     "\n"
+     "Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng\n"
+     "\n"
+     "Pictures and sounds: synthesised by the game's own asset\n"
+     "generator (tools/) while the game is built."},
 }};
 
 // Polygon corners as shares of the window's width and height.

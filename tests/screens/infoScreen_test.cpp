@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -79,16 +82,146 @@ TEST_F(InfoScreenTest, SelectedTabIsHighlightedAndShowsItsText) {
     EXPECT_EQ(screen.m_tabs[0].getFillColor(), sf::Color(0, 100, 100, 255));
 }
 
-TEST_F(InfoScreenTest, BodyTextsFitThePanel) {
-    infoScreen& screen = open();
+// The ink box of every visible glyph of a text, in window coordinates.
+std::vector<sf::FloatRect> glyphInk(const sf::Text& text) {
+    std::vector<sf::FloatRect> boxes;
+    const sf::Font& font = *text.getFont();
+    const sf::String string = text.getString();
+    const unsigned size = text.getCharacterSize();
+    const bool bold = (text.getStyle() & sf::Text::Bold) != 0;
+    for (std::size_t i = 0; i < string.getSize(); ++i) {
+        const sf::FloatRect ink = font.getGlyph(string[i], size, bold, text.getOutlineThickness()).bounds;
+        if (ink.width <= 0.f || ink.height <= 0.f) continue;  // spaces and line breaks
+        // findCharacterPos gives the pen at the top of the glyph's line; its baseline is one
+        // character size lower.
+        const sf::Vector2f pen = text.getInverseTransform().transformPoint(text.findCharacterPos(i));
+        boxes.push_back(text.getTransform().transformRect(
+            sf::FloatRect(pen.x + ink.left, pen.y + static_cast<float>(size) + ink.top, ink.width, ink.height)));
+    }
+    return boxes;
+}
+
+struct point {
+    double x, y;
+};
+
+double distance(point p, point a, point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double along = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - (a.x + along * dx), p.y - (a.y + along * dy));
+}
+
+// Whether the segment a-b touches the closed box (clipping the segment against each side).
+bool touches(point a, point b, const sf::FloatRect& box) {
+    double enter = 0.0, leave = 1.0;
+    const double d[2] = {b.x - a.x, b.y - a.y};
+    const double from[2] = {a.x, a.y};
+    const double low[2] = {box.left, box.top};
+    const double high[2] = {box.left + box.width, box.top + box.height};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0.0) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+            continue;
+        }
+        double t0 = (low[axis] - from[axis]) / d[axis], t1 = (high[axis] - from[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// Gap between a box and a segment: 0 when they touch, else the distance between their nearest
+// points, which for two convex shapes apart is found at a corner of one of them.
+double gap(const sf::FloatRect& box, point a, point b) {
+    const point corners[4] = {{box.left, box.top},
+                              {box.left + box.width, box.top},
+                              {box.left + box.width, box.top + box.height},
+                              {box.left, box.top + box.height}};
+    if (touches(a, b, box)) return 0.0;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const point& c : corners) nearest = std::min(nearest, distance(c, a, b));
+    for (const point& end : {a, b}) {
+        const double dx = std::max({box.left - end.x, 0.0, end.x - (box.left + box.width)});
+        const double dy = std::max({box.top - end.y, 0.0, end.y - (box.top + box.height)});
+        nearest = std::min(nearest, std::hypot(dx, dy));
+    }
+    return nearest;
+}
+
+// Even-odd rule on a horizontal ray to the right.
+bool inside(point p, const std::vector<point>& polygon) {
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const point& a = polygon[i];
+        const point& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+    return in;
+}
+
+struct panelCase {
+    const char* name;
+    unsigned width, height;
+};
+
+class InfoScreenPanelTest : public InfoScreenTest, public ::testing::WithParamInterface<panelCase> {};
+
+// The panel is as tall as a share of the screen's height while the text grows with its width,
+// so wide screens leave the least room. Every glyph of every tab must sit inside the (concave)
+// panel with a small margin to spare.
+TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
+    const panelCase& c = GetParam();
+    overrideDesktopMode(sf::VideoMode(c.width, c.height, 32));
+    // A window larger than the virtual display keeps its size; nothing is shown.
+    sf::RenderWindow window(sf::VideoMode(c.width, c.height), "korvane panel", sf::Style::None);
+    ASSERT_EQ(window.getSize(), sf::Vector2u(c.width, c.height));
+    m_screen.emplace();
+    ASSERT_TRUE(m_screen->start(window));
+
+    const thor::ConcaveShape& panel = m_screen->m_polygons[2];
+    std::vector<point> corners;
+    for (std::size_t i = 0; i < panel.getPointCount(); ++i) {
+        const sf::Vector2f p = panel.getTransform().transformPoint(panel.getPoint(i));
+        corners.push_back({p.x, p.y});
+    }
+    const double margin = 4.0 * c.width / 800.0;  // four pixels at 800 wide, scaled like the text
+
     for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
-        if (tab > 0) press(sf::Keyboard::Down);
-        const sf::FloatRect text = screen.m_body.getGlobalBounds();
-        // The panel's right edge is nearest at 800 / 1.3 and its bottom at 600 / 1.1.
-        EXPECT_LT(text.left + text.width, 800.f / 1.3f) << tab;
-        EXPECT_LT(text.top + text.height, 600.f / 1.1f) << tab;
+        if (tab > 0) {
+            ASSERT_TRUE(m_screen->handleEvent(window, keyPressed(sf::Keyboard::Down)));
+        }
+        m_screen->beginFrame(window);
+        const std::vector<sf::FloatRect> ink = glyphInk(m_screen->m_body);
+        ASSERT_GT(ink.size(), 20u) << "tab " << tab;
+        std::size_t outside = 0;
+        double smallest = std::numeric_limits<double>::infinity();
+        sf::FloatRect nearest;
+        for (const sf::FloatRect& box : ink) {
+            if (!inside({box.left + box.width / 2.0, box.top + box.height / 2.0}, corners)) ++outside;
+            for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+                const double g = gap(box, corners[j], corners[i]);
+                if (g < smallest) {
+                    smallest = g;
+                    nearest = box;
+                }
+            }
+        }
+        EXPECT_EQ(outside, 0u) << "tab " << tab << ": glyphs outside the panel";
+        EXPECT_GE(smallest, margin) << "tab " << tab << ": the glyph at (" << nearest.left << ", " << nearest.top
+                                    << ") comes within " << smallest << " px of the panel's edge";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, InfoScreenPanelTest,
+                         ::testing::Values(panelCase{"W640xH480", 640, 480}, panelCase{"W800xH600", 800, 600},
+                                           panelCase{"W1280xH720", 1280, 720},
+                                           panelCase{"W1920xH1080", 1920, 1080},
+                                           panelCase{"W2560xH1440", 2560, 1440},
+                                           panelCase{"W3840xH2160", 3840, 2160},
+                                           panelCase{"W1080xH1920", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<panelCase>& info) { return info.param.name; });
 
 struct scaleCase {
     const char* name;
