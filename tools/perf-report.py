@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Measures the shipped game on this machine's software renderer and writes docs/performance.md.
 
-For each screen size: frames per second and CPU use of the real game on the menu, in a wave
-fight and in the boss fight (frames counted by a small preloaded library), the time from start
-to the intro's window, and peak memory; then the figures of the benchmarks in bench/.
+For each screen size: the floor (the game's window that only clears and displays) uncapped and
+at the 60 fps cap, then the real game on the menu, options, info, a wave fight and the boss
+fight (frames counted at the buffer swap by a small preloaded library): frames per second, frame
+time over the floor's, CPU above the floor's, peak memory above the floor's, and the time from
+start to the intro's window; then the figures of the benchmarks in bench/.
     python3 tools/perf-report.py [build-dir]
 """
 
@@ -18,6 +20,7 @@ import e2e  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build'))
 GAME = os.path.join(BUILD, 'game')
+FLOOR = os.path.join(BUILD, 'bench', 'korvane_floor')
 OUT = os.path.join(BUILD, 'perf')
 TICKS = os.sysconf('SC_CLK_TCK')
 # The benchmarks the report quotes: set-up, steps and whole frames of the level, the menu's
@@ -58,18 +61,44 @@ def frame_count(path):
         return 0, time.monotonic()
 
 
-def sample(game, counter, seconds=5.0):
+def run_floor(width, height, library, uncapped, seconds=8.0):
+    """The floor program alone on its own display: frames per second, CPU share, peak memory."""
+    display = e2e.VirtualDisplay(width, height)
+    counter = os.path.join(OUT, f'floor-{width}x{height}.txt')
+    if os.path.exists(counter):
+        os.remove(counter)
+    env = dict(os.environ, DISPLAY=display.name, SWAPCOUNT_FILE=counter, LD_PRELOAD=library)
+    floor = subprocess.Popen([FLOOR, str(seconds + 3), *(['--uncapped'] if uncapped else [])], env=env,
+                             stdout=subprocess.DEVNULL)
+    try:
+        time.sleep(1.5)  # past the window's creation
+        fps, cpu = sample_process(floor.pid, counter, seconds=seconds - 2)
+        memory = peak_memory_mb(floor.pid)
+        floor.wait(timeout=30)
+        return fps, cpu, memory
+    finally:
+        if floor.poll() is None:
+            floor.kill()
+        display.close()
+
+
+def sample_process(pid, counter, seconds=5.0):
     """Frames per second and CPU share of one core over a few seconds."""
     frames0, stamp0 = frame_count(counter)
-    cpu0, wall0 = cpu_seconds(game.process.pid), time.monotonic()
+    cpu0, wall0 = cpu_seconds(pid), time.monotonic()
     time.sleep(seconds)
     frames1, stamp1 = frame_count(counter)
-    cpu1, wall1 = cpu_seconds(game.process.pid), time.monotonic()
+    cpu1, wall1 = cpu_seconds(pid), time.monotonic()
     fps = (frames1 - frames0) / max(1e-6, stamp1 - stamp0)
     return fps, 100.0 * (cpu1 - cpu0) / (wall1 - wall0)
 
 
+def sample(game, counter, seconds=5.0):
+    return sample_process(game.process.pid, counter, seconds)
+
+
 def measure(width, height, library):
+    """The game alone on its own display: each screen's frames and CPU, start time, peak memory."""
     display = e2e.VirtualDisplay(width, height)
     counter = os.path.join(OUT, f'frames-{width}x{height}.txt')
     if os.path.exists(counter):
@@ -84,14 +113,26 @@ def measure(width, height, library):
                        stdout=subprocess.DEVNULL, timeout=30)
         first_window = time.monotonic() - started
         game.menu_started(0)
-        results = {'start to intro window (s)': first_window, 'menu': sample(game, counter)}
-        game.key('Return')
+        results = {'start': first_window, 'menu': sample(game, counter)}
+        before = len(game.stdout)
+        game.key('Down', 'Down', 'Return')
+        time.sleep(2)
+        results['options'] = sample(game, counter)
+        game.key('Escape')
+        game.menu_started(before + 1)
+        before = len(game.stdout)
+        game.key('Down', 'Return')
+        time.sleep(2)
+        results['info'] = sample(game, counter)
+        game.key('Escape')
+        game.menu_started(before + 1)
+        game.key('Up', 'Up', 'Return')
         time.sleep(11)
         results['wave fight'] = sample(game, counter)
         game.key('b')
         time.sleep(11.5)
         results['boss fight'] = sample(game, counter)
-        results['peak memory (MB)'] = peak_memory_mb(game.process.pid)
+        results['memory'] = peak_memory_mb(game.process.pid)
         game.key('Escape')
         return results
     finally:
@@ -113,23 +154,45 @@ def benchmarks():
         display.close()
 
 
+SCREENS = ('menu', 'options', 'info', 'wave fight', 'boss fight')
+
+
 def main():
     library = build_swapcount()
     load = os.getloadavg()[0]
     lines = ['# Performance on the software renderer', '',
              f'Measured {time.strftime("%Y-%m-%d %H:%M")} by `tools/perf-report.py` on this machine '
              f'({os.cpu_count()} cores, no GPU, Mesa software OpenGL, 4x antialiasing as the game asks; '
-             f'load average at the start {load:.1f}). The game limits itself to 60 frames per second.', '']
-    lines += ['| screen | size | frames per second | CPU (% of one core) |', '|---|---|---|---|']
+             f'load average at the start {load:.1f}). Each program runs alone on its own virtual display; '
+             'frames are counted at the buffer swap. The floor is the game\'s window, made as the game makes '
+             'it, that only clears and displays (`korvane_floor`): every figure of the game is stated against '
+             'the floor measured in the same run. The game limits itself to 60 frames per second.', '']
+    table = ['| screen | size | frames per second | frame time over the floor\'s | CPU (cores) | CPU above the floor (cores) |',
+             '|---|---|---|---|---|---|']
     extra = []
+    summary = {}
     for width, height in ((800, 600), (1920, 1080)):
+        floor_fps, _, _ = run_floor(width, height, library, uncapped=True)
+        capped_fps, floor_cpu, floor_memory = run_floor(width, height, library, uncapped=False)
         results = measure(width, height, library)
-        for screen in ('menu', 'wave fight', 'boss fight'):
+        table.append(f'| floor, uncapped | {width}x{height} | {floor_fps:.1f} | 1.00 | | |')
+        table.append(f'| floor at the 60 fps cap | {width}x{height} | {capped_fps:.1f} | | {floor_cpu / 100:.2f} | 0 |')
+        for screen in SCREENS:
             fps, cpu = results[screen]
-            lines.append(f'| {screen} | {width}x{height} | {fps:.1f} | {cpu:.0f} |')
-        extra.append(f'- {width}x{height}: start to the intro window '
-                     f'{results["start to intro window (s)"]:.2f} s; peak memory {results["peak memory (MB)"]:.0f} MB')
-    lines += ['', *extra, '', '## Benchmarks (bench/, 1920x1080 virtual display)', '', '```', benchmarks().strip(), '```', '']
+            # A frame of the game against a frame of the floor; at the cap the game waits, so the
+            # ratio is an upper bound of 60 fps against the floor's own rate.
+            ratio = floor_fps / max(fps, 1e-6)
+            table.append(f'| {screen} | {width}x{height} | {fps:.1f} | {ratio:.2f} | {cpu / 100:.2f} | '
+                         f'{(cpu - floor_cpu) / 100:+.2f} |')
+            summary[(screen, width)] = (fps, ratio, (cpu - floor_cpu) / 100)
+        extra.append(f'- {width}x{height}: start to the intro\'s window {results["start"]:.2f} s; peak memory '
+                     f'{results["memory"]:.0f} MB, the floor\'s {floor_memory:.0f} MB: '
+                     f'{results["memory"] - floor_memory:+.0f} MB')
+    lines += table + ['', *extra, '',
+                      'At 800x600 the floor runs far faster than 60 frames per second, so there the game\'s cost '
+                      'shows as CPU above the floor at the cap; at 1920x1080 as frame time over the floor\'s.',
+                      '', '## Benchmarks (bench/, 1920x1080 virtual display)', '', '```',
+                      benchmarks().strip(), '```', '']
     os.makedirs(os.path.join(ROOT, 'docs'), exist_ok=True)
     with open(os.path.join(ROOT, 'docs', 'performance.md'), 'w') as file:
         file.write('\n'.join(lines))

@@ -1,6 +1,6 @@
 #include "app/shell.hpp"
 
-#include "app/platform.hpp"
+#include "app/gameWindow.hpp"
 #include "level/levelScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
@@ -8,8 +8,6 @@
 #include "screens/menuScreen.hpp"
 #include "screens/optionsScreen.hpp"
 #include "screens/winScreen.hpp"
-
-#include <SFML/Window/ContextSettings.hpp>
 
 #include <array>
 #include <exception>
@@ -107,16 +105,7 @@ bool isExiting() { return gameState == kQuit; }
 
 void startGame() {
     if (gameState != kNotStarted) return;
-    const sf::VideoMode mode = desktopMode();
-    sf::ContextSettings settings;
-    settings.depthBits = 24;
-    settings.stencilBits = 8;
-    settings.antialiasingLevel = 4;
-    settings.majorVersion = 4;
-    settings.minorVersion = 0;
-    mainWindow().create(sf::VideoMode(mode.width, mode.height, mode.bitsPerPixel), "Korvane",
-                        sf::Style::Fullscreen, settings);
-    mainWindow().setFramerateLimit(60);
+    createGameWindow(mainWindow());
     gameState = kIntro;
     while (!isExiting()) runCurrentScreen();
     mainWindow().close();

@@ -1,0 +1,12 @@
+#pragma once
+// How the game's one window is made: fullscreen at the desktop's mode with 4x antialiasing.
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+namespace korvane {
+
+// Creates (or re-creates) `window` as the game's fullscreen window with the title "Korvane"
+// and a limit of 60 frames per second.
+void createGameWindow(sf::RenderWindow& window);
+
+}  // namespace korvane
