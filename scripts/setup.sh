@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing Korvane need on Debian 12. Safe to run again:
+# Installs what building, playing, testing and packaging Korvane need on Debian 12. Safe to run again:
 # it installs only what is missing. Works as root or as a user with sudo.
 set -euo pipefail
 
@@ -10,6 +10,7 @@ packages=(
   espeak-ng sox
   xvfb xauth xdotool imagemagick python3 libx11-dev
   clang libclang-rt-14-dev
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end
-# tests, a minute of fuzzing of the settings reader, then the unit and screen tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Without a display
-# it runs under a virtual one; sound goes to OpenAL Soft's null output.
+# tests, the Debian package checked and played from an unpacked root, a minute of fuzzing of
+# the settings reader, then the unit and screen tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Without a display it runs under a virtual one; sound goes to
+# OpenAL Soft's null output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -22,6 +23,10 @@ echo "== Release build"
 bash scripts/build.sh
 echo "== Tests"
 (cd build && run_display ctest --output-on-failure -j2 --timeout 900)
+
+echo "== Package"
+bash scripts/package.sh
+python3 tests/package/package_test.py build/korvane_*_amd64.deb
 
 echo "== Fuzzing the settings reader"
 bash fuzz/run.sh 60

@@ -1,6 +1,7 @@
 #include "app/shell.hpp"
 
 #include "app/gameWindow.hpp"
+#include "app/startup.hpp"
 #include "level/levelScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
@@ -13,6 +14,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 namespace korvane {
 
@@ -105,7 +107,11 @@ bool isExiting() { return gameState == kQuit; }
 
 void startGame() {
     if (gameState != kNotStarted) return;
+    takeLibraryMessage();
     createGameWindow(mainWindow());
+    // A window without a graphics context stays open but cannot be drawn in.
+    if (!mainWindow().isOpen() || !mainWindow().setActive(true))
+        throw std::runtime_error(windowProblem(takeLibraryMessage()));
     gameState = kIntro;
     while (!isExiting()) runCurrentScreen();
     mainWindow().close();

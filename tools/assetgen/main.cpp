@@ -1,10 +1,11 @@
 // Writes every picture, sound and music track of the game.
 //
-//   korvane_assetgen GAME_DIR [--espeak PROGRAM] [--previews DIR]
+//   korvane_assetgen GAME_DIR [--espeak PROGRAM] [--previews DIR] [--icons DIR]
 //
 // Pictures go to GAME_DIR/img and sounds to GAME_DIR/sound. The boss's voice is spoken by
 // espeak-ng (found on the PATH unless given). With --previews it also writes the boss as the
-// game assembles it at 800 x 600 and at 1920 x 1080, for checking by eye.
+// game assembles it at 800 x 600 and at 1920 x 1080, for checking by eye. With --icons it
+// writes the desktop icon in the hicolor theme's sizes, as DIR/NxN/apps/korvane.png.
 
 #include "app/assetFiles.hpp"
 #include "art/art.hpp"
@@ -92,18 +93,30 @@ bool writeBossPreviews(const fs::path& folder) {
     return ok;
 }
 
+bool writeIcons(const fs::path& folder) {
+    bool ok = true;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string side = std::to_string(size);
+        const fs::path apps = folder / (side + "x" + side) / "apps";
+        fs::create_directories(apps);
+        ok = gameIcon(size).save((apps / "korvane.png").string()) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string espeak = "espeak-ng", previews;
+    std::string espeak = "espeak-ng", previews, icons;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--espeak") espeak = argv[i + 1];
         else if (option == "--previews") previews = argv[i + 1];
+        else if (option == "--icons") icons = argv[i + 1];
         else argc = 0;
     }
     if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: %s GAME_DIR [--espeak PROGRAM] [--previews DIR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME_DIR [--espeak PROGRAM] [--previews DIR] [--icons DIR]\n", argv[0]);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -124,6 +137,7 @@ int main(int argc, char** argv) {
         fs::create_directories(previews);
         ok = writeBossPreviews(previews) && ok;
     }
+    if (!icons.empty()) ok = writeIcons(icons) && ok;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assets written to %s in %.1f s\n", game.string().c_str(), seconds);

@@ -41,4 +41,7 @@ canvas starTile();
 canvas titleLogo();
 canvas introPicture();     // the logo above a second picture, 800 x 230 each
 
+// The desktop icon, square, `size` pixels wide (at most 512).
+canvas gameIcon(int size);
+
 }  // namespace assetgen

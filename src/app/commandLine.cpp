@@ -1,0 +1,68 @@
+#include "app/commandLine.hpp"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#ifndef KORVANE_VERSION
+#define KORVANE_VERSION "unknown"
+#endif
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kUsage = "usage: korvane [--help | --version]";
+
+constexpr const char* kHelp =
+    "usage: korvane [--help | --version]\n"
+    "Korvane, a fullscreen 2-D arcade shooter: three waves of alien ships, then the boss.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Without an option the game starts in a fullscreen window. It reads img/, sound/ and fonts/\n"
+    "and keeps its settings in data/options.xml, all in the folder it runs in; the installed\n"
+    "launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
+    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n";
+
+// The refused argument as it can be shown on one line: control characters become '?' and
+// a long one is cut.
+std::string printable(const char* argument) {
+    std::string shown;
+    for (std::size_t i = 0; argument[i] != '\0'; ++i) {
+        if (i == 60) return shown + "...";
+        const unsigned char c = static_cast<unsigned char>(argument[i]);
+        shown += (c < 0x20 || c == 0x7f) ? '?' : argument[i];
+    }
+    return shown;
+}
+
+}  // namespace
+
+commandLineReading readCommandLine(int argc, const char* const argv[]) {
+    if (argc <= 1) return {commandLineAction::play, 0};
+    commandLineAction action = commandLineAction::refuse;
+    if (std::strcmp(argv[1], "--help") == 0) action = commandLineAction::help;
+    if (std::strcmp(argv[1], "--version") == 0) action = commandLineAction::version;
+    if (action == commandLineAction::refuse) return {action, 1};
+    // An option takes no value: anything after it is refused too.
+    if (argc > 2) return {commandLineAction::refuse, 2};
+    return {action, 0};
+}
+
+std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+    const commandLineReading reading = readCommandLine(argc, argv);
+    switch (reading.action) {
+        case commandLineAction::play: return std::nullopt;
+        case commandLineAction::help: out << kHelp << std::flush; return 0;
+        case commandLineAction::version: out << "korvane " << gameVersion() << std::endl; return 0;
+        case commandLineAction::refuse: break;
+    }
+    err << "korvane: unknown argument \"" << printable(argv[reading.refused]) << "\"; " << kUsage << std::endl;
+    return 2;
+}
+
+const char* gameVersion() { return KORVANE_VERSION; }
+
+}  // namespace korvane

@@ -1,0 +1,80 @@
+#include "app/commandLine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace korvane;
+
+struct answer {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+answer answerFor(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "korvane");
+    std::ostringstream out, err;
+    const auto status = answerCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(commandLine, withoutArgumentsTheGameStartsAndNothingIsPrinted) {
+    const answer got = answerFor({});
+    EXPECT_EQ(got.status, std::nullopt);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "");
+}
+
+TEST(commandLine, helpAndVersionAnswerOnStandardOutputAndSucceed) {
+    const answer help = answerFor({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: korvane [--help | --version]\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
+
+    const answer version = answerFor({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out, std::string("korvane ") + gameVersion() + "\n");
+    EXPECT_STRNE(gameVersion(), "unknown");
+}
+
+struct refusedCase {
+    std::vector<const char*> arguments;
+    const char* named;   // the argument the usage line names
+};
+
+class refusedArguments : public ::testing::TestWithParam<refusedCase> {};
+
+TEST_P(refusedArguments, printOneUsageLineOnStandardErrorAndExitWith2) {
+    const answer got = answerFor(GetParam().arguments);
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, std::string("korvane: unknown argument \"") + GetParam().named +
+                           "\"; usage: korvane [--help | --version]\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, refusedArguments,
+    ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
+                      refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="},
+                      refusedCase{{""}, ""}, refusedCase{{"level"}, "level"},
+                      // An option takes nothing after it.
+                      refusedCase{{"--help", "--version"}, "--version"}, refusedCase{{"--version", "x"}, "x"},
+                      refusedCase{{"x", "--help"}, "x"},
+                      // A line break or escape in an argument does not break the line.
+                      refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
+
+TEST(commandLine, aLongRefusedArgumentIsCut) {
+    const std::string longArgument(100000, 'x');
+    const answer got = answerFor({longArgument.c_str()});
+    EXPECT_EQ(got.status, 2);
+    EXPECT_LT(got.err.size(), 200u);
+    EXPECT_EQ(got.err.find('\n'), got.err.size() - 1);
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Tests of the Debian package as a player gets it.
+
+Checks the package with lintian, desktop-file-validate and appstreamcli, unpacks it into a
+temporary root with `dpkg -x`, and runs its launcher from there on a virtual display as users
+whose HOME is a fresh temporary folder: the intro and the menu appear, a change on the options
+screen lands in that user's run folder and survives a second start, a second user gets a file
+of their own, and nothing in the unpacked tree changes. The installed program answers --help,
+--version, an unknown argument and a missing display; the launcher explains a missing or
+unwritable home.
+
+    package_test.py build/korvane_1.0_amd64.deb
+"""
+
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+import e2e  # noqa: E402  (the virtual display and the game driver)
+from e2e import Failure, check  # noqa: E402
+
+LAUNCHER = 'usr/games/korvane'
+PROGRAM = 'usr/lib/games/korvane/korvane'
+DATA = 'usr/share/games/korvane'
+DEFAULT_SETTINGS = (15, 25, 1)   # what the options screen starts from without a file
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, timeout=120, **kwargs)
+
+
+def clean_env(**extra):
+    """The environment of a player: no display, no XDG_DATA_HOME unless given."""
+    env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'XDG_DATA_HOME', 'HOME')}
+    env['ALSOFT_DRIVERS'] = 'null'
+    env.update({k: v for k, v in extra.items() if v is not None})
+    return env
+
+
+def tree_checksums(root):
+    """Every file, link and folder under root with its content's digest or link target."""
+    sums = {}
+    for folder, dirs, files in os.walk(root):
+        for name in dirs + files:
+            path = os.path.join(folder, name)
+            key = os.path.relpath(path, root)
+            if os.path.islink(path):
+                sums[key] = 'link ' + os.readlink(path)
+            elif os.path.isdir(path):
+                sums[key] = f'dir {oct(os.stat(path).st_mode)}'
+            else:
+                with open(path, 'rb') as file:
+                    sums[key] = f'{oct(os.stat(path).st_mode)} {hashlib.sha256(file.read()).hexdigest()}'
+    return sums
+
+
+# ============================================================================ static checks
+
+def check_package_metadata(deb):
+    fields = run(['dpkg-deb', '-f', deb, 'Package', 'Version', 'Section', 'Depends', 'Architecture']).stdout
+    print(fields.strip())
+    check('Section: games' in fields, f'the package is not in section games: {fields}')
+    check('libsfml-graphics' in fields and 'libc6' in fields,
+          f'the dependencies were not computed from the program: {fields}')
+    listing = run(['dpkg-deb', '-c', deb]).stdout
+    for path in (LAUNCHER, PROGRAM, f'{DATA}/img/title.png', f'{DATA}/sound/theme.ogg',
+                 f'{DATA}/fonts/contb.ttf', 'usr/share/applications/korvane.desktop',
+                 'usr/share/icons/hicolor/16x16/apps/korvane.png', 'usr/share/icons/hicolor/256x256/apps/korvane.png',
+                 'usr/share/man/man6/korvane.6.gz', 'usr/share/doc/korvane/copyright'):
+        check(f'./{path}\n' in listing, f'{path} is not in the package')
+
+
+def check_lintian(deb):
+    result = run(['lintian', '--fail-on', 'error', '--display-info', deb])
+    print('lintian:\n' + (result.stdout + result.stderr).strip())
+    check(result.returncode == 0, 'lintian reports errors')
+
+
+def check_desktop_files(root):
+    desktop = os.path.join(root, 'usr/share/applications/korvane.desktop')
+    result = run(['desktop-file-validate', desktop])
+    check(result.returncode == 0 and not result.stdout.strip(), f'desktop-file-validate: {result.stdout}{result.stderr}')
+    metainfo_dir = os.path.join(root, 'usr/share/metainfo')
+    metainfo = [os.path.join(metainfo_dir, name) for name in os.listdir(metainfo_dir)]
+    check(len(metainfo) == 1, f'expected one metainfo file: {metainfo}')
+    result = run(['appstreamcli', 'validate', '--no-net', '--explain', metainfo[0]])
+    print('appstreamcli: ' + result.stdout.strip())
+    check(result.returncode == 0, f'appstreamcli validate: {result.stdout}{result.stderr}')
+    copyright_text = open(os.path.join(root, 'usr/share/doc/korvane/copyright'), encoding='utf-8').read()
+    check(copyright_text.count('SIL OPEN FONT LICENSE Version 1.1') == 1 and 'Press Start 2P' in copyright_text
+          and 'Saira' in copyright_text, 'the copyright file does not carry the fonts\' licence')
+
+
+# ============================================================================ the program and the launcher
+
+def check_command_line(root):
+    program = os.path.join(root, PROGRAM)
+    launcher = os.path.join(root, LAUNCHER)
+    for command in (program, launcher):
+        help_run = run([command, '--help'], env=clean_env())
+        check(help_run.returncode == 0 and help_run.stdout.startswith('usage: korvane') and not help_run.stderr,
+              f'{command} --help: {help_run}')
+        version = run([command, '--version'], env=clean_env())
+        check(version.returncode == 0 and version.stdout.strip() == 'korvane 1.0' and not version.stderr,
+              f'{command} --version: {version}')
+        unknown = run([command, '--fullscreen'], env=clean_env())
+        check(unknown.returncode == 2 and not unknown.stdout and unknown.stderr.count('\n') == 1
+              and 'usage: korvane' in unknown.stderr, f'{command} --fullscreen: {unknown}')
+
+
+def check_missing_display(root, home):
+    # No display set at all, then one that is not there: one line naming it, status 1.
+    for display in (None, ':4711'):
+        for command in (os.path.join(root, PROGRAM), os.path.join(root, LAUNCHER)):
+            result = run([command], env=clean_env(HOME=home, DISPLAY=display), cwd=home)
+            lines = result.stderr.splitlines()
+            check(result.returncode == 1 and len(lines) == 1 and not result.stdout,
+                  f'{command} with DISPLAY={display}: {result}')
+            check('DISPLAY' in lines[0] and 'xvfb-run' in lines[0] and (display is None or f'"{display}"' in lines[0]),
+                  f'the line does not name the display: {lines[0]}')
+
+
+def check_launcher_homes(root, scratch):
+    launcher = os.path.join(root, LAUNCHER)
+    blocked = os.path.join(scratch, 'blocked-home')
+    os.makedirs(blocked)
+    with open(os.path.join(blocked, '.local'), 'w') as file:
+        file.write('a file where the folder should be\n')
+    cases = {
+        'no HOME': clean_env(DISPLAY=':4711'),
+        'a HOME that does not exist': clean_env(HOME=os.path.join(scratch, 'nobody-here'), DISPLAY=':4711'),
+        'a HOME where nothing can be made': clean_env(HOME=blocked, DISPLAY=':4711'),
+    }
+    for what, env in cases.items():
+        result = run([launcher], env=env, cwd=scratch)
+        lines = result.stderr.splitlines()
+        check(result.returncode != 0 and len(lines) == 1 and lines[0].startswith('korvane: '),
+              f'the launcher with {what}: {result}')
+        print(f'launcher with {what}: {lines[0]}')
+    check(not os.path.exists(os.path.join(scratch, 'nobody-here')), 'the launcher made a missing home')
+    # XDG_DATA_HOME, when absolute, holds the run folder; the folder is made before the display
+    # is looked for.
+    xdg = os.path.join(scratch, 'xdg')
+    result = run([launcher], env=clean_env(HOME=blocked, XDG_DATA_HOME=xdg, DISPLAY=':4711'), cwd=scratch)
+    check(result.returncode == 1 and 'cannot open display' in result.stderr, f'with XDG_DATA_HOME: {result}')
+    run_folder = os.path.join(xdg, 'korvane')
+    check(os.path.isdir(os.path.join(run_folder, 'data')), 'XDG_DATA_HOME was not used')
+    for sub in ('img', 'sound', 'fonts'):
+        link = os.path.join(run_folder, sub)
+        check(os.path.islink(link) and os.path.samefile(link, os.path.join(root, DATA, sub)),
+              f'{link} does not lead to the installed {sub}')
+
+
+class LaunchedGame(e2e.Game):
+    """The unpacked launcher, started as a user with the given HOME, driven like the e2e games."""
+
+    def __init__(self, root, display, home):
+        self.display = display
+        self.tools = {}
+        self.folder = os.path.join(home, '.local', 'share', 'korvane')
+        self.env = clean_env(HOME=home, DISPLAY=display.name)
+        self.audio_file = None
+        self.stdout, self.stderr = [], []
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([os.path.join(root, LAUNCHER)], cwd=home, env=self.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.readers = [threading.Thread(target=self._collect, args=(self.process.stdout, self.stdout), daemon=True),
+                        threading.Thread(target=self._collect, args=(self.process.stderr, self.stderr), daemon=True)]
+        for reader in self.readers:
+            reader.start()
+        self.window = None
+
+    def screenshot(self, name):
+        path = os.path.join(tempfile.gettempdir(), f'korvane-package-{os.getpid()}-{name}.png')
+        subprocess.run(['import', '-window', 'root', path], env=self.env, check=True)
+        return path
+
+    def cleanup(self):
+        self.kill()
+
+
+def settings_of(home):
+    return e2e.read_settings(os.path.join(home, '.local', 'share', 'korvane', 'data', 'options.xml'))
+
+
+def play(root, display, home, change):
+    """Starts the game as the user of `home`, checks the intro and the menu, presses `change` on
+    the options screen (if any), leaves it and quits. Returns the three values the menu showed."""
+    game = LaunchedGame(root, display, home)
+    try:
+        w, h = display.width, display.height
+        seen = 0.0
+        while game.elapsed() < 4 and seen <= 0.01:
+            time.sleep(0.3)
+            shot = game.screenshot('intro')
+            seen = max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9))
+            os.remove(shot)
+        check(seen > 0.01, f'the intro logo is not shown: {game.report()}')
+        menu = game.menu_started(0)
+        if change:
+            before = len(game.stdout)
+            game.key('Down', 'Down', 'Return')
+            time.sleep(1.5)
+            game.key(*change)
+            game.key('Escape')
+            game.menu_started(before)
+        game.key('Escape')
+        status = game.finish()
+        check(status == 0, f'the game ended with status {status}: {game.report()}')
+        return tuple(int(value) for value in menu[:3])
+    finally:
+        game.cleanup()
+
+
+def check_players(root):
+    homes = tempfile.mkdtemp(prefix='korvane-homes-')
+    display = e2e.VirtualDisplay(800, 600)
+    try:
+        first, second = os.path.join(homes, 'first'), os.path.join(homes, 'second')
+        os.makedirs(first)
+        os.makedirs(second)
+        # The first player raises the music volume by one step.
+        shown = play(root, display, first, ('Right',))
+        check(shown == (15, 15, 1), f'a new player did not start from the defaults: {shown}')
+        saved = settings_of(first)
+        check(saved == (20, 25, 1), f'the change did not land in the first home: {saved}')
+        run_folder = os.path.join(first, '.local', 'share', 'korvane')
+        check(sorted(os.listdir(run_folder)) == ['data', 'fonts', 'img', 'sound'], os.listdir(run_folder))
+        # A second start reads it back and keeps it.
+        shown = play(root, display, first, None)
+        check(shown == saved, f'the second start did not load the saved settings: {shown}')
+        check(settings_of(first) == saved, 'the second start changed the settings')
+        # A second player has a file of their own; the first one's stays as it was.
+        play(root, display, second, ('Left', 'Left'))
+        check(settings_of(second) == (5, 25, 1), f'the second home: {settings_of(second)}')
+        check(settings_of(first) == saved, 'the second player changed the first one\'s settings')
+    finally:
+        display.close()
+        shutil.rmtree(homes, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    deb = os.path.abspath(sys.argv[1])
+    scratch = tempfile.mkdtemp(prefix='korvane-package-')
+    try:
+        root = os.path.join(scratch, 'root')
+        subprocess.run(['dpkg', '-x', deb, root], check=True)
+        before = tree_checksums(root)
+        steps = [
+            ('package metadata', lambda: check_package_metadata(deb)),
+            ('lintian', lambda: check_lintian(deb)),
+            ('desktop entry, metainfo, copyright', lambda: check_desktop_files(root)),
+            ('command line', lambda: check_command_line(root)),
+            ('missing display', lambda: check_missing_display(root, scratch)),
+            ('missing or unwritable home', lambda: check_launcher_homes(root, scratch)),
+            ('two players', lambda: check_players(root)),
+        ]
+        for name, step in steps:
+            started = time.monotonic()
+            step()
+            print(f'passed {name} ({time.monotonic() - started:.1f} s)', flush=True)
+        after = tree_checksums(root)
+        changed = sorted(key for key in set(before) | set(after) if before.get(key) != after.get(key))
+        check(not changed, f'the unpacked tree changed: {changed[:10]}')
+        print(f'passed: the unpacked tree is unchanged ({len(after)} entries)')
+    except Failure as failure:
+        print(f'FAILED: {failure}')
+        return 1
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print('passed the package tests')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
