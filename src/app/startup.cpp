@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <streambuf>
+#include <string>
 
 namespace korvane {
 
@@ -67,12 +68,29 @@ std::string takeLibraryMessage() {
 
 std::optional<std::string> displayProblem() {
     if (heldDisplay.display) return std::nullopt;
-    heldDisplay.display = XOpenDisplay(nullptr);
-    if (heldDisplay.display) return std::nullopt;
+    Display* display = XOpenDisplay(nullptr);
     const char* name = XDisplayName(nullptr);
-    const std::string hint = "; start one, or run under a virtual one: xvfb-run -a korvane";
-    if (name == nullptr || *name == '\0') return "korvane: no display to open (DISPLAY is not set)" + hint;
-    return std::string("korvane: cannot open display \"") + name + "\" (DISPLAY)" + hint;
+    const std::string named = std::string("display \"") + (name ? name : "") + "\"";
+    if (!display) {
+        const std::string hint = "; start one, or run under a virtual one: xvfb-run -a korvane";
+        if (name == nullptr || *name == '\0') return "korvane: no display to open (DISPLAY is not set)" + hint;
+        return "korvane: cannot open " + named + " (DISPLAY)" + hint;
+    }
+    // The multimedia library crashes on a display it cannot draw on with OpenGL.
+    int opcode = 0, event = 0, error = 0;
+    std::optional<std::string> problem;
+    if (const int depth = DefaultDepth(display, DefaultScreen(display)); depth < 16) {
+        problem = "korvane: " + named + " has " + std::to_string(depth) +
+                  "-bit colour; the game needs 16 or more (xvfb-run -a -s '-screen 0 1920x1080x24' korvane)";
+    } else if (!XQueryExtension(display, "GLX", &opcode, &event, &error)) {
+        problem = "korvane: " + named + " has no OpenGL (the GLX extension); the game draws with OpenGL";
+    }
+    if (problem) {
+        XCloseDisplay(display);
+        return problem;
+    }
+    heldDisplay.display = display;
+    return std::nullopt;
 }
 
 std::string windowProblem(const std::string& libraryMessage) {

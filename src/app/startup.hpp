@@ -17,7 +17,8 @@ std::string takeLibraryMessage();
 
 // Opens a connection to the X display and keeps it for the life of the program (so a virtual
 // server never sees its last client leave between the library's own connections). Returns the
-// line to show when the display cannot be opened, naming it.
+// line to show, naming the display, when it cannot be opened or cannot show the game: no
+// OpenGL, or fewer than 16 bits of colour.
 std::optional<std::string> displayProblem();
 
 // The line for a window that could not be made, with what the library said about it.

@@ -6,8 +6,8 @@ temporary root with `dpkg -x`, and runs its launcher from there on a virtual dis
 whose HOME is a fresh temporary folder: the intro and the menu appear, a change on the options
 screen lands in that user's run folder and survives a second start, a second user gets a file
 of their own, and nothing in the unpacked tree changes. The installed program answers --help,
---version, an unknown argument and a missing display; the launcher explains a missing or
-unwritable home.
+--version, an unknown argument, a missing display and one it cannot draw on; the launcher
+explains a missing or unwritable home.
 
     package_test.py build/korvane_1.0_amd64.deb
 """
@@ -124,6 +124,41 @@ def check_missing_display(root, home):
                   f'{command} with DISPLAY={display}: {result}')
             check('DISPLAY' in lines[0] and 'xvfb-run' in lines[0] and (display is None or f'"{display}"' in lines[0]),
                   f'the line does not name the display: {lines[0]}')
+
+
+class OddDisplay(e2e.VirtualDisplay):
+    """An Xvfb server started with other options: too few colours, or no OpenGL."""
+
+    def __init__(self, *options):
+        for number in range(20, 99):
+            if os.path.exists(f'/tmp/.X{number}-lock') or os.path.exists(f'/tmp/.X11-unix/X{number}'):
+                continue
+            self.process = subprocess.Popen(['Xvfb', f':{number}', *options, '-nolisten', 'tcp', '-noreset'],
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.name = f':{number}'
+            deadline = time.monotonic() + 15
+            while self.process.poll() is None and time.monotonic() < deadline:
+                if os.path.exists(f'/tmp/.X11-unix/X{number}'):
+                    time.sleep(0.3)
+                    return
+                time.sleep(0.1)
+            self.close()
+        raise Failure('no virtual display could be started')
+
+
+def check_unusable_display(root, home):
+    # The multimedia library would crash on these; the game says why instead.
+    for options, words in ((('-screen', '0', '800x600x8'), '8-bit colour'),
+                           (('-screen', '0', '800x600x24', '-extension', 'GLX'), 'no OpenGL')):
+        display = OddDisplay(*options)
+        try:
+            result = run([os.path.join(root, LAUNCHER)], env=clean_env(HOME=home, DISPLAY=display.name), cwd=home)
+        finally:
+            display.close()
+        lines = result.stderr.splitlines()
+        check(result.returncode == 1 and len(lines) == 1 and words in lines[0] and f'"{display.name}"' in lines[0],
+              f'the game on a display with {options}: {result}')
+        print(lines[0])
 
 
 def check_launcher_homes(root, scratch):
@@ -261,6 +296,7 @@ def main():
             ('desktop entry, metainfo, copyright', lambda: check_desktop_files(root)),
             ('command line', lambda: check_command_line(root)),
             ('missing display', lambda: check_missing_display(root, scratch)),
+            ('unusable display', lambda: check_unusable_display(root, scratch)),
             ('missing or unwritable home', lambda: check_launcher_homes(root, scratch)),
             ('two players', lambda: check_players(root)),
         ]
