@@ -5,7 +5,7 @@
 # Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --package
 bash scripts/build.sh --target korvane korvane_assets korvane_fonts korvane_package_files
 rm -f build/korvane_*.deb
 (cd build && cpack -G DEB >/dev/null)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what building, playing, testing and packaging Korvane need on Debian 12. Safe to run again:
-# it installs only what is missing. Works as root or as a user with sudo.
+# Installs what building, playing and testing Korvane need on Debian 12; with --package also what
+# building and checking its Debian package needs. Safe to run again: it installs only what is
+# missing. Works as root or as a user with sudo.
 set -euo pipefail
 
 packages=(
@@ -10,8 +11,10 @@ packages=(
   espeak-ng sox
   xvfb xauth xdotool imagemagick python3 libx11-dev
   clang libclang-rt-14-dev
-  dpkg-dev file lintian desktop-file-utils appstream
 )
+if [[ "${1:-}" == "--package" ]]; then
+  packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
