@@ -11,7 +11,7 @@ enum class commandLineAction { play, help, version, refuse };
 
 struct commandLineReading {
     commandLineAction action = commandLineAction::play;
-    int refused = 0;   // with refuse: the index of the first argument not taken
+    int refused = 0;  // with refuse: the index of the first argument not taken
 };
 
 // What the arguments ask for: play with none, help or version for exactly that one option,

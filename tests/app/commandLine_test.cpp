@@ -45,7 +45,7 @@ TEST(commandLine, helpAndVersionAnswerOnStandardOutputAndSucceed) {
 
 struct refusedCase {
     std::vector<const char*> arguments;
-    const char* named;   // the argument the usage line names
+    const char* named;  // the argument the usage line names
 };
 
 class refusedArguments : public ::testing::TestWithParam<refusedCase> {};
@@ -58,16 +58,15 @@ TEST_P(refusedArguments, printOneUsageLineOnStandardErrorAndExitWith2) {
                            "\"; usage: korvane [--help | --version]\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, refusedArguments,
-    ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
-                      refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="},
-                      refusedCase{{""}, ""}, refusedCase{{"level"}, "level"},
-                      // An option takes nothing after it.
-                      refusedCase{{"--help", "--version"}, "--version"}, refusedCase{{"--version", "x"}, "x"},
-                      refusedCase{{"x", "--help"}, "x"},
-                      // A line break or escape in an argument does not break the line.
-                      refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
+INSTANTIATE_TEST_SUITE_P(table, refusedArguments,
+                         ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
+                                           refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="},
+                                           refusedCase{{""}, ""}, refusedCase{{"level"}, "level"},
+                                           // An option takes nothing after it.
+                                           refusedCase{{"--help", "--version"}, "--version"},
+                                           refusedCase{{"--version", "x"}, "x"}, refusedCase{{"x", "--help"}, "x"},
+                                           // A line break or escape in an argument does not break the line.
+                                           refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
 
 TEST(commandLine, aLongRefusedArgumentIsCut) {
     const std::string longArgument(100000, 'x');

@@ -17,12 +17,16 @@ class environmentVariable {
 public:
     environmentVariable(const char* name, const char* value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~environmentVariable() {
-        if (m_old) setenv(m_name, m_old->c_str(), 1);
-        else unsetenv(m_name);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -44,8 +48,9 @@ TEST(displayCheck, namesTheDisplayThatCannotBeOpenedAndHowToGetOne) {
     const environmentVariable display("DISPLAY", ":4711");
     const std::optional<std::string> problem = displayProblem();
     ASSERT_TRUE(problem);
-    EXPECT_EQ(*problem, "korvane: cannot open display \":4711\" (DISPLAY); start one, or run under a virtual "
-                        "one: xvfb-run -a korvane");
+    EXPECT_EQ(*problem,
+              "korvane: cannot open display \":4711\" (DISPLAY); start one, or run under a virtual "
+              "one: xvfb-run -a korvane");
 }
 
 TEST(displayCheck, saysWhenNoDisplayIsSet) {

@@ -99,7 +99,8 @@ def check_desktop_files(root):
 
 # ============================================================================ the program and the launcher
 
-def check_command_line(root):
+def check_command_line(root, deb):
+    expected_version = run(['dpkg-deb', '-f', deb, 'Version']).stdout.strip()
     program = os.path.join(root, PROGRAM)
     launcher = os.path.join(root, LAUNCHER)
     for command in (program, launcher):
@@ -107,7 +108,7 @@ def check_command_line(root):
         check(help_run.returncode == 0 and help_run.stdout.startswith('usage: korvane') and not help_run.stderr,
               f'{command} --help: {help_run}')
         version = run([command, '--version'], env=clean_env())
-        check(version.returncode == 0 and version.stdout.strip() == 'korvane 1.0' and not version.stderr,
+        check(version.returncode == 0 and version.stdout.strip() == f'korvane {expected_version}' and not version.stderr,
               f'{command} --version: {version}')
         unknown = run([command, '--fullscreen'], env=clean_env())
         check(unknown.returncode == 2 and not unknown.stdout and unknown.stderr.count('\n') == 1
@@ -294,7 +295,7 @@ def main():
             ('package metadata', lambda: check_package_metadata(deb)),
             ('lintian', lambda: check_lintian(deb)),
             ('desktop entry, metainfo, copyright', lambda: check_desktop_files(root)),
-            ('command line', lambda: check_command_line(root)),
+            ('command line', lambda: check_command_line(root, deb)),
             ('missing display', lambda: check_missing_display(root, scratch)),
             ('unusable display', lambda: check_unusable_display(root, scratch)),
             ('missing or unwritable home', lambda: check_launcher_homes(root, scratch)),

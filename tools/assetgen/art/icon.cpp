@@ -67,7 +67,9 @@ canvas averagedDown(const canvas& source, int size) {
                 }
             }
             if (a <= 0) continue;
-            const auto channel = [](double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+            const auto channel = [](double v) {
+                return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+            };
             out.set(x, y, rgba{channel(r / a), channel(g / a), channel(b / a), channel(255.0 * a / area)});
         }
     }
