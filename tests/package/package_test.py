@@ -231,8 +231,11 @@ def play(root, display, home, change):
     game = LaunchedGame(root, display, home)
     try:
         w, h = display.width, display.height
+        # The intro's logo shows before the menu prints anything; a busy machine may take a
+        # while to open the window.
         seen = 0.0
-        while game.elapsed() < 4 and seen <= 0.01:
+        while game.elapsed() < 30 and seen <= 0.01 and not game.stdout:
+            check(game.process.poll() is None, f'the game ended during the intro: {game.report()}')
             time.sleep(0.3)
             shot = game.screenshot('intro')
             seen = max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9))
