@@ -7,60 +7,40 @@
 
 namespace korvane {
 
-namespace {
-// A second press of Space this soon after the last one is a key bounce, not a new shot.
-const sf::Time kFireDebounce = sf::seconds(0.01f);
-const sf::Time kIntroLength = sf::seconds(10.f);
-}  // namespace
-
-bool levelScreen::introsOver() const { return m_waveClock > kIntroLength && m_bossClock > kIntroLength; }
-
 bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& event) {
-    m_lastEvent = event;
+    m_input.remember(event);
     if (event.type == sf::Event::Closed) {
-        result = 5;
+        result = kLevelLeft;
         return false;
     }
-    if (!introsOver()) return true;
+    if (!m_clocks.waveIntroOver() || !m_clocks.bossIntroOver()) return true;
 
     if (event.type == sf::Event::KeyPressed) {
         switch (event.key.code) {
-            case sf::Keyboard::Escape: result = 5; return false;
-            case sf::Keyboard::Left: m_moveLeft = true; m_moveRight = false; break;
-            case sf::Keyboard::Right: m_moveRight = true; m_moveLeft = false; break;
-            case sf::Keyboard::Up: m_moveUp = true; m_moveDown = false; break;
-            case sf::Keyboard::Down: m_moveDown = true; m_moveUp = false; break;
-            case sf::Keyboard::Space:
-                if (m_fireClock->getElapsedTime() > kFireDebounce) {
-                    m_fireClock->restart();
-                    m_fireHeld = true;
-                }
-                break;
+            case sf::Keyboard::Escape: result = kLevelLeft; return false;
+            case sf::Keyboard::Left:
+            case sf::Keyboard::Right:
+            case sf::Keyboard::Up:
+            case sf::Keyboard::Down: m_input.pressArrow(event.key.code); break;
+            case sf::Keyboard::Space: m_input.pressFire(); break;
             case sf::Keyboard::P:
-                m_pauseSign = -m_pauseSign;
-                m_pauseSound.play();
+                m_input.togglePause();
+                m_sounds.playPause();
                 break;
             case sf::Keyboard::Delete: m_wave.m_enemies.clear(); break;  // the next fight step ends the wave
             case sf::Keyboard::B: m_waveNumber = 4; break;                // straight to the boss
-            case sf::Keyboard::F: result = 4; return false;               // straight to victory
-            case sf::Keyboard::L: result = 3; return false;               // straight to defeat
+            case sf::Keyboard::F: result = kLevelWon; return false;       // straight to victory
+            case sf::Keyboard::L: result = kLevelLost; return false;      // straight to defeat
             case sf::Keyboard::K:
                 if (!loseLife()) {
-                    result = 3;
+                    result = kLevelLost;
                     return false;
                 }
                 break;
             default: break;
         }
     } else if (event.type == sf::Event::KeyReleased) {
-        switch (event.key.code) {
-            case sf::Keyboard::Space: m_fireHeld = false; break;
-            case sf::Keyboard::Left: m_moveLeft = false; break;
-            case sf::Keyboard::Right: m_moveRight = false; break;
-            case sf::Keyboard::Up: m_moveUp = false; break;
-            case sf::Keyboard::Down: m_moveDown = false; break;
-            default: break;
-        }
+        m_input.release(event.key.code);
     }
     return true;
 }

@@ -1,7 +1,4 @@
-// The end-of-wave tally: the wave's time multiplier, survival bonus and accuracy bonus slide
-// in from the right for three seconds while the next introduction begins.
-
-#include "level/levelScreen.hpp"
+#include "level/levelTally.hpp"
 
 #include "effects/easing.hpp"
 
@@ -15,7 +12,21 @@ const sf::Time kTallyLength = sf::seconds(3.f);
 std::string unsignedText(int value) { return std::to_string(static_cast<unsigned>(value)); }
 }  // namespace
 
-void levelScreen::placeTally(sf::Vector2u windowSize) {
+void levelTally::setUp(const sf::Font& font, sf::Vector2u windowSize) {
+    for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {
+        text->setFont(font);
+        text->setCharacterSize(18);
+    }
+    place(windowSize);
+}
+
+void levelTally::record(int timeMultiplier, int survivalBonus, int accuracyBonus) {
+    m_timeMultiplier = timeMultiplier;
+    m_survivalBonus = survivalBonus;
+    m_accuracyBonus = accuracyBonus;
+}
+
+void levelTally::place(sf::Vector2u windowSize) {
     const float w = static_cast<float>(windowSize.x);
     const float h = static_cast<float>(windowSize.y);
     m_timeBonusText.setPosition(0.9f * w, 0.25f * h);
@@ -23,19 +34,19 @@ void levelScreen::placeTally(sf::Vector2u windowSize) {
     m_accuracyBonusText.setPosition(0.9f * w, h / 12.f);
 }
 
-void levelScreen::slideTally(sf::RenderWindow& window) {
-    if (m_tallyClock < kTallyLength) {
-        const float e = easeExpo3Out(m_tallyClock.asSeconds(), 0.f, 1.f, 3.f);
+void levelTally::slide(sf::Time sinceWaveEnd, float scale, sf::Vector2u windowSize) {
+    if (sinceWaveEnd < kTallyLength) {
+        const float e = easeExpo3Out(sinceWaveEnd.asSeconds(), 0.f, 1.f, 3.f);
         for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {
-            text->move(-4.f * m_scale.x * e, 0.f);
+            text->move(-4.f * scale * e, 0.f);
         }
     } else {
         // Held at home between tallies, so each one slides in from the same place.
-        placeTally(window.getSize());
+        place(windowSize);
     }
 }
 
-void levelScreen::updateTally() {
+void levelTally::update() {
     m_timeBonusText.setString("Time Bonus X " + unsignedText(m_timeMultiplier));
     m_timeBonusText.setFillColor(sf::Color(0, 255, 0, 200));
     m_survivalBonusText.setString("Survival Bonus + " + unsignedText(m_survivalBonus));
@@ -44,9 +55,9 @@ void levelScreen::updateTally() {
     m_accuracyBonusText.setFillColor(sf::Color(255, 0, 255, 200));
 }
 
-std::vector<const sf::Text*> levelScreen::visibleTally() const {
+std::vector<const sf::Text*> levelTally::visible(int waveNumber, sf::Time sinceWaveEnd) const {
     std::vector<const sf::Text*> shown;
-    if (m_waveNumber <= 1 || m_tallyClock >= kTallyLength) return shown;
+    if (waveNumber <= 1 || sinceWaveEnd >= kTallyLength) return shown;
     if (m_timeMultiplier > 1) shown.push_back(&m_timeBonusText);
     if (m_survivalBonus > 1) shown.push_back(&m_survivalBonusText);
     if (m_accuracyBonus > 1) shown.push_back(&m_accuracyBonusText);
