@@ -20,8 +20,8 @@ bool levelScore::loseLife() {
     return true;
 }
 
-levelScore::bonuses levelScore::endWave(sf::Time fightTime, int waveNumber) {
-    bonuses earned{};
+rules::waveBonuses levelScore::endWave(sf::Time fightTime, int waveNumber) {
+    rules::waveBonuses earned;
     earned.timeMultiplier = rules::timeMultiplier(fightTime);
     m_score *= earned.timeMultiplier;
     earned.survival = rules::survivalBonus(m_lives, m_initialLives, waveNumber);

@@ -2,6 +2,8 @@
 // The score and what it is worked out from: the steps in which a shot landed or none did, and
 // the spare lives left of those the level began with.
 
+#include "level/rules.hpp"
+
 #include <SFML/System/Time.hpp>
 
 namespace korvane {
@@ -17,15 +19,9 @@ public:
     // Takes a spare life; false when there was none left.
     bool loseLife();
 
-    // The bonuses a wave's end adds.
-    struct bonuses {
-        int timeMultiplier;
-        int survival;
-        int accuracy;
-    };
     // The whole score is multiplied by the wave's time multiplier, then the survival and the
     // accuracy bonus are added.
-    bonuses endWave(sf::Time fightTime, int waveNumber);
+    rules::waveBonuses endWave(sf::Time fightTime, int waveNumber);
 
     int score() const { return m_score; }
     int hitSteps() const { return m_hitSteps; }
@@ -44,11 +40,13 @@ public:
 
 private:
     int m_score = 0;
+    // Fight steps in which a shot landed, and those in which none did: the accuracy.
     int m_hitSteps = 0;
     int m_missSteps = 0;
+    // Spare lives left, of those the level began with: the survival bonus.
     int m_lives = 0;
     int m_initialLives = 0;
-    int m_maxHealth = 0;
+    int m_maxHealth = 0;  // the ship's health after a lost life
 };
 
 }  // namespace korvane

@@ -92,7 +92,7 @@ public:
     void setLives(int lives);
     void setScore(int score, int hitSteps, int missSteps) { m_score.setScore(score, hitSteps, missSteps); }
     void setBonuses(int timeMultiplier, int survival, int accuracy) {
-        m_tally.record(timeMultiplier, survival, accuracy);
+        m_tally.record({timeMultiplier, survival, accuracy});
     }
     // Starts the explosion at `at`, as a landing shot would.
     void explodeAt(sf::Vector2f at);

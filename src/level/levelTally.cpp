@@ -20,12 +20,6 @@ void levelTally::setUp(const sf::Font& font, sf::Vector2u windowSize) {
     place(windowSize);
 }
 
-void levelTally::record(int timeMultiplier, int survivalBonus, int accuracyBonus) {
-    m_timeMultiplier = timeMultiplier;
-    m_survivalBonus = survivalBonus;
-    m_accuracyBonus = accuracyBonus;
-}
-
 void levelTally::place(sf::Vector2u windowSize) {
     const float w = static_cast<float>(windowSize.x);
     const float h = static_cast<float>(windowSize.y);
@@ -47,20 +41,20 @@ void levelTally::slide(sf::Time sinceWaveEnd, float scale, sf::Vector2u windowSi
 }
 
 void levelTally::update() {
-    m_timeBonusText.setString("Time Bonus X " + unsignedText(m_timeMultiplier));
+    m_timeBonusText.setString("Time Bonus X " + unsignedText(m_bonuses.timeMultiplier));
     m_timeBonusText.setFillColor(sf::Color(0, 255, 0, 200));
-    m_survivalBonusText.setString("Survival Bonus + " + unsignedText(m_survivalBonus));
+    m_survivalBonusText.setString("Survival Bonus + " + unsignedText(m_bonuses.survival));
     m_survivalBonusText.setFillColor(sf::Color(255, 255, 0, 200));
-    m_accuracyBonusText.setString("Accuracy Bonus + " + unsignedText(m_accuracyBonus));
+    m_accuracyBonusText.setString("Accuracy Bonus + " + unsignedText(m_bonuses.accuracy));
     m_accuracyBonusText.setFillColor(sf::Color(255, 0, 255, 200));
 }
 
 std::vector<const sf::Text*> levelTally::visible(int waveNumber, sf::Time sinceWaveEnd) const {
     std::vector<const sf::Text*> shown;
     if (waveNumber <= 1 || sinceWaveEnd >= kTallyLength) return shown;
-    if (m_timeMultiplier > 1) shown.push_back(&m_timeBonusText);
-    if (m_survivalBonus > 1) shown.push_back(&m_survivalBonusText);
-    if (m_accuracyBonus > 1) shown.push_back(&m_accuracyBonusText);
+    if (m_bonuses.timeMultiplier > 1) shown.push_back(&m_timeBonusText);
+    if (m_bonuses.survival > 1) shown.push_back(&m_survivalBonusText);
+    if (m_bonuses.accuracy > 1) shown.push_back(&m_accuracyBonusText);
     return shown;
 }
 

@@ -2,6 +2,8 @@
 // The end-of-wave tally: the wave's time multiplier, survival bonus and accuracy bonus, and the
 // three texts that slide in from the right with them for three seconds after the wave's end.
 
+#include "level/rules.hpp"
+
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Time.hpp>
@@ -16,7 +18,7 @@ public:
     // The texts in the HUD's font, waiting at home at the right of the window.
     void setUp(const sf::Font& font, sf::Vector2u windowSize);
     // The bonuses of the wave just ended.
-    void record(int timeMultiplier, int survivalBonus, int accuracyBonus);
+    void record(const rules::waveBonuses& bonuses) { m_bonuses = bonuses; }
 
     // One step, `sinceWaveEnd` after the last wave's end: the texts slide in for three seconds,
     // then wait at home.
@@ -26,9 +28,9 @@ public:
     // The texts drawn this frame: for three seconds after a wave's end, the bonuses earned.
     std::vector<const sf::Text*> visible(int waveNumber, sf::Time sinceWaveEnd) const;
 
-    int timeMultiplier() const { return m_timeMultiplier; }
-    int survivalBonus() const { return m_survivalBonus; }
-    int accuracyBonus() const { return m_accuracyBonus; }
+    int timeMultiplier() const { return m_bonuses.timeMultiplier; }
+    int survivalBonus() const { return m_bonuses.survival; }
+    int accuracyBonus() const { return m_bonuses.accuracy; }
     const sf::Text& timeBonusText() const { return m_timeBonusText; }
     const sf::Text& survivalBonusText() const { return m_survivalBonusText; }
     const sf::Text& accuracyBonusText() const { return m_accuracyBonusText; }
@@ -36,9 +38,7 @@ public:
 private:
     void place(sf::Vector2u windowSize);
 
-    int m_timeMultiplier = 0;
-    int m_survivalBonus = 0;
-    int m_accuracyBonus = 0;
+    rules::waveBonuses m_bonuses;
     sf::Text m_timeBonusText;
     sf::Text m_survivalBonusText;
     sf::Text m_accuracyBonusText;

@@ -58,8 +58,7 @@ bool levelScreen::loseLife() {
 }
 
 void levelScreen::waveEnd(sf::RenderWindow& window) {
-    const levelScore::bonuses earned = m_score.endWave(m_clocks.fightTime(), m_waveNumber);
-    m_tally.record(earned.timeMultiplier, earned.survival, earned.accuracy);
+    m_tally.record(m_score.endWave(m_clocks.fightTime(), m_waveNumber));
     m_clocks.startTally();
 
     ++m_waveNumber;
