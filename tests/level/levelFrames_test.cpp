@@ -34,7 +34,7 @@ std::string frameFault(const levelScreen& level) {
     if (level.explosion().playing() && level.explosion().sprite().getTextureRect().width != kExplosionFrameWidth)
         return "the explosion shows its whole strip";
     const int scheme = level.captions().wave().m_scheme;  // a placeholder caption draws nothing
-    if (level.clocks().wave() < sf::seconds(10.f) && level.waveNumber() <= 3 && scheme >= 0 && scheme <= 3) {
+    if (level.clocks().wave() < kIntroLength && level.waveNumber() <= 3 && scheme >= 0 && scheme <= 3) {
         const auto& row = kIntroCaptions[static_cast<std::size_t>(level.waveNumber() - 1)];
         const std::string shown = level.captions().wave().m_label.getString();
         const bool ofThisWave = std::find(row.begin(), row.end(), shown) != row.end() || shown == "Ready..." ||
