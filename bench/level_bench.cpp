@@ -66,7 +66,7 @@ struct levelRig {
     }
     ~levelRig() { korvane::overrideDesktopMode(std::nullopt); }
 
-    void skipIntros() { level->m_waveClock = level->m_bossClock = sf::seconds(10.5f); }
+    void skipIntros() { level->setIntroClocks(sf::seconds(10.5f), sf::seconds(10.5f)); }
     void press(sf::Keyboard::Key key) { level->handleEvent(window, keyPress(key)); }
     // Into the fight with the boss: its first step, its entry, then past its intro.
     void toBoss() {
@@ -76,8 +76,8 @@ struct levelRig {
     }
     // Nobody runs out of health, so a fight lasts as long as the bench needs.
     void step() {
-        level->m_ship.m_health = 100;
-        level->m_boss.m_health = 100;
+        level->shipToSetUp().m_health = 100;
+        level->bossToSetUp().m_health = 100;
         level->step(window, kTimePerFrame);
         fireClock.advance(kTimePerFrame);
     }
@@ -111,7 +111,7 @@ void BM_LevelSetUp(benchmark::State& state) {
     for (auto _ : state) {
         levelScreen level(window);
         level.start(window);
-        benchmark::DoNotOptimize(level.m_score);
+        benchmark::DoNotOptimize(level.score().score());
     }
     korvane::overrideDesktopMode(std::nullopt);
 }
@@ -156,7 +156,7 @@ BENCHMARK_CAPTURE(BM_LevelFrame, boss, true)->Args({800, 600})->Args({1920, 1080
 void BM_LevelFrameOverBackground(benchmark::State& state, bool boss) {
     levelRig rig(static_cast<unsigned>(state.range(0)), static_cast<unsigned>(state.range(1)));
     if (boss) rig.toBoss();
-    korvane::starfield background(rig.window, 2, rig.level->m_scale.x);
+    korvane::starfield background(rig.window, 2, rig.level->scale().x);
     for (int i = 0; i < 60; ++i) rig.frame();
     double levelTotal = 0, backgroundTotal = 0;
     for (auto _ : state) {
@@ -184,9 +184,9 @@ void BM_LevelFormationShare(benchmark::State& state) {
     double withTotal = 0, withoutTotal = 0;
     for (auto _ : state) {
         withTotal += rig.frame();
-        rig.level->m_wave.m_ready = false;  // not drawn (nor fought) in this frame
+        rig.level->formationToSetUp().m_ready = false;  // not drawn (nor fought) in this frame
         withoutTotal += rig.frame();
-        rig.level->m_wave.m_ready = true;
+        rig.level->formationToSetUp().m_ready = true;
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["with_ms"] = withTotal / frames;
@@ -202,7 +202,7 @@ void BM_LevelWaveEndFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) rig.frame();
     double total = 0, worst = 0;
     for (auto _ : state) {
-        rig.level->m_waveNumber = 1;
+        rig.level->setWaveNumber(1);
         rig.skipIntros();
         rig.press(sf::Keyboard::Delete);
         const double ms = rig.frame();

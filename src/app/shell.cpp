@@ -1,6 +1,7 @@
 #include "app/shell.hpp"
 
 #include "app/gameWindow.hpp"
+#include "app/screenResults.hpp"
 #include "app/startup.hpp"
 #include "level/levelScreen.hpp"
 #include "screens/infoScreen.hpp"
@@ -32,17 +33,17 @@ struct route {
 
 // Where each screen's result leads.
 constexpr std::array<route, 11> kRoutes{{
-    {kMenu, 2, kLevel},
-    {kMenu, 3, kInfo},
-    {kMenu, 4, kOptions},
-    {kMenu, 5, kQuit},
-    {kInfo, 2, kMenu},
-    {kOptions, 2, kMenu},
-    {kLevel, 5, kMenu},
-    {kLevel, 3, kDefeat},
-    {kLevel, 4, kVictory},
-    {kVictory, 2, kMenu},
-    {kDefeat, 2, kMenu},
+    {kMenu, kMenuPlay, kLevel},
+    {kMenu, kMenuInfo, kInfo},
+    {kMenu, kMenuOptions, kOptions},
+    {kMenu, kMenuQuit, kQuit},
+    {kInfo, kBackToMenu, kMenu},
+    {kOptions, kBackToMenu, kMenu},
+    {kLevel, kLevelLeft, kMenu},
+    {kLevel, kLevelLost, kDefeat},
+    {kLevel, kLevelWon, kVictory},
+    {kVictory, kBackToMenu, kMenu},
+    {kDefeat, kBackToMenu, kMenu},
 }};
 
 constexpr std::array<const char*, 9> kTitles{{"", "Intro", "Menu", "Info", "Options", "Level", "You Win!",

@@ -10,7 +10,7 @@ std::optional<captionLook> captionAt(int row, float seconds) {
     if (2.f < t && t < 4.f) return captionLook{lines[1], 32, 4.f, true};
     if (4.f < t && t < 6.f) return captionLook{lines[2], 32, 4.f, true};
     if (6.f < t && t < 8.f) return captionLook{"Ready...", 64, -8.f, true};
-    if (8.f < t && t < 10.f) return captionLook{"Go!!!", 64, -4.f, true};
+    if (8.f < t && t < kIntroLength.asSeconds()) return captionLook{"Go!!!", 64, -4.f, true};
     return std::nullopt;
 }
 

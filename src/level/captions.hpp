@@ -2,10 +2,15 @@
 // The captions that introduce each wave and the boss: three lines of advice, then "Ready..."
 // and "Go!!!", two seconds each, ten seconds in all.
 
+#include <SFML/System/Time.hpp>
+
 #include <array>
 #include <optional>
 
 namespace korvane {
+
+// How long each wave's and the boss's introduction lasts: no keys, no fight, the caption shown.
+inline const sf::Time kIntroLength = sf::seconds(10.f);
 
 // Rows 0 to 2 introduce waves 1 to 3, row 3 the boss.
 inline constexpr std::array<std::array<const char*, 3>, 4> kIntroCaptions{{

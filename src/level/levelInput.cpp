@@ -1,68 +1,49 @@
-// The level's keys. Nothing but closing the window is taken during the ten-second
-// introductions of the waves and of the boss, not even the release of a key held before.
-
-#include "level/levelScreen.hpp"
-
-#include <SFML/Window/Keyboard.hpp>
+#include "level/levelInput.hpp"
 
 namespace korvane {
 
 namespace {
 // A second press of Space this soon after the last one is a key bounce, not a new shot.
 const sf::Time kFireDebounce = sf::seconds(0.01f);
-const sf::Time kIntroLength = sf::seconds(10.f);
+const sf::Time kFireWindow = sf::seconds(0.01f);
 }  // namespace
 
-bool levelScreen::introsOver() const { return m_waveClock > kIntroLength && m_bossClock > kIntroLength; }
+levelInput::levelInput(stepClock* fireClock) : m_fireClock(fireClock != nullptr ? fireClock : &m_ownFireClock) {}
 
-bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& event) {
-    m_lastEvent = event;
-    if (event.type == sf::Event::Closed) {
-        result = 5;
-        return false;
-    }
-    if (!introsOver()) return true;
-
-    if (event.type == sf::Event::KeyPressed) {
-        switch (event.key.code) {
-            case sf::Keyboard::Escape: result = 5; return false;
-            case sf::Keyboard::Left: m_moveLeft = true; m_moveRight = false; break;
-            case sf::Keyboard::Right: m_moveRight = true; m_moveLeft = false; break;
-            case sf::Keyboard::Up: m_moveUp = true; m_moveDown = false; break;
-            case sf::Keyboard::Down: m_moveDown = true; m_moveUp = false; break;
-            case sf::Keyboard::Space:
-                if (m_fireClock->getElapsedTime() > kFireDebounce) {
-                    m_fireClock->restart();
-                    m_fireHeld = true;
-                }
-                break;
-            case sf::Keyboard::P:
-                m_pauseSign = -m_pauseSign;
-                m_pauseSound.play();
-                break;
-            case sf::Keyboard::Delete: m_wave.m_enemies.clear(); break;  // the next fight step ends the wave
-            case sf::Keyboard::B: m_waveNumber = 4; break;                // straight to the boss
-            case sf::Keyboard::F: result = 4; return false;               // straight to victory
-            case sf::Keyboard::L: result = 3; return false;               // straight to defeat
-            case sf::Keyboard::K:
-                if (!loseLife()) {
-                    result = 3;
-                    return false;
-                }
-                break;
-            default: break;
-        }
-    } else if (event.type == sf::Event::KeyReleased) {
-        switch (event.key.code) {
-            case sf::Keyboard::Space: m_fireHeld = false; break;
-            case sf::Keyboard::Left: m_moveLeft = false; break;
-            case sf::Keyboard::Right: m_moveRight = false; break;
-            case sf::Keyboard::Up: m_moveUp = false; break;
-            case sf::Keyboard::Down: m_moveDown = false; break;
-            default: break;
-        }
-    }
-    return true;
+void levelInput::reset() {
+    m_left = m_right = m_up = m_down = m_fireHeld = false;
+    m_pauseSign = -1;
+    m_lastEvent = sf::Event{};
 }
+
+void levelInput::pressArrow(sf::Keyboard::Key key) {
+    switch (key) {
+        case sf::Keyboard::Left: m_left = true; m_right = false; break;
+        case sf::Keyboard::Right: m_right = true; m_left = false; break;
+        case sf::Keyboard::Up: m_up = true; m_down = false; break;
+        case sf::Keyboard::Down: m_down = true; m_up = false; break;
+        default: break;
+    }
+}
+
+void levelInput::release(sf::Keyboard::Key key) {
+    switch (key) {
+        case sf::Keyboard::Space: m_fireHeld = false; break;
+        case sf::Keyboard::Left: m_left = false; break;
+        case sf::Keyboard::Right: m_right = false; break;
+        case sf::Keyboard::Up: m_up = false; break;
+        case sf::Keyboard::Down: m_down = false; break;
+        default: break;
+    }
+}
+
+void levelInput::pressFire() {
+    if (m_fireClock->getElapsedTime() > kFireDebounce) {
+        m_fireClock->restart();
+        m_fireHeld = true;
+    }
+}
+
+bool levelInput::firePressedJustNow() const { return m_fireClock->getElapsedTime() < kFireWindow; }
 
 }  // namespace korvane

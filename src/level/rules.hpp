@@ -44,6 +44,13 @@ inline constexpr std::array<codeValue, 4> kLivesByDifficulty{{{0, 4}, {1, 3}, {2
 inline constexpr int kDefaultLives = 3;
 constexpr int livesForDifficulty(int difficulty) { return lookup(kLivesByDifficulty, difficulty, kDefaultLives); }
 
+// What a wave's end adds to the score.
+struct waveBonuses {
+    int timeMultiplier = 0;
+    int survival = 0;
+    int accuracy = 0;
+};
+
 // The whole score is multiplied by 3 for a wave fought in under 30 seconds, by 2 under 60.
 inline int timeMultiplier(sf::Time waveTime) {
     if (waveTime < sf::seconds(30.f)) return 3;

@@ -7,15 +7,9 @@
 
 namespace korvane {
 
-namespace {
-const sf::Time kIntroLength = sf::seconds(10.f);
-const sf::Color kLifeBarHit(255, 255, 0, 200);
-const sf::Color kLifeBarSafe(0, 255, 0, 200);
-}  // namespace
-
 bool levelScreen::waveBranch(sf::RenderWindow& window, sf::Time dt) {
-    if (!m_wave.m_enemies.empty() && m_waveClock < kIntroLength) m_wave.animate(dt);
-    if (m_wave.m_ready && m_waveClock > kIntroLength && !paused()) return waveFightStep(window, dt);
+    if (!m_wave.m_enemies.empty() && m_clocks.waveIntroShowing()) m_wave.animate(dt);
+    if (m_wave.m_ready && m_clocks.waveIntroOver() && !m_input.paused()) return waveFightStep(window, dt);
     return true;
 }
 
@@ -26,64 +20,57 @@ bool levelScreen::waveFightStep(sf::RenderWindow& window, sf::Time dt) {
     }
     // The ship step has moved the shots once already: in a fight they fly at double speed.
     m_ship.updateShots(dt);
-    const int landed = m_ship.hitEnemies(window, m_wave.m_enemies, m_explosion, m_hitSound, m_explosionBuffer,
-                                         m_hitBuffer, m_explosionAnimator, kExplosionAnimation, m_scale.x);
+    const int landed = m_ship.hitEnemies(window, m_wave.m_enemies, m_explosion.sprite(), m_sounds.hit(),
+                                         m_sounds.explosionBuffer(), m_sounds.hitBuffer(), m_explosion.animator(),
+                                         kExplosionAnimation, m_scale.x);
     if (landed == 0) {
-        ++m_missSteps;
+        m_score.missed();
     } else {
-        ++m_hitSteps;
-        m_score += rules::wavePoints(landed);
+        m_score.landed(rules::wavePoints(landed));
     }
 
     // The last enemy may just have gone; a formation with nobody left cannot pick a shooter.
     if (!m_wave.m_enemies.empty()) m_wave.fire(dt, m_scale.x);
     m_wave.update(dt, m_scale.x);
-    const int hit = m_wave.hitPlayer(window, m_ship, m_scale.x, m_explosion, m_hitSound, m_explosionBuffer,
-                                     m_explosionAnimator, kExplosionAnimation);
-    m_lifeBar.setFillColor(hit != 0 ? kLifeBarHit : kLifeBarSafe);
+    const int hit = m_wave.hitPlayer(window, m_ship, m_scale.x, m_explosion.sprite(), m_sounds.hit(),
+                                     m_sounds.explosionBuffer(), m_explosion.animator(), kExplosionAnimation);
+    m_hud.showShipHit(hit != 0);
     return hitShip(rules::waveShotDamage(hit));
 }
 
 bool levelScreen::hitShip(int damage) {
-    switch (rules::resolveShipHit(damage, m_ship.m_health, m_lives)) {
+    switch (rules::resolveShipHit(damage, m_ship.m_health, m_score.lives())) {
         case rules::shipHitOutcome::unharmed: return true;
         case rules::shipHitOutcome::damaged: m_ship.takeDamage(damage); return true;
         case rules::shipHitOutcome::lifeLost:
-            m_ship.heal(m_maxHealth);
+            m_ship.heal(m_score.maxHealth());
             loseLife();
             return true;
-        case rules::shipHitOutcome::defeated: result = 3; return false;
+        case rules::shipHitOutcome::defeated: result = kLevelLost; return false;
     }
     return true;
 }
 
 bool levelScreen::loseLife() {
-    if (m_lives == 0) return false;
-    --m_lives;
-    if (!m_lifeIcons.empty()) m_lifeIcons.pop_back();
+    if (!m_score.loseLife()) return false;
+    m_hud.dropLifeIcon();
     return true;
 }
 
 void levelScreen::waveEnd(sf::RenderWindow& window) {
-    m_timeMultiplier = rules::timeMultiplier(m_waveTime);
-    m_score *= m_timeMultiplier;
-    m_survivalBonus = rules::survivalBonus(m_lives, m_initialLives, m_waveNumber);
-    m_score += m_survivalBonus;
-    m_accuracyBonus = rules::accuracyBonus(rules::accuracyPercent(m_hitSteps, m_missSteps));
-    m_score += m_accuracyBonus;
-    m_tallyClock = sf::Time::Zero;
+    m_tally.record(m_score.endWave(m_clocks.fightTime(), m_waveNumber));
+    m_clocks.startTally();
 
     ++m_waveNumber;
-    m_waveTime = sf::Time::Zero;
-    m_waveClock = sf::Time::Zero;
+    m_clocks.startWave();
     m_wave.m_ready = false;
     m_wave.clear();
     // After the third wave the boss comes; a fresh formation would be cleared unseen.
     if (m_waveNumber <= 3) m_wave.spawn(window, 4, 10, m_scale.x);
     // The next wave's caption starts closed now: the frame drawn before the next step would
     // otherwise show the finished wave's caption at full size.
-    showTutorial(window, m_waveClock);
-    growCaption(m_tutorialButton, m_waveClock);
+    showTutorial(window, m_clocks.wave());
+    m_captions.growWave(m_clocks.wave());
 }
 
 }  // namespace korvane

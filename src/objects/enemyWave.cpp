@@ -2,6 +2,7 @@
 
 #include "effects/easing.hpp"
 #include "objects/explosion.hpp"
+#include "objects/hitBox.hpp"
 #include "objects/player.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -68,8 +69,7 @@ void enemyWave::spawn(sf::RenderWindow& window, int rows, int columns, float sca
             built.setPosition(left + static_cast<float>(c) * spacing, rowY(row, spacing));
         }
     }
-    m_direction = 1;
-    m_swayTime = sf::Time::Zero;
+    m_sway.set();
     m_fireTime = sf::Time::Zero;
     m_ready = true;
 }
@@ -97,16 +97,11 @@ void enemyWave::fire(sf::Time dt, float scale) {
 }
 
 void enemyWave::update(sf::Time dt, float scale) {
-    if (m_swayTime >= kSwayHalfCycle) {
-        m_swayTime = sf::Time::Zero;
-        m_direction = -m_direction;
-    } else {
-        m_swayTime += dt;
-    }
+    m_sway.advance(dt, kSwayHalfCycle);
     // A distance per call: a fast start sideways with a small drift back, and a growing drift
     // down (first half) or up (second half); in the step that passes 5 s nothing moves.
-    const float t = m_swayTime.asSeconds();
-    const float d = static_cast<float>(m_direction);
+    const float t = m_sway.time().asSeconds();
+    const float d = static_cast<float>(m_sway.sign());
     const bool sways = t < kSwayHalfCycle.asSeconds();
     const sf::Vector2f step(d * 5.f * scale * easeBackOut(t, 0.f, 1.f, 5.f), d * scale * t / 12.f);
     for (enemy& ship : m_enemies) {
@@ -130,10 +125,7 @@ int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf
 
     ammo& shot = m_shots.front();
     const sf::Vector2f at = shot.getPosition();
-    const sf::Vector2f corner = ship.getPosition();
-    const sf::Vector2f size = ship.getSize() * scale;
-    const bool lands = corner.y <= at.y && at.y <= corner.y + size.y && corner.x <= at.x && at.x <= corner.x + size.x;
-    if (!lands) return 0;
+    if (!insideBox(at, ship.getPosition(), ship.getSize() * scale)) return 0;
 
     startExplosion(explosion, at, sound, explosionBuffer, animator, animationId);
     const int code = hitCode(shot.m_kind);

@@ -4,6 +4,7 @@
 
 #include "objects/ammo.hpp"
 #include "objects/enemy.hpp"
+#include "effects/swingTimer.hpp"
 #include "thor/Animations/Animator.hpp"
 
 #include <SFML/Audio/Sound.hpp>
@@ -44,10 +45,9 @@ public:
                   const std::string& animationId);
 
     std::list<enemy> m_enemies;  // row by row, left to right
-    int m_direction = 1;         // sway direction
     bool m_ready = false;
     std::list<ammo> m_shots;
-    sf::Time m_swayTime;
+    swingTimer m_sway{swingTimer::ends::atPeriod};  // its sign is the sway's direction
     sf::Time m_fireTime;
 
 private:

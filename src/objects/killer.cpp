@@ -5,6 +5,7 @@
 #include "app/volume.hpp"
 #include "effects/easing.hpp"
 #include "objects/explosion.hpp"
+#include "objects/hitBox.hpp"
 #include "objects/imageFiles.hpp"
 #include "objects/player.hpp"
 
@@ -83,9 +84,7 @@ void advanceCycle(sf::Time& cycle, sf::Time period, sf::Time dt) {
 }
 
 bool insideShip(sf::Vector2f at, const player& ship, float scale) {
-    const sf::Vector2f corner = ship.getPosition();
-    const sf::Vector2f size = ship.getSize() * scale;
-    return corner.y <= at.y && at.y <= corner.y + size.y && corner.x <= at.x && at.x <= corner.x + size.x;
+    return insideBox(at, ship.getPosition(), ship.getSize() * scale);
 }
 
 }  // namespace
@@ -135,10 +134,11 @@ void killer::setup(sf::RenderWindow& window, float scale) {
     showTexture(m_particlePrototype, m_particleTexture, true);
     m_particlePrototype.setColor(sf::Color::White);
 
-    m_eyeDirection = m_direction = m_jawDirection = 1;
-    m_eyeTime = m_swayTime = m_jawTime = sf::Time::Zero;
+    m_eyePulse.set();
+    m_sway.set();
+    m_jaw.set();
     m_fireGate = m_spiralGate = m_missileGate = sf::Time::Zero;
-    m_halfCycle = m_threeCycle = m_missileClock = m_voiceTime = sf::Time::Zero;
+    m_halfCycle = m_threeCycle = m_missileClock = sf::Time::Zero;
 
     if (!m_laughBuffer.loadFromFile(assets::laughSound.path)) reportError("Could not load evil laugh.wav.");
     if (!m_humanoidsBuffer.loadFromFile(assets::humanoidsSound.path)) {
@@ -147,7 +147,7 @@ void killer::setup(sf::RenderWindow& window, float scale) {
     m_voice.setVolume(audibleVolume(100.f));
     m_voice.setBuffer(m_laughBuffer);
     m_voiceFlipped = false;
-    m_voiceDirection = 1;
+    m_taunt.set();
     m_voiceCount = 0;
 }
 
@@ -157,53 +157,38 @@ void killer::moveParts(float dx, float dy) {
 }
 
 void killer::pulseEyes(sf::Time dt) {
-    if (m_eyeTime > kEyePulse) {
-        m_eyeTime = sf::Time::Zero;
-        m_eyeDirection = -m_eyeDirection;
-    } else {
-        m_eyeTime += dt;
-    }
-    const int c = static_cast<int>(easeSineIn(m_eyeTime.asSeconds(), 0.f, 255.f, kEyePulse.asSeconds()));
+    m_eyePulse.advance(dt, kEyePulse);
+    const int c = static_cast<int>(easeSineIn(m_eyePulse.time().asSeconds(), 0.f, 255.f, kEyePulse.asSeconds()));
     if (c >= 255) return;
     const auto rising = static_cast<sf::Uint8>(c);
     const auto falling = static_cast<sf::Uint8>(255 - c);
-    const sf::Uint8 green = m_eyeDirection == 1 ? rising : falling;
+    const bool brightening = m_eyePulse.sign() == 1;
+    const sf::Uint8 green = brightening ? rising : falling;
     if (moodOf(m_state).warmEyes) {
         m_eyes.setFillColor(sf::Color(255, green, 0, 255));
     } else {
-        m_eyes.setFillColor(sf::Color(0, green, m_eyeDirection == 1 ? falling : rising, 255));
+        m_eyes.setFillColor(sf::Color(0, green, brightening ? falling : rising, 255));
     }
 }
 
 void killer::animateMandibles(sf::Time dt, float scale) {
     const mood& now = moodOf(m_state);
-    if (m_jawTime > sf::seconds(now.jawHalfCycle)) {
-        // A closing half cycle ends with the jaw snapped shut.
-        if (m_jawDirection == -1) {
-            m_parts[leftMandible].setRotation(0.f);
-            m_parts[rightMandible].setRotation(0.f);
-        }
-        m_jawTime = sf::Time::Zero;
-        m_jawDirection = -m_jawDirection;
-    } else {
-        m_jawTime += dt;
+    // A closing half cycle ends with the jaw snapped shut (the next one opens).
+    if (m_jaw.advance(dt, sf::seconds(now.jawHalfCycle)) && m_jaw.sign() == 1) {
+        m_parts[leftMandible].setRotation(0.f);
+        m_parts[rightMandible].setRotation(0.f);
     }
-    const float angle = easeExpoIn(m_jawTime.asSeconds(), 0.f, 1.f, now.jawHalfCycle) * now.jawSwing * scale *
-                        static_cast<float>(m_jawDirection);
+    const float angle = easeExpoIn(m_jaw.time().asSeconds(), 0.f, 1.f, now.jawHalfCycle) * now.jawSwing * scale *
+                        static_cast<float>(m_jaw.sign());
     m_parts[leftMandible].rotate(angle);
     m_parts[rightMandible].rotate(-angle);
 }
 
 void killer::move(sf::Time dt, float sx, float sy) {
     const mood& now = moodOf(m_state);
-    if (m_swayTime >= sf::seconds(now.swayHalfCycle)) {
-        m_swayTime = sf::Time::Zero;
-        m_direction = -m_direction;
-    } else {
-        m_swayTime += dt;
-    }
-    const float t = m_swayTime.asSeconds();
-    const float d = static_cast<float>(m_direction);
+    m_sway.advance(dt, sf::seconds(now.swayHalfCycle));
+    const float t = m_sway.time().asSeconds();
+    const float d = static_cast<float>(m_sway.sign());
     moveParts(easeBackOut(t, 0.f, 1.f, now.swayHalfCycle) * now.swayWidth * sx * d, sy * t * d / now.swayDivisor);
 }
 
@@ -216,19 +201,11 @@ void killer::refreshState() {
 }
 
 void killer::updateVoice(sf::Time dt) {
-    if (m_voiceFlipped) m_voice.setBuffer(m_voiceDirection == 1 ? m_laughBuffer : m_humanoidsBuffer);
+    if (m_voiceFlipped) m_voice.setBuffer(m_taunt.sign() == 1 ? m_laughBuffer : m_humanoidsBuffer);
     if (m_voiceCount == 1) m_voice.play();
     m_voiceStopped = m_voice.getStatus() == sf::Sound::Stopped;
-    if (m_voiceTime > kVoicePause) {
-        m_voiceDirection = -m_voiceDirection;
-        m_voiceFlipped = true;
-        m_voiceTime = sf::Time::Zero;
-        m_voiceCount += 1;
-    } else {
-        m_voiceFlipped = false;
-        m_voiceTime += dt;
-        m_voiceCount = 0;
-    }
+    m_voiceFlipped = m_taunt.advance(dt, kVoicePause);
+    m_voiceCount = m_voiceFlipped ? m_voiceCount + 1 : 0;
 }
 
 void killer::emitParticle(int offset) {

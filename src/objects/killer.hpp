@@ -4,6 +4,7 @@
 // player every ten seconds and fires volleys from its earrings, ear cannons and eyes. Below
 // half health it turns enraged.
 
+#include "effects/swingTimer.hpp"
 #include "objects/ammo.hpp"
 #include "objects/particle.hpp"
 #include "thor/Animations/Animator.hpp"
@@ -89,12 +90,9 @@ public:
     int m_health = 100;
     float m_helmetWidth = 0.f;
     float m_helmetHeight = 0.f;
-    sf::Time m_eyeTime;
-    int m_eyeDirection = 1;
-    sf::Time m_swayTime;
-    int m_direction = 1;
-    sf::Time m_jawTime;
-    int m_jawDirection = 1;
+    swingTimer m_eyePulse;                          // its sign is +1 while the eyes brighten
+    swingTimer m_sway{swingTimer::ends::atPeriod};  // its sign is the sway's direction
+    swingTimer m_jaw;                               // its sign is +1 while the jaw opens
     std::list<ammo> m_shots;     // from the earrings and the cannons
     std::list<ammo> m_missiles;  // from the eyes
     sf::Time m_fireGate;         // since the earring volley
@@ -106,8 +104,7 @@ public:
     sf::Sound m_voice;
     sf::SoundBuffer m_laughBuffer;
     sf::SoundBuffer m_humanoidsBuffer;
-    sf::Time m_voiceTime;
-    int m_voiceDirection = 1;
+    swingTimer m_taunt;  // its sign picks the taunt: +1 the laugh, -1 "destroy all humanoids"
     bool m_voiceFlipped = false;
     bool m_voiceStopped = false;
     int m_voiceCount = 0;

@@ -3,6 +3,7 @@
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "objects/explosion.hpp"
+#include "objects/hitBox.hpp"
 #include "objects/imageFiles.hpp"
 #include "objects/killer.hpp"
 
@@ -172,10 +173,7 @@ int player::hitEnemies(sf::RenderWindow&, std::list<enemy>& enemies, sf::Sprite&
         const sf::Vector2f size = target->getSize() * scale;
         bool destroyed = false;
         for (auto shot = m_shots.begin(); shot != m_shots.end();) {
-            const sf::Vector2f at = shot->getPosition();
-            const bool lands =
-                corner.y <= at.y && at.y <= corner.y + size.y && corner.x <= at.x && at.x <= corner.x + size.x;
-            if (!lands) {
+            if (!insideBox(shot->getPosition(), corner, size)) {
                 ++shot;
                 continue;
             }

@@ -31,18 +31,18 @@ TEST_P(WaveHits, ScoreByTheKindDestroyedAndCountHitSteps) {
     rig.skipIntros();
     levelScreen& level = *rig.level;
     for (int landing = 1; landing <= k.landings; ++landing) {
-        const enemy& target = *std::next(level.m_wave.m_enemies.begin(), k.index);
+        const enemy& target = *std::next(level.formation().m_enemies.begin(), k.index);
         // Two shot moves up from here leave the shot inside the target's box.
         const sf::Vector2f at = target.getPosition() + sf::Vector2f(10.f, 2.f * kShotMove + 3.f);
-        level.m_ship.m_shots.emplace_back(0, at, 1.f);
+        level.shipToSetUp().m_shots.emplace_back(0, at, 1.f);
         ASSERT_TRUE(rig.play(1));
-        EXPECT_EQ(level.m_hitSteps, landing);
-        EXPECT_EQ(level.m_score, landing < k.landings ? 0 : k.points) << "landing " << landing;
+        EXPECT_EQ(level.score().hitSteps(), landing);
+        EXPECT_EQ(level.score().score(), landing < k.landings ? 0 : k.points) << "landing " << landing;
     }
-    EXPECT_EQ(level.m_wave.m_enemies.size(), 39u);
-    EXPECT_EQ(level.m_missSteps, 0);
+    EXPECT_EQ(level.formation().m_enemies.size(), 39u);
+    EXPECT_EQ(level.score().missSteps(), 0);
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_missSteps, 1);  // a step without a landing, even with no shot in flight
+    EXPECT_EQ(level.score().missSteps(), 1);  // a step without a landing, even with no shot in flight
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WaveHits,
@@ -68,11 +68,10 @@ TEST_P(EnemyShots, CostHealthThenALifeThenTheLevel) {
     ASSERT_TRUE(rig.start());
     rig.skipIntros();
     levelScreen& level = *rig.level;
-    level.m_lives = c.lives;
-    level.m_lifeIcons.resize(static_cast<std::size_t>(std::max(c.lives - 1, 0)));
-    level.m_ship.m_health = c.health;
-    const sf::Vector2f ship = level.m_ship.getPosition();
-    level.m_wave.m_shots.emplace_back(c.shotKind, ship + sf::Vector2f(10.f, 5.f), 1.f);
+    level.setLives(c.lives);
+    level.shipToSetUp().m_health = c.health;
+    const sf::Vector2f ship = level.ship().getPosition();
+    level.formationToSetUp().m_shots.emplace_back(c.shotKind, ship + sf::Vector2f(10.f, 5.f), 1.f);
 
     EXPECT_EQ(rig.play(1), c.goesOn);
     if (!c.goesOn) {
@@ -80,13 +79,13 @@ TEST_P(EnemyShots, CostHealthThenALifeThenTheLevel) {
         return;
     }
     EXPECT_EQ(levelScreen::result, 1);
-    EXPECT_EQ(level.m_ship.m_health, c.healthAfter);
-    EXPECT_EQ(level.m_lives, c.livesAfter);
-    EXPECT_EQ(level.m_lifeIcons.size(), static_cast<std::size_t>(std::max(c.livesAfter - 1, 0)));
-    EXPECT_EQ(level.m_lifeBar.getFillColor(), sf::Color(255, 255, 0, 200));
-    EXPECT_TRUE(level.m_wave.m_shots.empty());
+    EXPECT_EQ(level.ship().m_health, c.healthAfter);
+    EXPECT_EQ(level.score().lives(), c.livesAfter);
+    EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(std::max(c.livesAfter - 1, 0)));
+    EXPECT_EQ(level.hud().lifeBar().getFillColor(), sf::Color(255, 255, 0, 200));
+    EXPECT_TRUE(level.formation().m_shots.empty());
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_lifeBar.getFillColor(), sf::Color(0, 255, 0, 200));
+    EXPECT_EQ(level.hud().lifeBar().getFillColor(), sf::Color(0, 255, 0, 200));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,32 +119,30 @@ TEST_P(WaveEnd, MultipliesTheWholeScoreAddsTheBonusesAndBringsTheNextWave) {
     ASSERT_TRUE(rig.start());
     rig.skipIntros();
     levelScreen& level = *rig.level;
-    level.m_waveNumber = c.wave;
-    level.m_waveTime = sf::seconds(c.fightSeconds);
-    level.m_lives = c.lives;
-    level.m_hitSteps = c.hits;
-    level.m_missSteps = c.misses;
-    level.m_score = 1000;
-    level.m_tallyClock = sf::seconds(20.f);
+    level.setWaveNumber(c.wave);
+    level.setFightTime(sf::seconds(c.fightSeconds));
+    level.setLives(c.lives);
+    level.setScore(1000, c.hits, c.misses);
+    level.setTallyTime(sf::seconds(20.f));
 
     rig.press(sf::Keyboard::Delete);
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_timeMultiplier, c.multiplier);
-    EXPECT_EQ(level.m_survivalBonus, c.survival);
-    EXPECT_EQ(level.m_accuracyBonus, c.accuracy);
-    EXPECT_EQ(level.m_score, 1000 * c.multiplier + c.survival + c.accuracy);
-    EXPECT_EQ(level.m_waveNumber, c.wave + 1);
-    EXPECT_EQ(level.m_waveClock, sf::Time::Zero);
-    EXPECT_EQ(level.m_waveTime, sf::Time::Zero);
-    EXPECT_EQ(level.m_tallyClock, sf::Time::Zero);
+    EXPECT_EQ(level.tally().timeMultiplier(), c.multiplier);
+    EXPECT_EQ(level.tally().survivalBonus(), c.survival);
+    EXPECT_EQ(level.tally().accuracyBonus(), c.accuracy);
+    EXPECT_EQ(level.score().score(), 1000 * c.multiplier + c.survival + c.accuracy);
+    EXPECT_EQ(level.waveNumber(), c.wave + 1);
+    EXPECT_EQ(level.clocks().wave(), sf::Time::Zero);
+    EXPECT_EQ(level.clocks().fightTime(), sf::Time::Zero);
+    EXPECT_EQ(level.clocks().tally(), sf::Time::Zero);
     // A fresh formation, or none when the boss comes next.
     const bool another = c.wave < 3;
-    EXPECT_EQ(level.m_wave.m_ready, another);
-    EXPECT_EQ(level.m_wave.m_enemies.size(), another ? 40u : 0u);
+    EXPECT_EQ(level.formation().m_ready, another);
+    EXPECT_EQ(level.formation().m_enemies.size(), another ? 40u : 0u);
 
     // The next intro takes no keys.
     rig.press(sf::Keyboard::Left);
-    EXPECT_FALSE(level.m_moveLeft);
+    EXPECT_FALSE(level.input().left());
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WaveEnd,
@@ -164,13 +161,13 @@ protected:
         rig.press(sf::Keyboard::B);
         ASSERT_TRUE(rig.play(1));  // the boss phase begins: its intro clock starts
         ASSERT_TRUE(rig.play(60));  // the boss slides in
-        level.m_bossClock = sf::seconds(10.5f);
+        level.setIntroClocks(level.clocks().wave(), sf::seconds(10.5f));
     }
 
     // A player's shot that enters the eyes in the next step.
     void aimAtTheEyes() {
-        const sf::FloatRect eyes = level.m_boss.m_eyes.getGlobalBounds();
-        level.m_ship.m_shots.emplace_back(
+        const sf::FloatRect eyes = level.boss().boss().m_eyes.getGlobalBounds();
+        level.shipToSetUp().m_shots.emplace_back(
             0, sf::Vector2f(eyes.left + 0.5f * eyes.width, eyes.top + 0.5f * eyes.height + 2.f * kShotMove), 1.f);
     }
 
@@ -184,20 +181,20 @@ TEST_F(BossFight, FiftyHitsInTheEyesBeatTheBoss) {
         aimAtTheEyes();
         ++hits;
         if (!rig.play(1)) break;
-        EXPECT_EQ(level.m_bossBar.getFillColor(), sf::Color(255, 155, 0, 200));
+        EXPECT_EQ(level.hud().bossBar().getFillColor(), sf::Color(255, 155, 0, 200));
     }
     EXPECT_EQ(hits, 50);
     EXPECT_EQ(levelScreen::result, 4);
-    EXPECT_EQ(level.m_waveNumber, 5);
-    EXPECT_EQ(level.m_score, 5000);
-    EXPECT_EQ(level.m_hitSteps, 50);
+    EXPECT_EQ(level.waveNumber(), 5);
+    EXPECT_EQ(level.score().score(), 5000);
+    EXPECT_EQ(level.score().hitSteps(), 50);
 }
 
 TEST_F(BossFight, AStepWithoutALandingIsAMissAndTurnsTheBarRed) {
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_missSteps, 1);
-    EXPECT_EQ(level.m_bossBar.getFillColor(), sf::Color(200, 0, 0, 200));
-    EXPECT_EQ(level.m_score, 0);
+    EXPECT_EQ(level.score().missSteps(), 1);
+    EXPECT_EQ(level.hud().bossBar().getFillColor(), sf::Color(200, 0, 0, 200));
+    EXPECT_EQ(level.score().score(), 0);
 }
 
 struct finalHit {
@@ -212,20 +209,20 @@ class BossVictory : public BossFight, public ::testing::WithParamInterface<final
 
 TEST_P(BossVictory, NeedsTheBossDownTheShipAliveAndTheTauntOver) {
     const finalHit& c = GetParam();
-    level.m_boss.m_health = c.bossHealth;
-    level.m_ship.m_health = c.shipHealth;
+    level.bossToSetUp().m_health = c.bossHealth;
+    level.shipToSetUp().m_health = c.shipHealth;
     sf::SoundBuffer taunt;
     loadSilence(taunt, 2.f);
     if (c.taunting) {
-        level.m_boss.m_voice.setBuffer(taunt);
-        level.m_boss.m_voice.play();
+        level.bossToSetUp().m_voice.setBuffer(taunt);
+        level.bossToSetUp().m_voice.play();
     }
     aimAtTheEyes();
     EXPECT_EQ(rig.play(1), !c.wins);
-    EXPECT_EQ(level.m_hitSteps, 1);
-    EXPECT_EQ(level.m_waveNumber, c.wins ? 5 : 4);
+    EXPECT_EQ(level.score().hitSteps(), 1);
+    EXPECT_EQ(level.waveNumber(), c.wins ? 5 : 4);
     EXPECT_EQ(levelScreen::result, c.wins ? 4 : 1);
-    level.m_boss.m_voice.stop();
+    level.bossToSetUp().m_voice.stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(LastHit, BossVictory,
@@ -249,18 +246,18 @@ class BossStrikes : public BossFight, public ::testing::WithParamInterface<bossS
 
 TEST_P(BossStrikes, ShotsCostTenMissilesThirty) {
     const bossStrike& c = GetParam();
-    level.m_ship.m_health = c.health;
-    level.m_lives = c.lives;
-    const sf::Vector2f at = level.m_ship.getPosition() + sf::Vector2f(10.f, 5.f);
+    level.shipToSetUp().m_health = c.health;
+    level.setLives(c.lives);
+    const sf::Vector2f at = level.ship().getPosition() + sf::Vector2f(10.f, 5.f);
     if (c.missile) {
-        level.m_boss.m_missiles.emplace_back(10, at, 1.f);
+        level.bossToSetUp().m_missiles.emplace_back(10, at, 1.f);
     } else {
-        level.m_boss.m_shots.emplace_back(8, at, 1.f);
+        level.bossToSetUp().m_shots.emplace_back(8, at, 1.f);
     }
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_ship.m_health, c.healthAfter);
-    EXPECT_EQ(level.m_lives, c.livesAfter);
-    EXPECT_EQ(level.m_lifeBar.getFillColor(), sf::Color(255, 255, 0, 200));
+    EXPECT_EQ(level.ship().m_health, c.healthAfter);
+    EXPECT_EQ(level.score().lives(), c.livesAfter);
+    EXPECT_EQ(level.hud().lifeBar().getFillColor(), sf::Color(255, 255, 0, 200));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, BossStrikes,
@@ -270,20 +267,20 @@ INSTANTIATE_TEST_SUITE_P(Hits, BossStrikes,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossFight, TheBossIsFoughtOnlyAfterItsIntroAndNotWhilePaused) {
-    level.m_bossClock = sf::seconds(5.f);
+    level.setIntroClocks(level.clocks().wave(), sf::seconds(5.f));
     ASSERT_TRUE(rig.play(30));
-    EXPECT_EQ(level.m_hitSteps + level.m_missSteps, 0);
-    EXPECT_TRUE(level.m_boss.m_particles.empty());
+    EXPECT_EQ(level.score().hitSteps() + level.score().missSteps(), 0);
+    EXPECT_TRUE(level.boss().boss().m_particles.empty());
 
-    level.m_bossClock = sf::seconds(10.5f);
-    level.m_pauseSign = 1;
+    level.setIntroClocks(level.clocks().wave(), sf::seconds(10.5f));
+    level.setPaused(true);
     ASSERT_TRUE(rig.play(30));
-    EXPECT_EQ(level.m_hitSteps + level.m_missSteps, 0);
+    EXPECT_EQ(level.score().hitSteps() + level.score().missSteps(), 0);
 
-    level.m_pauseSign = -1;
+    level.setPaused(false);
     ASSERT_TRUE(rig.play(30));
-    EXPECT_EQ(level.m_missSteps, 30);
-    EXPECT_EQ(level.m_boss.m_particles.size(), 30u);
+    EXPECT_EQ(level.score().missSteps(), 30);
+    EXPECT_EQ(level.boss().boss().m_particles.size(), 30u);
 }
 
 }  // namespace

@@ -25,18 +25,18 @@ constexpr int kExplosionFrameWidth = 24;
 
 // The faults a drawn frame must not show, each as a message; empty when the frame is clean.
 std::string frameFault(const levelScreen& level) {
-    if (level.m_wave.m_ready && level.m_waveNumber <= 3) {
-        for (const enemy& ship : level.m_wave.m_enemies) {
+    if (level.formation().m_ready && level.waveNumber() <= 3) {
+        for (const enemy& ship : level.formation().m_enemies) {
             if (ship.getTextureRect().width != kEnemyFrameWidth[static_cast<std::size_t>(ship.m_kind)])
                 return "an enemy shows its whole sheet";
         }
     }
-    if (level.m_explosionAnimator.isPlayingAnimation() && level.m_explosion.getTextureRect().width != kExplosionFrameWidth)
+    if (level.explosion().playing() && level.explosion().sprite().getTextureRect().width != kExplosionFrameWidth)
         return "the explosion shows its whole strip";
-    const int scheme = level.m_tutorialButton.m_scheme;  // a placeholder caption draws nothing
-    if (level.m_waveClock < sf::seconds(10.f) && level.m_waveNumber <= 3 && scheme >= 0 && scheme <= 3) {
-        const auto& row = kIntroCaptions[static_cast<std::size_t>(level.m_waveNumber - 1)];
-        const std::string shown = level.m_tutorialButton.m_label.getString();
+    const int scheme = level.captions().wave().m_scheme;  // a placeholder caption draws nothing
+    if (level.clocks().wave() < kIntroLength && level.waveNumber() <= 3 && scheme >= 0 && scheme <= 3) {
+        const auto& row = kIntroCaptions[static_cast<std::size_t>(level.waveNumber() - 1)];
+        const std::string shown = level.captions().wave().m_label.getString();
         const bool ofThisWave = std::find(row.begin(), row.end(), shown) != row.end() || shown == "Ready..." ||
                                 shown == "Go!!!";
         if (!ofThisWave) return "the caption of another wave shows: " + shown;
@@ -55,13 +55,13 @@ TEST(LevelFrames, EveryTransitionDrawsOnlyFinishedPictures) {
     int explosions = 0;
     auto playChecked = [&](int steps) {
         for (int i = 0; i < steps; ++i) {
-            const bool exploding = level.m_explosionAnimator.isPlayingAnimation();
+            const bool exploding = level.explosion().playing();
             if (!rig.play(1)) return false;
-            if (!exploding && level.m_explosionAnimator.isPlayingAnimation()) ++explosions;
+            if (!exploding && level.explosion().playing()) ++explosions;
             ++frames;
             const std::string fault = frameFault(level);
             if (!fault.empty()) {
-                ADD_FAILURE() << fault << " (wave " << level.m_waveNumber << ", frame " << frames << ")";
+                ADD_FAILURE() << fault << " (wave " << level.waveNumber() << ", frame " << frames << ")";
                 return false;
             }
         }
@@ -71,10 +71,10 @@ TEST(LevelFrames, EveryTransitionDrawsOnlyFinishedPictures) {
     ASSERT_TRUE(playChecked(30));
     rig.skipIntros();
     // A shot placed to land in the next step starts an explosion.
-    const enemy& target = *std::next(level.m_wave.m_enemies.begin(), 10);
+    const enemy& target = *std::next(level.formation().m_enemies.begin(), 10);
     const float shotMove = 400.f * kTimePerFrame.asSeconds();
     for (int landing = 0; landing < 2; ++landing) {
-        level.m_ship.m_shots.emplace_back(0, target.getPosition() + sf::Vector2f(10.f, 2.f * shotMove + 3.f), 1.f);
+        level.shipToSetUp().m_shots.emplace_back(0, target.getPosition() + sf::Vector2f(10.f, 2.f * shotMove + 3.f), 1.f);
         ASSERT_TRUE(playChecked(1));
     }
     EXPECT_EQ(explosions, 1);
@@ -83,10 +83,10 @@ TEST(LevelFrames, EveryTransitionDrawsOnlyFinishedPictures) {
     // Waves 1 and 2 end and the next formation and caption come in; then the third makes way
     // for the boss.
     for (int wave = 1; wave <= 3; ++wave) {
-        ASSERT_EQ(level.m_waveNumber, wave);
-        level.m_wave.m_enemies.clear();
+        ASSERT_EQ(level.waveNumber(), wave);
+        level.formationToSetUp().m_enemies.clear();
         ASSERT_TRUE(playChecked(1));
-        ASSERT_EQ(level.m_waveNumber, wave + 1);
+        ASSERT_EQ(level.waveNumber(), wave + 1);
         ASSERT_TRUE(playChecked(90));
         rig.skipIntros();
         ASSERT_TRUE(playChecked(2));
@@ -118,14 +118,13 @@ TEST(LevelFrames, ObjectsWhosePicturesAreMissingDrawNothing) {
     levelScreen& level = *rig.level;
     rig.skipIntros();
     ASSERT_TRUE(rig.play(40));  // the formation flaps and sways: every enemy has a frame rectangle
-    level.m_ship.m_shots.emplace_back(0, sf::Vector2f(400.f, 400.f), 1.f);
-    startExplosion(level.m_explosion, {300.f, 300.f}, level.m_hitSound, level.m_explosionBuffer,
-                   level.m_explosionAnimator, kExplosionAnimation);
+    level.shipToSetUp().m_shots.emplace_back(0, sf::Vector2f(400.f, 400.f), 1.f);
+    level.explodeAt({300.f, 300.f});
     ASSERT_TRUE(rig.play(3));
 
-    EXPECT_EQ(litPixels(level.m_wave), 0) << "formation";
-    EXPECT_EQ(litPixels(level.m_ship), 0) << "ship and its shot";
-    EXPECT_EQ(litPixels(level.m_explosion), 0) << "explosion";
+    EXPECT_EQ(litPixels(level.formation()), 0) << "formation";
+    EXPECT_EQ(litPixels(level.ship()), 0) << "ship and its shot";
+    EXPECT_EQ(litPixels(level.explosion().sprite()), 0) << "explosion";
     for (int kind : {0, 6, 7, 8, 9, 10}) {
         ammo shot(kind, {200.f, 200.f}, 1.f);
         shot.update(kTimePerFrame);
@@ -133,18 +132,18 @@ TEST(LevelFrames, ObjectsWhosePicturesAreMissingDrawNothing) {
     }
 
     // The boss with its particles, cannon fire and missiles.
-    level.m_waveNumber = 4;
+    level.setWaveNumber(4);
     ASSERT_TRUE(rig.play(1));
     rig.skipIntros();
     ASSERT_TRUE(rig.play(240));
-    EXPECT_EQ(litPixels(level.m_boss), 0) << "boss";
+    EXPECT_EQ(litPixels(level.boss().boss()), 0) << "boss";
 }
 
 TEST(LevelFrames, PausedCaptionIsCentredOnTheScreen) {
     for (const sf::Vector2u desktop : {sf::Vector2u(800, 600), sf::Vector2u(1920, 1080)}) {
         levelRig rig(levelSettings{}, desktop);
         ASSERT_TRUE(rig.start());
-        const sf::FloatRect shown = rig.level->m_pausedText.getGlobalBounds();
+        const sf::FloatRect shown = rig.level->hud().pausedText().getGlobalBounds();
         const sf::Vector2f centre(rig.window.getSize());
         EXPECT_NEAR(shown.left + 0.5f * shown.width, 0.5f * centre.x, 0.5f) << desktop.x;
         EXPECT_NEAR(shown.top + 0.5f * shown.height, 0.5f * centre.y, 0.5f) << desktop.x;

@@ -33,56 +33,56 @@ TEST_P(LevelHud, LaysItselfOutByTheScreenSize) {
     const sf::Vector2f centre(0.5f * static_cast<float>(rig.window.getSize().x),
                               0.5f * static_cast<float>(rig.window.getSize().y));
 
-    EXPECT_EQ(level.m_scale, sf::Vector2f(s, s));
-    EXPECT_EQ(level.m_scoreLabel.getPosition(), sf::Vector2f(0.65f * w, 10.f * s));
-    EXPECT_EQ(level.m_scoreText.getPosition(), rightOf(level.m_scoreLabel));
-    EXPECT_EQ(level.m_livesLabel.getPosition(), sf::Vector2f(10.f * s, 0.95f * h));
-    EXPECT_EQ(level.m_timeText.getPosition(), sf::Vector2f(0.65f * w, 0.95f * h));
-    EXPECT_EQ(level.m_lifeLabel.getPosition(), sf::Vector2f(10.f * s, 10.f * s));
-    EXPECT_EQ(level.m_bossLabel.getPosition(), sf::Vector2f(10.f * s, 0.91f * h));
-    for (const sf::Text* label : {&level.m_scoreLabel, &level.m_livesLabel, &level.m_lifeLabel, &level.m_bossLabel}) {
+    EXPECT_EQ(level.scale(), sf::Vector2f(s, s));
+    EXPECT_EQ(level.hud().scoreLabel().getPosition(), sf::Vector2f(0.65f * w, 10.f * s));
+    EXPECT_EQ(level.hud().scoreText().getPosition(), rightOf(level.hud().scoreLabel()));
+    EXPECT_EQ(level.hud().livesLabel().getPosition(), sf::Vector2f(10.f * s, 0.95f * h));
+    EXPECT_EQ(level.hud().timeText().getPosition(), sf::Vector2f(0.65f * w, 0.95f * h));
+    EXPECT_EQ(level.hud().lifeLabel().getPosition(), sf::Vector2f(10.f * s, 10.f * s));
+    EXPECT_EQ(level.hud().bossLabel().getPosition(), sf::Vector2f(10.f * s, 0.91f * h));
+    for (const sf::Text* label : {&level.hud().scoreLabel(), &level.hud().livesLabel(), &level.hud().lifeLabel(), &level.hud().bossLabel()}) {
         EXPECT_EQ(label->getScale(), sf::Vector2f(s, s));
         EXPECT_EQ(label->getCharacterSize(), 16u);
         EXPECT_EQ(label->getFillColor(), sf::Color(255, 255, 255, 200));
     }
-    EXPECT_EQ(level.m_scoreText.getFillColor(), sf::Color(0, 200, 0, 200));
+    EXPECT_EQ(level.hud().scoreText().getFillColor(), sf::Color(0, 200, 0, 200));
 
-    EXPECT_EQ(level.m_lifeBar.getPosition(), rightOf(level.m_lifeLabel));
-    EXPECT_EQ(level.m_lifeBar.getSize(), sf::Vector2f(100.f * s, 5.f * s));
-    EXPECT_EQ(level.m_lifeBar.getScale(), sf::Vector2f(s, s));
-    EXPECT_EQ(level.m_lifeBar.getFillColor(), sf::Color(0, 255, 0, 100));
-    EXPECT_EQ(level.m_bossBar.getPosition(), rightOf(level.m_bossLabel));
-    EXPECT_EQ(level.m_bossBar.getFillColor(), sf::Color(200, 0, 0, 100));
-    EXPECT_EQ(level.m_groundLine.getPosition(), sf::Vector2f(0.f, 0.9f * h));
-    EXPECT_EQ(level.m_groundLine.getSize(), sf::Vector2f(w, 1.f));
-    EXPECT_EQ(level.m_hudPanel.getPosition(), sf::Vector2f(0.f, 0.9f * h));
-    EXPECT_FLOAT_EQ(level.m_hudPanel.getSize().y, h - 0.9f * h);
+    EXPECT_EQ(level.hud().lifeBar().getPosition(), rightOf(level.hud().lifeLabel()));
+    EXPECT_EQ(level.hud().lifeBar().getSize(), sf::Vector2f(100.f * s, 5.f * s));
+    EXPECT_EQ(level.hud().lifeBar().getScale(), sf::Vector2f(s, s));
+    EXPECT_EQ(level.hud().lifeBar().getFillColor(), sf::Color(0, 255, 0, 100));
+    EXPECT_EQ(level.hud().bossBar().getPosition(), rightOf(level.hud().bossLabel()));
+    EXPECT_EQ(level.hud().bossBar().getFillColor(), sf::Color(200, 0, 0, 100));
+    EXPECT_EQ(level.hud().groundLine().getPosition(), sf::Vector2f(0.f, 0.9f * h));
+    EXPECT_EQ(level.hud().groundLine().getSize(), sf::Vector2f(w, 1.f));
+    EXPECT_EQ(level.hud().panel().getPosition(), sf::Vector2f(0.f, 0.9f * h));
+    EXPECT_FLOAT_EQ(level.hud().panel().getSize().y, h - 0.9f * h);
 
     // Two spare-life icons beside "Lives: ", a ship's width apart.
-    ASSERT_EQ(level.m_lifeIcons.size(), 2u);
-    const float iconWidth = level.m_lifeIcon.getGlobalBounds().width;
-    const float labelWidth = level.m_livesLabel.getGlobalBounds().width;
+    ASSERT_EQ(level.hud().lifeIcons().size(), 2u);
+    const float iconWidth = level.hud().lifeIcon().getGlobalBounds().width;
+    const float labelWidth = level.hud().livesLabel().getGlobalBounds().width;
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(level.m_lifeIcons[i].getPosition(),
+        EXPECT_EQ(level.hud().lifeIcons()[i].getPosition(),
                   sf::Vector2f(static_cast<float>(i + 1) * iconWidth + 0.5f * s * labelWidth, 0.95f * h));
-        EXPECT_EQ(level.m_lifeIcons[i].getScale(), sf::Vector2f(0.5f * s, 0.5f * s));
+        EXPECT_EQ(level.hud().lifeIcons()[i].getScale(), sf::Vector2f(0.5f * s, 0.5f * s));
     }
 
     const sf::Vector2f panel(400.f * s, 200.f * s);
-    EXPECT_EQ(level.m_pausePanel.getSize(), panel);
-    EXPECT_EQ(level.m_pausePanel.getOrigin(), 0.5f * panel);
-    EXPECT_EQ(level.m_pausePanel.getPosition(), centre);
-    EXPECT_EQ(level.m_pausedText.getPosition(), centre);
-    EXPECT_EQ(level.m_pausedText.getCharacterSize(), 128u);
-    EXPECT_EQ(std::string(level.m_pausedText.getString()), "-PAUSED-");
-    EXPECT_EQ(level.m_pauseCornerA.getPointCount(), 4u);
-    EXPECT_EQ(level.m_pauseCornerA.getPoint(0), panel);
-    EXPECT_EQ(level.m_pauseCornerA.getPosition(), centre - panel / 2.1f);
-    EXPECT_EQ(level.m_pauseCornerA.getFillColor(), sf::Color(0, 255, 255, 255));
-    EXPECT_EQ(level.m_pauseCornerB.getPointCount(), 7u);
-    EXPECT_EQ(level.m_pauseCornerB.getPoint(6), sf::Vector2f(0.f, panel.y));
-    EXPECT_EQ(level.m_pauseCornerB.getPosition(), centre - panel / 1.9f);
-    EXPECT_EQ(level.m_pauseCornerB.getFillColor(), sf::Color(255, 0, 255, 255));
+    EXPECT_EQ(level.hud().pausePanel().getSize(), panel);
+    EXPECT_EQ(level.hud().pausePanel().getOrigin(), 0.5f * panel);
+    EXPECT_EQ(level.hud().pausePanel().getPosition(), centre);
+    EXPECT_EQ(level.hud().pausedText().getPosition(), centre);
+    EXPECT_EQ(level.hud().pausedText().getCharacterSize(), 128u);
+    EXPECT_EQ(std::string(level.hud().pausedText().getString()), "-PAUSED-");
+    EXPECT_EQ(level.hud().pauseCornerA().getPointCount(), 4u);
+    EXPECT_EQ(level.hud().pauseCornerA().getPoint(0), panel);
+    EXPECT_EQ(level.hud().pauseCornerA().getPosition(), centre - panel / 2.1f);
+    EXPECT_EQ(level.hud().pauseCornerA().getFillColor(), sf::Color(0, 255, 255, 255));
+    EXPECT_EQ(level.hud().pauseCornerB().getPointCount(), 7u);
+    EXPECT_EQ(level.hud().pauseCornerB().getPoint(6), sf::Vector2f(0.f, panel.y));
+    EXPECT_EQ(level.hud().pauseCornerB().getPosition(), centre - panel / 1.9f);
+    EXPECT_EQ(level.hud().pauseCornerB().getFillColor(), sf::Color(255, 0, 255, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelHud, ::testing::Values(sf::Vector2u(800, 600), sf::Vector2u(1600, 1200)),
@@ -93,19 +93,19 @@ TEST(LevelPause, ColoursCycleEveryFourSeconds) {
     ASSERT_TRUE(rig.start());
     levelScreen& level = *rig.level;
     // One second into the half cycle the sine fade stands at 74.
-    level.m_blinkClock = sf::seconds(1.f) - kTimePerFrame;
+    level.setBlinkTime(sf::seconds(1.f) - kTimePerFrame);
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_pausedText.getFillColor(), sf::Color(255, 181, 181, 255));
-    EXPECT_EQ(level.m_pausePanel.getFillColor(), sf::Color(0, 181, 74, 200));
+    EXPECT_EQ(level.hud().pausedText().getFillColor(), sf::Color(255, 181, 181, 255));
+    EXPECT_EQ(level.hud().pausePanel().getFillColor(), sf::Color(0, 181, 74, 200));
 
-    level.m_blinkClock = sf::seconds(2.01f);
+    level.setBlinkTime(sf::seconds(2.01f));
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_blinkSign, -1);
-    EXPECT_EQ(level.m_blinkClock, sf::Time::Zero);
-    level.m_blinkClock = sf::seconds(1.f) - kTimePerFrame;
+    EXPECT_EQ(level.hud().blinkTimer().sign(), -1);
+    EXPECT_EQ(level.hud().blinkTimer().time(), sf::Time::Zero);
+    level.setBlinkTime(sf::seconds(1.f) - kTimePerFrame);
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_pausedText.getFillColor(), sf::Color(255, 74, 74, 255));
-    EXPECT_EQ(level.m_pausePanel.getFillColor(), sf::Color(0, 74, 181, 200));
+    EXPECT_EQ(level.hud().pausedText().getFillColor(), sf::Color(255, 74, 74, 255));
+    EXPECT_EQ(level.hud().pausePanel().getFillColor(), sf::Color(0, 74, 181, 200));
 }
 
 TEST(LevelTexts, TimeCountsWholeFightSecondsAndScoreIsPlain) {
@@ -114,37 +114,37 @@ TEST(LevelTexts, TimeCountsWholeFightSecondsAndScoreIsPlain) {
     levelScreen& level = *rig.level;
     ASSERT_TRUE(rig.play(300));
     level.refreshHud();
-    EXPECT_EQ(std::string(level.m_timeText.getString()), "Time: 0");  // still the intro
+    EXPECT_EQ(std::string(level.hud().timeText().getString()), "Time: 0");  // still the intro
 
     rig.skipIntros();
     ASSERT_TRUE(rig.play(119));
     level.refreshHud();
-    EXPECT_EQ(std::string(level.m_timeText.getString()), "Time: 1");
-    level.m_pauseSign = 1;
+    EXPECT_EQ(std::string(level.hud().timeText().getString()), "Time: 1");
+    level.setPaused(true);
     ASSERT_TRUE(rig.play(120));
     level.refreshHud();
-    EXPECT_EQ(std::string(level.m_timeText.getString()), "Time: 1");
+    EXPECT_EQ(std::string(level.hud().timeText().getString()), "Time: 1");
 
-    level.m_score = 1234567;
+    level.setScore(1234567, level.score().hitSteps(), level.score().missSteps());
     level.refreshHud();
-    EXPECT_EQ(std::string(level.m_scoreText.getString()), "1234567");
+    EXPECT_EQ(std::string(level.hud().scoreText().getString()), "1234567");
 }
 
 TEST(LevelTexts, BarsFollowTheHealthButNeverRunBackwards) {
     levelRig rig(levelSettings{}, {1600, 1200});
     ASSERT_TRUE(rig.start());
     levelScreen& level = *rig.level;
-    level.m_ship.m_health = 30;
-    level.m_waveNumber = 4;
-    level.m_boss.m_health = 48;
+    level.shipToSetUp().m_health = 30;
+    level.setWaveNumber(4);
+    level.bossToSetUp().m_health = 48;
     level.refreshHud();
-    EXPECT_EQ(level.m_lifeBar.getSize(), sf::Vector2f(60.f, 10.f));
-    EXPECT_EQ(level.m_bossBar.getSize(), sf::Vector2f(96.f, 10.f));
-    level.m_ship.m_health = -10;
-    level.m_boss.m_health = -2;
+    EXPECT_EQ(level.hud().lifeBar().getSize(), sf::Vector2f(60.f, 10.f));
+    EXPECT_EQ(level.hud().bossBar().getSize(), sf::Vector2f(96.f, 10.f));
+    level.shipToSetUp().m_health = -10;
+    level.bossToSetUp().m_health = -2;
     level.refreshHud();
-    EXPECT_EQ(level.m_lifeBar.getSize(), sf::Vector2f(0.f, 10.f));
-    EXPECT_EQ(level.m_bossBar.getSize(), sf::Vector2f(0.f, 10.f));
+    EXPECT_EQ(level.hud().lifeBar().getSize(), sf::Vector2f(0.f, 10.f));
+    EXPECT_EQ(level.hud().bossBar().getSize(), sf::Vector2f(0.f, 10.f));
 }
 
 class LevelCaptions : public ::testing::TestWithParam<sf::Vector2u> {};
@@ -153,13 +153,13 @@ TEST_P(LevelCaptions, ShowTheSequenceOfTheWaveOrTheBoss) {
     levelRig rig(levelSettings{}, GetParam());
     ASSERT_TRUE(rig.start());
     levelScreen& level = *rig.level;
-    const float sx = level.m_scale.x;
+    const float sx = level.scale().x;
     const sf::Vector2f centre(0.5f * static_cast<float>(rig.window.getSize().x),
                               0.5f * static_cast<float>(rig.window.getSize().y));
 
-    level.m_waveNumber = 2;
+    level.setWaveNumber(2);
     level.showTutorial(rig.window, sf::seconds(5.f));
-    const gui::button& tutorial = level.m_tutorialButton;
+    const gui::button& tutorial = level.captions().wave();
     EXPECT_EQ(std::string(tutorial.m_label.getString()),
               "The more quickly\nand accurately you\ndestroy each wave,\nthe higher your\nscore will be.");
     EXPECT_EQ(tutorial.m_characterSize, 32u);
@@ -169,12 +169,12 @@ TEST_P(LevelCaptions, ShowTheSequenceOfTheWaveOrTheBoss) {
     EXPECT_EQ(tutorial.m_scheme, 3);
 
     level.showBossIntro(rig.window, sf::seconds(9.f));
-    EXPECT_EQ(std::string(level.m_bossButton.m_label.getString()), "Go!!!");
-    EXPECT_EQ(level.m_bossButton.m_characterSize, 64u);
-    EXPECT_EQ(level.m_bossButton.m_offset, sf::Vector2f(0.f, -4.f * sx));
+    EXPECT_EQ(std::string(level.captions().boss().m_label.getString()), "Go!!!");
+    EXPECT_EQ(level.captions().boss().m_characterSize, 64u);
+    EXPECT_EQ(level.captions().boss().m_offset, sf::Vector2f(0.f, -4.f * sx));
 
     // In the boss phase the wave caption is left alone.
-    level.m_waveNumber = 4;
+    level.setWaveNumber(4);
     level.showTutorial(rig.window, sf::seconds(1.f));
     EXPECT_EQ(std::string(tutorial.m_label.getString()),
               "The more quickly\nand accurately you\ndestroy each wave,\nthe higher your\nscore will be.");
@@ -184,11 +184,11 @@ TEST_P(LevelCaptions, SpringOpenDuringTheFirstTwoSeconds) {
     levelRig rig(levelSettings{}, GetParam());
     ASSERT_TRUE(rig.start());
     levelScreen& level = *rig.level;
-    const float sx = level.m_scale.x;
-    EXPECT_EQ(level.m_tutorialButton.m_scale, sf::Vector2f(0.f, 0.f));
-    level.m_waveClock = sf::seconds(1.f) - kTimePerFrame;
+    const float sx = level.scale().x;
+    EXPECT_EQ(level.captions().wave().m_scale, sf::Vector2f(0.f, 0.f));
+    level.setIntroClocks(sf::seconds(1.f) - kTimePerFrame, level.clocks().boss());
     ASSERT_TRUE(rig.play(1));
-    const gui::button& tutorial = level.m_tutorialButton;
+    const gui::button& tutorial = level.captions().wave();
     EXPECT_EQ(std::string(tutorial.m_label.getString()), "Time to destroy \nsome alien ships!");
     EXPECT_EQ(tutorial.m_characterSize, 32u);
     EXPECT_EQ(tutorial.m_offset, sf::Vector2f(0.f, 4.f * sx));
@@ -217,15 +217,13 @@ TEST_P(LevelTally, ShowsTheBonusesEarnedForThreeSeconds) {
     levelRig rig;
     ASSERT_TRUE(rig.start());
     levelScreen& level = *rig.level;
-    level.m_waveNumber = c.wave;
-    level.m_tallyClock = sf::seconds(c.tallySeconds);
-    level.m_timeMultiplier = c.multiplier;
-    level.m_survivalBonus = c.survival;
-    level.m_accuracyBonus = c.accuracy;
-    const sf::Text* texts[] = {&level.m_timeBonusText, &level.m_survivalBonusText, &level.m_accuracyBonusText};
+    level.setWaveNumber(c.wave);
+    level.setTallyTime(sf::seconds(c.tallySeconds));
+    level.setBonuses(c.multiplier, c.survival, c.accuracy);
+    const sf::Text* texts[] = {&level.tally().timeBonusText(), &level.tally().survivalBonusText(), &level.tally().accuracyBonusText()};
     std::vector<const sf::Text*> expected;
     for (const int index : c.shown) expected.push_back(texts[index]);
-    EXPECT_EQ(level.visibleTally(), expected);
+    EXPECT_EQ(level.tally().visible(level.waveNumber(), level.clocks().tally()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,21 +243,21 @@ TEST(LevelTally, SlidesInFromHomeAfterEachWaveEnd) {
     levelScreen& level = *rig.level;
     ASSERT_TRUE(rig.play(200));  // the first three seconds are over: the texts wait at home
     const sf::Vector2f home(0.9f * 800.f, 0.25f * 600.f);
-    EXPECT_EQ(level.m_timeBonusText.getPosition(), home);
-    EXPECT_EQ(level.m_survivalBonusText.getPosition(), sf::Vector2f(0.9f * 800.f, 100.f));
-    EXPECT_EQ(level.m_accuracyBonusText.getPosition(), sf::Vector2f(0.9f * 800.f, 50.f));
+    EXPECT_EQ(level.tally().timeBonusText().getPosition(), home);
+    EXPECT_EQ(level.tally().survivalBonusText().getPosition(), sf::Vector2f(0.9f * 800.f, 100.f));
+    EXPECT_EQ(level.tally().accuracyBonusText().getPosition(), sf::Vector2f(0.9f * 800.f, 50.f));
 
     rig.press(sf::Keyboard::Delete);
     ASSERT_TRUE(rig.play(1));  // the wave ends
     ASSERT_TRUE(rig.play(1));
-    EXPECT_FLOAT_EQ(level.m_timeBonusText.getPosition().x, home.x - 4.f * easeExpo3Out(kTimePerFrame.asSeconds(), 0.f, 1.f, 3.f));
-    EXPECT_EQ(std::string(level.m_timeBonusText.getString()), "Time Bonus X 3");
-    EXPECT_EQ(std::string(level.m_survivalBonusText.getString()), "Survival Bonus + 10000");
-    EXPECT_EQ(std::string(level.m_accuracyBonusText.getString()), "Accuracy Bonus + 0");
-    EXPECT_EQ(level.m_survivalBonusText.getFillColor(), sf::Color(255, 255, 0, 200));
-    EXPECT_EQ(level.m_timeBonusText.getCharacterSize(), 18u);
+    EXPECT_FLOAT_EQ(level.tally().timeBonusText().getPosition().x, home.x - 4.f * easeExpo3Out(kTimePerFrame.asSeconds(), 0.f, 1.f, 3.f));
+    EXPECT_EQ(std::string(level.tally().timeBonusText().getString()), "Time Bonus X 3");
+    EXPECT_EQ(std::string(level.tally().survivalBonusText().getString()), "Survival Bonus + 10000");
+    EXPECT_EQ(std::string(level.tally().accuracyBonusText().getString()), "Accuracy Bonus + 0");
+    EXPECT_EQ(level.tally().survivalBonusText().getFillColor(), sf::Color(255, 255, 0, 200));
+    EXPECT_EQ(level.tally().timeBonusText().getCharacterSize(), 18u);
     ASSERT_TRUE(rig.play(180));
-    EXPECT_EQ(level.m_timeBonusText.getPosition(), home);
+    EXPECT_EQ(level.tally().timeBonusText().getPosition(), home);
 }
 
 TEST(LevelMusic, StartsWithTheFirstFrameAndPausesWithTheGame) {
@@ -267,17 +265,16 @@ TEST(LevelMusic, StartsWithTheFirstFrameAndPausesWithTheGame) {
     writeSilence("sound/theme.ogg", 2.f);
     ASSERT_TRUE(rig.start());
     levelScreen& level = *rig.level;
-    EXPECT_EQ(level.m_music.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(level.sounds().music().getStatus(), sf::SoundSource::Stopped);
     level.render(rig.window);
-    EXPECT_EQ(level.m_music.getStatus(), sf::SoundSource::Playing);
-    level.m_pauseSign = 1;
+    EXPECT_EQ(level.sounds().music().getStatus(), sf::SoundSource::Playing);
+    level.setPaused(true);
     level.render(rig.window);
-    EXPECT_EQ(level.m_music.getStatus(), sf::SoundSource::Paused);
-    EXPECT_EQ(level.m_renderCount, 0);
-    level.m_pauseSign = -1;
+    EXPECT_EQ(level.sounds().music().getStatus(), sf::SoundSource::Paused);
+    EXPECT_EQ(level.sounds().framesSinceMusicStarted(), 0);
+    level.setPaused(false);
     level.render(rig.window);
-    EXPECT_EQ(level.m_music.getStatus(), sf::SoundSource::Playing);
-    level.m_music.stop();
+    EXPECT_EQ(level.sounds().music().getStatus(), sf::SoundSource::Playing);
 }
 
 }  // namespace

@@ -25,11 +25,9 @@ TEST_P(LevelIntroKeys, AreIgnoredPressedOrReleased) {
     levelRig rig;
     ASSERT_TRUE(rig.start());
     levelScreen& level = *rig.level;
-    level.m_waveClock = sf::seconds(GetParam().waveSeconds);
-    level.m_bossClock = sf::seconds(GetParam().bossSeconds);
+    level.setIntroClocks(sf::seconds(GetParam().waveSeconds), sf::seconds(GetParam().bossSeconds));
     // Held since before the intro began.
-    level.m_moveLeft = true;
-    level.m_fireHeld = true;
+    level.setHeldKeys(true, true);
 
     for (const Keyboard::Key key : {Keyboard::Escape, Keyboard::Right, Keyboard::Up, Keyboard::Down, Keyboard::Space,
                                     Keyboard::P, Keyboard::Delete, Keyboard::B, Keyboard::F, Keyboard::L, Keyboard::K}) {
@@ -38,14 +36,14 @@ TEST_P(LevelIntroKeys, AreIgnoredPressedOrReleased) {
     for (const Keyboard::Key key : {Keyboard::Left, Keyboard::Space}) EXPECT_TRUE(rig.release(key)) << key;
 
     EXPECT_EQ(levelScreen::result, 1);
-    EXPECT_TRUE(level.m_moveLeft);
-    EXPECT_TRUE(level.m_fireHeld);
-    EXPECT_FALSE(level.m_moveRight || level.m_moveUp || level.m_moveDown);
-    EXPECT_EQ(level.m_pauseSign, -1);
-    EXPECT_EQ(level.m_waveNumber, 1);
-    EXPECT_EQ(level.m_wave.m_enemies.size(), 40u);
-    EXPECT_EQ(level.m_lives, 3);
-    EXPECT_EQ(level.m_lastEvent.type, sf::Event::KeyReleased);
+    EXPECT_TRUE(level.input().left());
+    EXPECT_TRUE(level.input().fireHeld());
+    EXPECT_FALSE(level.input().right() || level.input().up() || level.input().down());
+    EXPECT_FALSE(level.input().paused());
+    EXPECT_EQ(level.waveNumber(), 1);
+    EXPECT_EQ(level.formation().m_enemies.size(), 40u);
+    EXPECT_EQ(level.score().lives(), 3);
+    EXPECT_EQ(level.input().lastEvent().type, sf::Event::KeyReleased);
 
     // Closing the window is always taken, and leads back to the menu.
     EXPECT_FALSE(level.handleEvent(rig.window, windowClosed()));
@@ -62,10 +60,10 @@ TEST(LevelIntroKeys, AreTakenOnlyAfterTenSecondsOfSteps) {
     ASSERT_TRUE(rig.start());
     ASSERT_TRUE(rig.play(600));  // 9.9996 s
     rig.press(Keyboard::Left);
-    EXPECT_FALSE(rig.level->m_moveLeft);
+    EXPECT_FALSE(rig.level->input().left());
     ASSERT_TRUE(rig.play(1));
     rig.press(Keyboard::Left);
-    EXPECT_TRUE(rig.level->m_moveLeft);
+    EXPECT_TRUE(rig.level->input().left());
 }
 
 struct keyCase {
@@ -84,8 +82,7 @@ TEST_P(LevelKeys, ActAfterTheIntros) {
     levelRig rig;
     ASSERT_TRUE(rig.start());
     rig.skipIntros();
-    rig.level->m_lives = c.lives;
-    rig.level->m_lifeIcons.resize(static_cast<std::size_t>(std::max(c.lives - 1, 0)));
+    rig.level->setLives(c.lives);
 
     EXPECT_EQ(rig.press(c.key), c.goesOn);
     EXPECT_EQ(levelScreen::result, c.result);
@@ -102,25 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
                       keyCase{"LLoses", Keyboard::L, 3, false, 3, nullptr},
                       keyCase{"KTakesALife", Keyboard::K, 3, true, 1,
                               [](levelRig& rig) {
-                                  EXPECT_EQ(rig.level->m_lives, 2);
-                                  EXPECT_EQ(rig.level->m_lifeIcons.size(), 1u);
-                                  EXPECT_EQ(rig.level->m_ship.m_health, 100);
+                                  EXPECT_EQ(rig.level->score().lives(), 2);
+                                  EXPECT_EQ(rig.level->hud().lifeIcons().size(), 1u);
+                                  EXPECT_EQ(rig.level->ship().m_health, 100);
                               }},
                       keyCase{"KWithoutLivesLoses", Keyboard::K, 0, false, 3, nullptr},
                       keyCase{"DeleteEndsTheWave", Keyboard::Delete, 3, true, 1,
                               [](levelRig& rig) {
-                                  EXPECT_EQ(rig.level->m_waveNumber, 2);
-                                  EXPECT_EQ(rig.level->m_wave.m_enemies.size(), 40u);
-                                  EXPECT_EQ(rig.level->m_waveClock, sf::Time::Zero);
+                                  EXPECT_EQ(rig.level->waveNumber(), 2);
+                                  EXPECT_EQ(rig.level->formation().m_enemies.size(), 40u);
+                                  EXPECT_EQ(rig.level->clocks().wave(), sf::Time::Zero);
                               }},
                       keyCase{"BStartsTheBoss", Keyboard::B, 3, true, 1,
                               [](levelRig& rig) {
-                                  EXPECT_EQ(rig.level->m_waveNumber, 4);
-                                  EXPECT_EQ(rig.level->m_bossSteps, 1);
-                                  EXPECT_TRUE(rig.level->m_bossActive);
-                                  EXPECT_TRUE(rig.level->m_wave.m_enemies.empty());
-                                  EXPECT_FALSE(rig.level->m_wave.m_ready);
-                                  EXPECT_EQ(rig.level->m_bossClock, sf::Time::Zero);
+                                  EXPECT_EQ(rig.level->waveNumber(), 4);
+                                  EXPECT_EQ(rig.level->boss().steps(), 1);
+                                  EXPECT_TRUE(rig.level->boss().active());
+                                  EXPECT_TRUE(rig.level->formation().m_enemies.empty());
+                                  EXPECT_FALSE(rig.level->formation().m_ready);
+                                  EXPECT_EQ(rig.level->clocks().boss(), sf::Time::Zero);
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -131,16 +128,16 @@ TEST(LevelKeys, EachArrowClearsTheOppositeOneAndReleasesClearTheirOwn) {
     levelScreen& level = *rig.level;
     rig.press(Keyboard::Left);
     rig.press(Keyboard::Right);
-    EXPECT_TRUE(level.m_moveRight);
-    EXPECT_FALSE(level.m_moveLeft);
+    EXPECT_TRUE(level.input().right());
+    EXPECT_FALSE(level.input().left());
     rig.release(Keyboard::Left);
-    EXPECT_TRUE(level.m_moveRight);
+    EXPECT_TRUE(level.input().right());
     rig.press(Keyboard::Down);
     rig.press(Keyboard::Up);
-    EXPECT_TRUE(level.m_moveUp);
-    EXPECT_FALSE(level.m_moveDown);
+    EXPECT_TRUE(level.input().up());
+    EXPECT_FALSE(level.input().down());
     rig.release(Keyboard::Up);
-    EXPECT_FALSE(level.m_moveUp);
+    EXPECT_FALSE(level.input().up());
 }
 
 TEST(LevelKeys, SpaceFiresOncePerPress) {
@@ -152,7 +149,7 @@ TEST(LevelKeys, SpaceFiresOncePerPress) {
 
     rig.press(Keyboard::Space);
     ASSERT_TRUE(rig.play(10));
-    EXPECT_EQ(level.m_ship.m_shots.size(), 1u);  // holding Space fires nothing more
+    EXPECT_EQ(level.ship().m_shots.size(), 1u);  // holding Space fires nothing more
 
     // A bounce less than 0.01 s after a press does not restart the fire clock.
     rig.release(Keyboard::Space);
@@ -165,7 +162,7 @@ TEST(LevelKeys, SpaceFiresOncePerPress) {
     rig.press(Keyboard::Space);
     EXPECT_EQ(rig.fireClock.getElapsedTime(), sf::Time::Zero);
     ASSERT_TRUE(rig.play(1));
-    EXPECT_EQ(level.m_ship.m_shots.size(), 2u);
+    EXPECT_EQ(level.ship().m_shots.size(), 2u);
 }
 
 TEST(LevelKeys, PauseStopsTheShipTheFightAndTheFightTimeButNotTheIntroClocks) {
@@ -175,23 +172,23 @@ TEST(LevelKeys, PauseStopsTheShipTheFightAndTheFightTimeButNotTheIntroClocks) {
     levelScreen& level = *rig.level;
     rig.press(Keyboard::Left);
     ASSERT_TRUE(rig.play(1));
-    const sf::Vector2f before = level.m_ship.getPosition();
-    const sf::Time fightTime = level.m_waveTime;
-    const sf::Time waveClock = level.m_waveClock;
-    const int steps = level.m_hitSteps + level.m_missSteps;
+    const sf::Vector2f before = level.ship().getPosition();
+    const sf::Time fightTime = level.clocks().fightTime();
+    const sf::Time waveClock = level.clocks().wave();
+    const int steps = level.score().hitSteps() + level.score().missSteps();
 
     rig.press(Keyboard::P);
-    EXPECT_EQ(level.m_pauseSign, 1);
+    EXPECT_TRUE(level.input().paused());
     ASSERT_TRUE(rig.play(30));
-    EXPECT_EQ(level.m_ship.getPosition(), before);
-    EXPECT_EQ(level.m_waveTime, fightTime);
-    EXPECT_EQ(level.m_hitSteps + level.m_missSteps, steps);
-    EXPECT_EQ(level.m_waveClock, waveClock + 30.f * kTimePerFrame);
+    EXPECT_EQ(level.ship().getPosition(), before);
+    EXPECT_EQ(level.clocks().fightTime(), fightTime);
+    EXPECT_EQ(level.score().hitSteps() + level.score().missSteps(), steps);
+    EXPECT_EQ(level.clocks().wave(), waveClock + 30.f * kTimePerFrame);
 
     rig.press(Keyboard::P);
     ASSERT_TRUE(rig.play(1));
-    EXPECT_LT(level.m_ship.getPosition().x, before.x);
-    EXPECT_EQ(level.m_waveTime, fightTime + kTimePerFrame);
+    EXPECT_LT(level.ship().getPosition().x, before.x);
+    EXPECT_EQ(level.clocks().fightTime(), fightTime + kTimePerFrame);
 }
 
 struct bandCase {
@@ -210,10 +207,10 @@ TEST_P(ShipBand, KeepsTheShipNearTheBottom) {
     ASSERT_TRUE(rig.start());
     rig.skipIntros();
     // Inside the band (the ship starts below its lower edge, so it can only go up from there).
-    rig.level->m_ship.setPosition(400.f, 430.f);
+    rig.level->shipToSetUp().setPosition(400.f, 430.f);
     rig.press(c.key);
     ASSERT_TRUE(rig.play(200));
-    const sf::Vector2f at = rig.level->m_ship.getPosition();
+    const sf::Vector2f at = rig.level->ship().getPosition();
     const float coordinate = c.horizontal ? at.x : at.y;
     const float oneMove = 400.f * kTimePerFrame.asSeconds();
     // Past the bound, by less than one move.

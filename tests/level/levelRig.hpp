@@ -41,7 +41,7 @@ public:
     // Sets up the level; false when it had already run.
     bool start() { return level->start(window); }
     // Jumps past the ten-second introductions of the first wave and of the level.
-    void skipIntros() { level->m_waveClock = level->m_bossClock = sf::seconds(10.5f); }
+    void skipIntros() { level->setIntroClocks(sf::seconds(10.5f), sf::seconds(10.5f)); }
     // Runs steps as the frame loop would, one frame each, the wall clock moving along; false
     // once the level ended.
     bool play(int steps = 1) {

@@ -45,11 +45,11 @@ TEST(LevelSetup, WithNothingToLoadReportsEachFileInSetUpOrderAndStillPlays) {
     EXPECT_LT(boss, indexOf(failures, "Could not load bossDrone.wav"));
 
     // Without a settings file the level plays quietly on "Easy as Pie".
-    EXPECT_EQ(rig.level->m_settings.m_volume, 15);
-    EXPECT_EQ(rig.level->m_settings.m_effects, 15);
-    EXPECT_EQ(rig.level->m_settings.m_difficulty, 1);
-    EXPECT_EQ(rig.level->m_lives, 3);
-    EXPECT_FLOAT_EQ(rig.level->m_music.getVolume(), 15.f);
+    EXPECT_EQ(rig.level->settings().m_volume, 15);
+    EXPECT_EQ(rig.level->settings().m_effects, 15);
+    EXPECT_EQ(rig.level->settings().m_difficulty, 1);
+    EXPECT_EQ(rig.level->score().lives(), 3);
+    EXPECT_FLOAT_EQ(rig.level->sounds().music().getVolume(), 15.f);
 
     rig.skipIntros();
     EXPECT_TRUE(rig.play(30));
@@ -78,14 +78,14 @@ TEST_P(LevelLives, SpareLivesAndTheirIconsFollowTheDifficulty) {
     levelRig rig(levelSettings{250, -5, GetParam().difficulty});
     ASSERT_TRUE(rig.start());
     const levelScreen& level = *rig.level;
-    EXPECT_EQ(level.m_lives, GetParam().lives);
-    EXPECT_EQ(level.m_initialLives, GetParam().lives);
-    EXPECT_EQ(level.m_lifeIcons.size(), static_cast<std::size_t>(GetParam().lives - 1));
-    EXPECT_EQ(level.m_maxHealth, 100);
-    EXPECT_EQ(level.m_settings.m_volume, 250);
-    EXPECT_FLOAT_EQ(level.m_music.getVolume(), 100.f);
-    EXPECT_FLOAT_EQ(level.m_shotSound.getVolume(), 0.f);
-    EXPECT_FLOAT_EQ(level.m_beepSound.getVolume(), 0.f);
+    EXPECT_EQ(level.score().lives(), GetParam().lives);
+    EXPECT_EQ(level.score().initialLives(), GetParam().lives);
+    EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(GetParam().lives - 1));
+    EXPECT_EQ(level.score().maxHealth(), 100);
+    EXPECT_EQ(level.settings().m_volume, 250);
+    EXPECT_FLOAT_EQ(level.sounds().music().getVolume(), 100.f);
+    EXPECT_FLOAT_EQ(level.sounds().shot().getVolume(), 0.f);
+    EXPECT_FLOAT_EQ(level.sounds().beep().getVolume(), 0.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, LevelLives,
@@ -96,17 +96,17 @@ TEST(LevelSetup, StartsTheShipTheFirstWaveAndTheLoopingBeep) {
     levelRig rig;
     ASSERT_TRUE(rig.start());
     const levelScreen& level = *rig.level;
-    EXPECT_EQ(level.m_waveNumber, 1);
-    EXPECT_EQ(level.m_wave.m_enemies.size(), 40u);
-    EXPECT_TRUE(level.m_wave.m_ready);
-    EXPECT_EQ(level.m_ship.getPosition(), sf::Vector2f(400.f, 480.f));
-    EXPECT_EQ(level.m_ship.m_type, 0);
-    EXPECT_TRUE(level.m_beepSound.getLoop());
-    EXPECT_TRUE(level.m_music.getLoop());
-    EXPECT_TRUE(level.m_bossDroneSound.getLoop());
-    EXPECT_FALSE(level.m_pauseSound.getLoop());
-    EXPECT_EQ(level.m_pauseSign, -1);
-    EXPECT_EQ(level.m_blinkSign, 1);
+    EXPECT_EQ(level.waveNumber(), 1);
+    EXPECT_EQ(level.formation().m_enemies.size(), 40u);
+    EXPECT_TRUE(level.formation().m_ready);
+    EXPECT_EQ(level.ship().getPosition(), sf::Vector2f(400.f, 480.f));
+    EXPECT_EQ(level.ship().m_type, 0);
+    EXPECT_TRUE(level.sounds().beep().getLoop());
+    EXPECT_TRUE(level.sounds().music().getLoop());
+    EXPECT_TRUE(level.sounds().bossDrone().getLoop());
+    EXPECT_FALSE(level.sounds().pause().getLoop());
+    EXPECT_FALSE(level.input().paused());
+    EXPECT_EQ(level.hud().blinkTimer().sign(), 1);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(EnemyWave, SwayPausesOneStepAtFiveSecondsThenTurnsBack) {
     wave.update(kStep, 2.f);  // the timer passes 5 s
     EXPECT_EQ(ship.getPosition(), before);
     wave.update(kStep, 2.f);  // reset and reversed: 5 × scale left, no vertical move
-    EXPECT_EQ(wave.m_direction, -1);
+    EXPECT_EQ(wave.m_sway.sign(), -1);
     EXPECT_FLOAT_EQ(ship.getPosition().x - before.x, -10.f);
     EXPECT_FLOAT_EQ(ship.getPosition().y, before.y);
 }
@@ -160,13 +160,12 @@ TEST_F(EnemyWave, NoShotNoHit) {
 TEST_F(EnemyWave, ClearKeepsDirectionTimesAndReadiness) {
     wave.spawn(testing::testWindow(), 2, 2, 1.f);
     wave.fire(sf::seconds(2.f), 1.f);
-    wave.m_direction = -1;
-    wave.m_swayTime = sf::seconds(3.f);
+    wave.m_sway.set(sf::seconds(3.f), -1);
     wave.clear();
     EXPECT_TRUE(wave.m_enemies.empty());
     EXPECT_TRUE(wave.m_shots.empty());
-    EXPECT_EQ(wave.m_direction, -1);
-    EXPECT_EQ(wave.m_swayTime, sf::seconds(3.f));
+    EXPECT_EQ(wave.m_sway.sign(), -1);
+    EXPECT_EQ(wave.m_sway.time(), sf::seconds(3.f));
     EXPECT_TRUE(wave.m_ready);
 }
 

@@ -172,14 +172,14 @@ TEST_F(Killer, MandiblesSnapShutWhenAClosingHalfCycleEnds) {
     boss.animateMandibles(sf::seconds(1.01f), 1.f);  // opens by 2^0.1
     EXPECT_NEAR(left.getRotation(), 1.0718f, 1e-3f);
     boss.animateMandibles(sf::seconds(0.5f), 1.f);  // passes 1 s: now closing, from 0
-    EXPECT_EQ(boss.m_jawDirection, -1);
+    EXPECT_EQ(boss.m_jaw.sign(), -1);
     EXPECT_NEAR(left.getRotation(), 1.0718f, 1e-3f);
     boss.animateMandibles(sf::seconds(1.1f), 1.f);  // closes by 2, past shut
     EXPECT_NEAR(left.getRotation(), 360.f - 0.9282f, 1e-3f);
     boss.animateMandibles(sf::seconds(0.5f), 1.f);  // the closing half ends: snapped to 0
     EXPECT_EQ(left.getRotation(), 0.f);
     EXPECT_EQ(boss.part(killer::rightMandible).getRotation(), 0.f);
-    EXPECT_EQ(boss.m_jawDirection, 1);
+    EXPECT_EQ(boss.m_jaw.sign(), 1);
 }
 
 struct swayCase {
@@ -194,7 +194,7 @@ class KillerSway : public Killer, public ::testing::WithParamInterface<swayCase>
 // sx = 2, sy = 3. easeBackOut at half its duration is -0.08770.
 TEST_P(KillerSway, MovesEveryCallByTheStatesCurve) {
     boss.m_state = GetParam().state;
-    boss.m_swayTime = sf::seconds(GetParam().timer);
+    boss.m_sway.set(sf::seconds(GetParam().timer));
     const sf::Vector2f helmet = boss.part(killer::helmet).getPosition();
     const sf::Vector2f eyes = boss.m_eyes.getPosition();
     boss.move(sf::seconds(GetParam().seconds), 2.f, 3.f);
@@ -219,7 +219,7 @@ TEST_F(Killer, TauntsEveryTenSecondsAndReportsWhenTheVoiceIsSilent) {
     EXPECT_TRUE(boss.m_voiceStopped);
     boss.updateVoice(kStep);  // past 10 s: flips to the second taunt
     EXPECT_TRUE(boss.m_voiceFlipped);
-    EXPECT_EQ(boss.m_voiceDirection, -1);
+    EXPECT_EQ(boss.m_taunt.sign(), -1);
     boss.updateVoice(kStep);
     EXPECT_EQ(boss.m_voice.getBuffer(), &boss.m_humanoidsBuffer);
     EXPECT_FALSE(boss.m_voiceFlipped);

@@ -1,0 +1,25 @@
+#pragma once
+// What a screen reports when it ends, read by the shell's route table. Each screen keeps its
+// result in an int; these are the values it may hold.
+
+namespace korvane {
+
+// Every screen: not run yet, and running.
+inline constexpr int kResultNotRun = 0;
+inline constexpr int kResultRunning = 1;
+
+// The menu's buttons.
+inline constexpr int kMenuPlay = 2;
+inline constexpr int kMenuInfo = 3;
+inline constexpr int kMenuOptions = 4;
+inline constexpr int kMenuQuit = 5;
+
+// The info, options, victory and defeat screens.
+inline constexpr int kBackToMenu = 2;
+
+// The level.
+inline constexpr int kLevelLost = 3;
+inline constexpr int kLevelWon = 4;
+inline constexpr int kLevelLeft = 5;  // Escape or the window closed: back to the menu
+
+}  // namespace korvane

@@ -1,0 +1,49 @@
+#include "level/levelCaptions.hpp"
+
+#include "effects/easing.hpp"
+#include "level/captions.hpp"
+
+#include <cmath>
+
+namespace korvane {
+
+void levelCaptions::setUp(const sf::Font& font, float scale) {
+    m_font = &font;
+    m_scale = scale;
+    m_wave.m_scale = {0.f, 0.f};
+    m_boss.m_scale = {0.f, 0.f};
+}
+
+void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window, sf::Time elapsed) {
+    const sf::Vector2f size(window.getSize());
+    constexpr int kCyan = 3;
+    target = gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font, {0.5f * size.x, 0.5f * size.y},
+                         kCyan);
+    const std::optional<captionLook> look = captionAt(row, elapsed.asSeconds());
+    if (!look) return;
+    target.setCharacterSize(look->characterSize);
+    target.m_offset = {0.f, look->offsetY * m_scale};
+    if (look->fullScale) target.m_scale = {m_scale, m_scale};
+    target.setString(look->text);
+}
+
+void levelCaptions::showWave(int waveNumber, sf::RenderWindow& window, sf::Time elapsed) {
+    if (waveNumber < 1 || waveNumber > 3) return;
+    show(m_wave, waveNumber - 1, window, elapsed);
+}
+
+void levelCaptions::showBoss(sf::RenderWindow& window, sf::Time elapsed) {
+    show(m_boss, kBossIntroRow, window, elapsed);
+}
+
+void levelCaptions::grow(gui::button& box, sf::Time elapsed) {
+    const float s = std::abs(easeElasticOut(elapsed.asSeconds(), 0.f, 1.45f * m_scale, 2.f));
+    box.m_scale = {s, s};
+}
+
+void levelCaptions::update(const sf::Event& event, sf::RenderWindow& window) {
+    m_wave.update(event, window);
+    m_boss.update(event, window);
+}
+
+}  // namespace korvane

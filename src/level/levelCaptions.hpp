@@ -1,0 +1,41 @@
+#pragma once
+// The captions that introduce each wave and the boss: rebuilt every step from the time into
+// the introduction, sprung open during its first two seconds.
+
+#include "gui/button.hpp"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/System/Vector2.hpp>
+
+namespace korvane {
+
+class levelCaptions {
+public:
+    // Both captions start closed; they are written in `font` (kept by reference).
+    void setUp(const sf::Font& font, float scale);
+
+    // The caption of wave `waveNumber` (nothing for the boss phases), or of the boss, `elapsed`
+    // into its introduction.
+    void showWave(int waveNumber, sf::RenderWindow& window, sf::Time elapsed);
+    void showBoss(sf::RenderWindow& window, sf::Time elapsed);
+    // During the first two seconds a caption springs open.
+    void growWave(sf::Time elapsed) { grow(m_wave, elapsed); }
+    void growBoss(sf::Time elapsed) { grow(m_boss, elapsed); }
+    void update(const sf::Event& event, sf::RenderWindow& window);
+
+    const gui::button& wave() const { return m_wave; }
+    const gui::button& boss() const { return m_boss; }
+
+private:
+    void show(gui::button& target, int row, sf::RenderWindow& window, sf::Time elapsed);
+    void grow(gui::button& box, sf::Time elapsed);
+
+    const sf::Font* m_font = nullptr;
+    float m_scale = 1.f;
+    gui::button m_wave;
+    gui::button m_boss;
+};
+
+}  // namespace korvane

@@ -1,0 +1,47 @@
+#pragma once
+// The level's clocks, all moved by its fixed steps: since the current wave began, since the
+// boss phase began, since the last wave ended (the tally), and the fight time of the wave,
+// which starts after the introduction and stands still while the game is paused.
+
+#include <SFML/System/Time.hpp>
+
+namespace korvane {
+
+// How long a caption takes to spring open at the start of its introduction.
+inline const sf::Time kCaptionGrowth = sf::seconds(2.f);
+
+class levelClocks {
+public:
+    // One step. The fight time is held at zero until the wave's introduction is over.
+    void advance(sf::Time dt, bool paused);
+
+    void startWave();  // a new wave: its clock and its fight time from zero
+    void startBoss() { m_boss = sf::Time::Zero; }
+    void startTally() { m_tally = sf::Time::Zero; }
+
+    sf::Time wave() const { return m_wave; }
+    sf::Time boss() const { return m_boss; }
+    sf::Time tally() const { return m_tally; }
+    sf::Time fightTime() const { return m_fightTime; }
+
+    bool waveIntroOver() const;
+    bool bossIntroOver() const;
+    bool waveIntroShowing() const;  // the wave's caption is up
+    bool bossIntroShowing() const;  // the boss's caption is up
+
+    // For setting up a situation: the clocks as if that long had passed.
+    void setIntros(sf::Time wave, sf::Time boss) {
+        m_wave = wave;
+        m_boss = boss;
+    }
+    void setFightTime(sf::Time fightTime) { m_fightTime = fightTime; }
+    void setTally(sf::Time tally) { m_tally = tally; }
+
+private:
+    sf::Time m_wave;
+    sf::Time m_boss;
+    sf::Time m_tally;
+    sf::Time m_fightTime;
+};
+
+}  // namespace korvane

@@ -1,0 +1,99 @@
+#pragma once
+// The HUD over the play field (score, lives, time, health bars, ground line and panel) and the
+// pause overlay with its slowly cycling colours.
+
+#include "app/assetFiles.hpp"
+#include "effects/swingTimer.hpp"
+#include "thor/Shapes/ConcaveShape.hpp"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <cstddef>
+#include <vector>
+
+namespace korvane {
+
+class levelHud {
+public:
+    // The spare-life icons show this picture (the ship's own).
+    void loadLifeIcon(const assets::assetFile& picture);
+    // Lays the HUD out on a screen of `screenSize`, with full bars and one icon per spare life.
+    void build(const sf::Font& font, sf::Vector2f screenSize, sf::Vector2f scale, int shipHealth, int bossHealth,
+               int lives);
+    // The overlay sits in the middle of the window the level draws into.
+    void buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, sf::Vector2f scale);
+
+    // One step of the overlay's colour cycle: white to red and back for the banner, green to
+    // blue and back for the panel, two seconds each way.
+    void blink(sf::Time dt);
+    // The score, the whole seconds of fight time and the bars' lengths; the boss's bar only
+    // while it is fought.
+    void refresh(int score, sf::Time fightTime, int shipHealth, int bossHealth, bool bossShown);
+    // The bars flash in the step of a hit.
+    void showShipHit(bool hit);
+    void showBossHit(bool hit);
+    void dropLifeIcon();
+
+    // Back to front: the panel under the play field's edge, the boss's bar, the texts and the
+    // ship's bar over everything but the captions, and the pause overlay on top.
+    void drawPanel(sf::RenderTarget& target) const;
+    void drawBossBar(sf::RenderTarget& target) const;
+    void drawTexts(sf::RenderTarget& target) const;
+    void drawPause(sf::RenderTarget& target) const;
+
+    const sf::Text& scoreLabel() const { return m_scoreLabel; }
+    const sf::Text& scoreText() const { return m_scoreText; }
+    const sf::Text& livesLabel() const { return m_livesLabel; }
+    const sf::Text& timeText() const { return m_timeText; }
+    const sf::Text& lifeLabel() const { return m_lifeLabel; }
+    const sf::Text& bossLabel() const { return m_bossLabel; }
+    const sf::RectangleShape& lifeBar() const { return m_lifeBar; }
+    const sf::RectangleShape& bossBar() const { return m_bossBar; }
+    const sf::RectangleShape& groundLine() const { return m_groundLine; }
+    const sf::RectangleShape& panel() const { return m_hudPanel; }
+    const sf::Sprite& lifeIcon() const { return m_lifeIcon; }
+    const std::vector<sf::Sprite>& lifeIcons() const { return m_lifeIcons; }
+    const sf::RectangleShape& pausePanel() const { return m_pausePanel; }
+    const sf::Text& pausedText() const { return m_pausedText; }
+    const thor::ConcaveShape& pauseCornerA() const { return m_pauseCornerA; }
+    const thor::ConcaveShape& pauseCornerB() const { return m_pauseCornerB; }
+    const swingTimer& blinkTimer() const { return m_blink; }
+
+    // For setting up a situation: as many icons as spare lives were given.
+    void keepLifeIcons(std::size_t count) { m_lifeIcons.resize(count); }
+    void setBlink(sf::Time time) { m_blink.set(time, m_blink.sign()); }
+
+private:
+    void buildLifeIcons(int lives);
+    void recolourPause();
+
+    sf::Vector2f m_scale{1.f, 1.f};
+    sf::Text m_scoreLabel;
+    sf::Text m_scoreText;
+    sf::Text m_livesLabel;
+    sf::Texture m_lifeIconTexture;
+    sf::Sprite m_lifeIcon;
+    std::vector<sf::Sprite> m_lifeIcons;
+    sf::Text m_timeText;
+    sf::Text m_lifeLabel;
+    sf::RectangleShape m_lifeBar;
+    sf::Text m_bossLabel;
+    sf::RectangleShape m_bossBar;
+    sf::RectangleShape m_groundLine;
+    sf::RectangleShape m_hudPanel;
+
+    sf::RectangleShape m_pausePanel;
+    thor::ConcaveShape m_pauseCornerA;
+    thor::ConcaveShape m_pauseCornerB;
+    sf::Text m_pausedText;
+    swingTimer m_blink;
+};
+
+}  // namespace korvane

@@ -1,0 +1,61 @@
+#include "level/levelTally.hpp"
+
+#include "effects/easing.hpp"
+
+#include <string>
+
+namespace korvane {
+
+namespace {
+const sf::Time kTallyLength = sf::seconds(3.f);
+
+std::string unsignedText(int value) { return std::to_string(static_cast<unsigned>(value)); }
+}  // namespace
+
+void levelTally::setUp(const sf::Font& font, sf::Vector2u windowSize) {
+    for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {
+        text->setFont(font);
+        text->setCharacterSize(18);
+    }
+    place(windowSize);
+}
+
+void levelTally::place(sf::Vector2u windowSize) {
+    const float w = static_cast<float>(windowSize.x);
+    const float h = static_cast<float>(windowSize.y);
+    m_timeBonusText.setPosition(0.9f * w, 0.25f * h);
+    m_survivalBonusText.setPosition(0.9f * w, h / 6.f);
+    m_accuracyBonusText.setPosition(0.9f * w, h / 12.f);
+}
+
+void levelTally::slide(sf::Time sinceWaveEnd, float scale, sf::Vector2u windowSize) {
+    if (sinceWaveEnd < kTallyLength) {
+        const float e = easeExpo3Out(sinceWaveEnd.asSeconds(), 0.f, 1.f, 3.f);
+        for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {
+            text->move(-4.f * scale * e, 0.f);
+        }
+    } else {
+        // Held at home between tallies, so each one slides in from the same place.
+        place(windowSize);
+    }
+}
+
+void levelTally::update() {
+    m_timeBonusText.setString("Time Bonus X " + unsignedText(m_bonuses.timeMultiplier));
+    m_timeBonusText.setFillColor(sf::Color(0, 255, 0, 200));
+    m_survivalBonusText.setString("Survival Bonus + " + unsignedText(m_bonuses.survival));
+    m_survivalBonusText.setFillColor(sf::Color(255, 255, 0, 200));
+    m_accuracyBonusText.setString("Accuracy Bonus + " + unsignedText(m_bonuses.accuracy));
+    m_accuracyBonusText.setFillColor(sf::Color(255, 0, 255, 200));
+}
+
+std::vector<const sf::Text*> levelTally::visible(int waveNumber, sf::Time sinceWaveEnd) const {
+    std::vector<const sf::Text*> shown;
+    if (waveNumber <= 1 || sinceWaveEnd >= kTallyLength) return shown;
+    if (m_bonuses.timeMultiplier > 1) shown.push_back(&m_timeBonusText);
+    if (m_bonuses.survival > 1) shown.push_back(&m_survivalBonusText);
+    if (m_bonuses.accuracy > 1) shown.push_back(&m_accuracyBonusText);
+    return shown;
+}
+
+}  // namespace korvane
