@@ -144,9 +144,12 @@ void onSmallStack(const std::function<void()>& work) {
 enum class padding { beforeFirstTag, betweenFields, beforeClosingRoot, insideClosingRoot, insideClosingObject };
 
 std::string paddedFile(padding where, std::size_t size, const std::string& pattern) {
+    std::string block;
+    while (block.size() < 4096) block += pattern;
     std::string blank;
-    blank.reserve(size);
-    for (std::size_t i = 0; i < size; ++i) blank += pattern[i % pattern.size()];
+    blank.reserve(size + block.size());
+    while (blank.size() < size) blank += block;
+    blank.resize(size);
     std::string text = valid;
     switch (where) {
         case padding::beforeFirstTag: return blank + text;
