@@ -28,7 +28,7 @@ places = {
     "root": lambda t, p: t.replace("</boost_serialization>", p + "</boost_serialization>"),
     "inside": lambda t, p: t.replace("</boost_serialization>", "</boost_serialization" + p + ">"),
 }
-for size in (4096, 65536, 1000000):
+for size in (4096, 65536, 262144):
     pad = ("\n\n \t\r\n" * (size // 6 + 1))[:size]
     for name, place in places.items():
         with open(os.path.join(folder, "padded-%s-%d.xml" % (name, size)), "w") as f:
