@@ -167,6 +167,7 @@ struct paddedCase {
     std::size_t size;
     const char* pattern = "\n\n \t\r\n";
 };
+void PrintTo(const paddedCase& c, std::ostream* out) { *out << c.name; }
 
 class paddedSettings : public ::testing::TestWithParam<paddedCase> {};
 

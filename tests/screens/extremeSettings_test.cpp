@@ -41,6 +41,7 @@ struct screenCase {
     const char* name;
     visit run;
 };
+void PrintTo(const screenCase& c, std::ostream* out) { *out << c.name; }
 
 void writeFile(int value) {
     ASSERT_TRUE(opstruct::saveOptions(opstruct{value, value, value}, kOptionsPath.c_str()));
@@ -101,6 +102,7 @@ struct valueCase {
     int value;
     float audible;
 };
+void PrintTo(const valueCase& c, std::ostream* out) { *out << c.name; }
 
 const valueCase kValues[] = {
     {"IntMin", -2147483647 - 1, 0.f},

@@ -84,6 +84,7 @@ struct earlyLeaveCase {
     sf::Event event;
     opstruct saved;
 };
+void PrintTo(const earlyLeaveCase& c, std::ostream* out) { *out << c.name; }
 
 class OptionsEarlyLeaveTest : public OptionsScreenTest, public ::testing::WithParamInterface<earlyLeaveCase> {};
 
@@ -138,6 +139,7 @@ struct extremeCase {
     int savedVolume;        // volume and effects
     int savedDifficulty;
 };
+void PrintTo(const extremeCase& c, std::ostream* out) { *out << c.name; }
 
 class OptionsExtremeTest : public OptionsScreenTest, public ::testing::WithParamInterface<extremeCase> {};
 
