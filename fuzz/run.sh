@@ -1,13 +1,40 @@
 #!/usr/bin/env bash
-# Fuzzes the settings reader with libFuzzer for a bounded time (default 60 s).
-#   bash fuzz/run.sh [seconds]
+# Fuzzes the settings reader with libFuzzer for a bounded time (default 60 s). Inputs go up to
+# 1 MiB, the archive's tokens come from fuzz/options.dict, and besides the small files in
+# fuzz/corpus the corpus is seeded with valid records padded with long runs of white space
+# (made here, not kept in the repository). Further arguments go to libFuzzer, for instance
+# -runs=10000000 for a longer run:
+#   bash fuzz/run.sh [seconds] [libFuzzer options...]
+# FUZZ_SANITIZERS picks the sanitizers (default address,undefined,float-cast-overflow; a long
+# run goes about ten times faster with undefined,float-cast-overflow alone) and FUZZ_OUT the
+# folder for the program, the corpus and any crash (default build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-out=build-fuzz
-mkdir -p "$out/corpus"
-clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
+shift || true
+out="${FUZZ_OUT:-build-fuzz}"
+sanitizers="${FUZZ_SANITIZERS:-address,undefined,float-cast-overflow}"
+mkdir -p "$out/corpus" "$out/seeds"
+clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,"$sanitizers" -fno-sanitize-recover=all -Isrc \
   fuzz/options_fuzzer.cpp src/app/settings.cpp -lboost_serialization -o "$out/options_fuzzer"
+
+python3 - "$out/seeds" fuzz/corpus/valid.xml <<'PY'
+import os, sys
+folder, valid = sys.argv[1], open(sys.argv[2]).read()
+places = {
+    "first": lambda t, p: p + t,
+    "fields": lambda t, p: t.replace("\t<m_effects>", p + "\t<m_effects>"),
+    "object": lambda t, p: t.replace("</Options>", "</Options" + p + ">"),
+    "root": lambda t, p: t.replace("</boost_serialization>", p + "</boost_serialization>"),
+    "inside": lambda t, p: t.replace("</boost_serialization>", "</boost_serialization" + p + ">"),
+}
+for size in (4096, 65536, 262144):
+    pad = ("\n\n \t\r\n" * (size // 6 + 1))[:size]
+    for name, place in places.items():
+        with open(os.path.join(folder, "padded-%s-%d.xml" % (name, size)), "w") as f:
+            f.write(place(valid, pad))
+PY
 cp -n fuzz/corpus/* "$out/corpus/" 2>/dev/null || true
-"$out/options_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 -artifact_prefix="$out/" \
-  "$out/corpus" 2>&1 | tail -n 25
+"$out/options_fuzzer" -max_total_time="$seconds" -max_len=1048576 -timeout=10 -rss_limit_mb=4096 \
+  -dict=fuzz/options.dict -print_final_stats=1 -artifact_prefix="$out/" "$@" \
+  "$out/corpus" "$out/seeds" 2>&1 | tail -n 25

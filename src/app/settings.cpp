@@ -12,9 +12,9 @@
 #include <fstream>
 #include <iostream>
 #include <locale>
-#include <regex>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace korvane {
 
@@ -32,7 +32,7 @@ constexpr paddedName kVolumeName{"m_volume"};
 constexpr paddedName kEffectsName{"m_effects"};
 constexpr paddedName kDifficultyName{"m_difficulty"};
 
-const std::regex kClosingRootTag(R"(\s*</[A-Za-z_:][-A-Za-z0-9_:.]*\s*>)");
+const std::string kClosedRoot = "</boost_serialization>";
 
 bool closingTagsAreShort(const std::string& text) {
     for (std::size_t at = text.find("</"); at != std::string::npos; at = text.find("</", at + 2)) {
@@ -41,6 +41,60 @@ bool closingTagsAreShort(const std::string& text) {
         if (length > kLongestTag) return false;
     }
     return true;
+}
+
+// White space and tag-name characters as the closing-tag check has always taken them.
+bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isNameStart(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+}
+bool isNameChar(unsigned char c) {
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+// True when `text` from `at` on starts with a well-formed closing tag: white space, "</", a
+// name, white space, ">". One pass in constant stack, however much white space there is;
+// what follows the tag is not looked at, as the archive reader does not look at it either.
+bool closingTagAt(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t size = text.size();
+    while (at < size && isSpace(byte(at))) ++at;
+    if (size - at < 2 || text[at] != '<' || text[at + 1] != '/') return false;
+    at += 2;
+    if (at == size || !isNameStart(byte(at))) return false;
+    while (at < size && isNameChar(byte(at))) ++at;
+    while (at < size && isSpace(byte(at))) ++at;
+    return at < size && text[at] == '>';
+}
+
+// Lets the archive reader read a string in place, without the copy an istringstream makes: a
+// settings file can be as large as anyone cares to make it.
+class textView : public std::streambuf {
+public:
+    explicit textView(const std::string& text) { show(text); }
+    void show(const std::string& text) {
+        char* begin = const_cast<char*>(text.data());  // only ever read
+        setg(begin, begin, begin + text.size());
+    }
+    std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
+};
+
+// The whole stream in one string. When the stream can tell its size the string is allocated
+// once and read into directly; otherwise it grows chunk by chunk.
+std::string readAll(std::istream& stream) {
+    std::string text;
+    std::streambuf& buffer = *stream.rdbuf();
+    const std::streamoff here = buffer.pubseekoff(0, std::ios::cur, std::ios::in);
+    const std::streamoff end = buffer.pubseekoff(0, std::ios::end, std::ios::in);
+    if (here >= 0 && end >= here && buffer.pubseekpos(here, std::ios::in) == here) {
+        text.resize(static_cast<std::size_t>(end - here));
+        stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(stream.gcount()));
+    }
+    std::vector<char> chunk(std::size_t{1} << 16);
+    while (stream.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || stream.gcount() > 0)
+        text.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
+    return text;
 }
 
 }  // namespace
@@ -54,22 +108,19 @@ void opstruct::serialize(Archive& archive, unsigned int /*version*/) {
 
 bool opstruct::readOptions(opstruct& record, std::istream& stream) {
     try {
-        std::ostringstream whole;
-        whole << stream.rdbuf();
-        const std::string text = whole.str();
+        const std::string text = readAll(stream);
         if (!closingTagsAreShort(text)) return false;
-        std::istringstream checked(text);
+        textView view(text);
+        std::istream checked(&view);
         checked.imbue(std::locale::classic());
         boost::archive::xml_iarchive archive(checked, 0);
         archive >> boost::serialization::make_nvp("Options", record);
         // The archive reads the closing root tag when it is destroyed, where a failure cannot be
         // reported and ends the program. Check that tag here, then hand the archive one it can
         // always read.
-        const std::string rest = text.substr(std::min<std::size_t>(text.size(), static_cast<std::size_t>(
-                                                 std::max<std::streamoff>(0, checked.tellg()))));
-        const bool closed = std::regex_search(rest, kClosingRootTag, std::regex_constants::match_continuous);
+        const bool closed = closingTagAt(text, view.consumed());
         checked.clear();
-        checked.str("</boost_serialization>");
+        view.show(kClosedRoot);
         return closed;
     } catch (const std::exception&) {
         return false;

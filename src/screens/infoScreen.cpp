@@ -97,7 +97,7 @@ const sf::Time kSlideTime = sf::seconds(1.f);
 const sf::Time kSpinBurst = sf::seconds(4.f);
 const sf::Time kWobbleTime = sf::seconds(2.f);
 
-void reportNumber(unsigned value) { reportInfo(std::to_string(static_cast<int>(value))); }
+void reportNumber(unsigned value) { reportInfo(std::to_string(value)); }
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include "app/volume.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace korvane {
 
@@ -39,6 +41,14 @@ constexpr std::array<difficultyLook, 4> kDifficulties{{
 // A row cannot show a negative value; a hand-edited file with one starts that row at 0
 // rather than at a huge number the keys could never bring back.
 unsigned rowStart(int value) { return value < 0 ? 0u : static_cast<unsigned>(value); }
+
+// The volume a slider position stands for, slider x 5. A row started from a hand-edited file
+// can hold up to 2,147,483,647 / 5, whose volume is near the top of int and beyond what a
+// float holds exactly; the product is taken in a wider integer and kept within int.
+int sliderVolume(unsigned slider) {
+    const long long volume = 5LL * slider;
+    return static_cast<int>(std::min<long long>(volume, std::numeric_limits<int>::max()));
+}
 
 void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getGlobalBounds().width, 0.f); }
 
@@ -112,11 +122,14 @@ bool optionsScreen::start(sf::RenderWindow& window) {
 
     if (!m_selectBuffer.loadFromFile(assets::selectSound.path)) reportError("Could not load select.wav.");
     m_selectSound.setBuffer(m_selectBuffer);
-    m_selectSound.setVolume(audibleVolume(m_effectsVolume * 5.f));
 
     const bool hasMusic = m_music.openFromFile(assets::themeMusic.path);
     if (!hasMusic) reportInfo("Could not open stream for theme.ogg");
-    m_music.setVolume(audibleVolume(m_musicVolume * 5.f));
+    // The record, the music and the select sound follow the rows from here on, not only from
+    // the first frame: leaving before it saves what the rows show, not what the file held (or
+    // nothing at all when it could not be read).
+    followMusicRow();
+    followEffectsAndDifficultyRows();
     m_music.setLoop(true);
     if (hasMusic) m_music.play();
 
@@ -174,10 +187,21 @@ bool optionsScreen::step(sf::RenderWindow& window, sf::Time dt) {
     return true;
 }
 
-bool optionsScreen::endSteps(sf::RenderWindow&) {
-    m_musicLevel = static_cast<float>(m_rows[volumeRow]->m_value * 5);
+void optionsScreen::followMusicRow() {
+    m_settings.m_volume = sliderVolume(m_rows[volumeRow]->m_value);
+    m_musicLevel = static_cast<float>(m_settings.m_volume);
     m_music.setVolume(audibleVolume(m_musicLevel));
-    m_settings.m_volume = static_cast<int>(m_musicLevel);
+}
+
+void optionsScreen::followEffectsAndDifficultyRows() {
+    m_settings.m_effects = sliderVolume(m_rows[effectsRow]->m_value);
+    m_effectsLevel = static_cast<float>(m_settings.m_effects);
+    m_selectSound.setVolume(audibleVolume(m_effectsLevel));
+    m_settings.m_difficulty = static_cast<int>(m_rows[difficultyRow]->m_value);
+}
+
+bool optionsScreen::endSteps(sf::RenderWindow&) {
+    followMusicRow();
 
     for (std::size_t i = 0; i < rowCount; ++i) m_rows[i]->m_selected = i == m_selectedRow;
 
@@ -185,11 +209,7 @@ bool optionsScreen::endSteps(sf::RenderWindow&) {
     gui::optionbox& effects = *m_rows[effectsRow];
     if (effects.countDownPress() == 1) m_selectSound.play();
     if (effects.countUpPress() == 1) m_selectSound.play();
-
-    m_effectsLevel = static_cast<float>(effects.m_value * 5);
-    m_selectSound.setVolume(audibleVolume(m_effectsLevel));
-    m_settings.m_effects = static_cast<int>(m_effectsLevel);
-    m_settings.m_difficulty = static_cast<int>(m_rows[difficultyRow]->m_value);
+    followEffectsAndDifficultyRows();
 
     showValues();
     return true;

@@ -68,6 +68,9 @@ public:
 
 private:
     void leave();
+    // The record and the volumes as applied take the rows' values.
+    void followMusicRow();
+    void followEffectsAndDifficultyRows();
     void showValues();
 };
 

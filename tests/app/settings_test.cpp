@@ -6,7 +6,10 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <regex>
+
+#include <pthread.h>
 
 namespace {
 
@@ -120,6 +123,105 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// Runs `work` on a thread with a small stack (256 KiB), so a reader whose stack grows with the
+// length of its input crashes on a few kilobytes of padding instead of passing by luck.
+void onSmallStack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    auto call = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, call, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// A valid record with a run of white space (blank lines, spaces and tabs) put in one place.
+enum class padding { beforeFirstTag, betweenFields, beforeClosingRoot, insideClosingRoot, insideClosingObject };
+
+std::string paddedFile(padding where, std::size_t size, const std::string& pattern) {
+    std::string block;
+    while (block.size() < 4096) block += pattern;
+    std::string blank;
+    blank.reserve(size + block.size());
+    while (blank.size() < size) blank += block;
+    blank.resize(size);
+    std::string text = valid;
+    switch (where) {
+        case padding::beforeFirstTag: return blank + text;
+        case padding::betweenFields: return text.insert(text.find("\t<m_effects>"), blank);
+        case padding::beforeClosingRoot: return text.insert(text.find("</boost_serialization>"), blank);
+        case padding::insideClosingRoot: return text.insert(text.find(">", text.find("</boost_serialization")), blank);
+        case padding::insideClosingObject: return text.insert(text.find(">", text.find("</Options")), blank);
+    }
+    return text;
+}
+
+struct paddedCase {
+    const char* name;
+    padding where;
+    std::size_t size;
+    const char* pattern = "\n\n \t\r\n";
+};
+void PrintTo(const paddedCase& c, std::ostream* out) { *out << c.name; }
+
+class paddedSettings : public ::testing::TestWithParam<paddedCase> {};
+
+// The archive reader itself takes white space in all these places; so must the game, however
+// much of it there is, and in stack that does not grow with it.
+TEST_P(paddedSettings, loadInConstantStack) {
+    scopedRunFolder folder;
+    folder.write("data/options.xml", paddedFile(GetParam().where, GetParam().size, GetParam().pattern));
+    opstruct loaded{0, 0, 0};
+    bool read = false;
+    onSmallStack([&] { read = opstruct::loadOptions(loaded, "data/options.xml"); });
+    EXPECT_TRUE(read);
+    EXPECT_EQ(loaded.m_volume, 15);
+    EXPECT_EQ(loaded.m_effects, 25);
+    EXPECT_EQ(loaded.m_difficulty, 1);
+}
+
+constexpr std::size_t kKiB = 1024;
+constexpr std::size_t kMiB = 1024 * kKiB;
+
+INSTANTIATE_TEST_SUITE_P(
+    whiteSpace, paddedSettings,
+    ::testing::Values(paddedCase{"beforeFirstTag64KiB", padding::beforeFirstTag, 64 * kKiB},
+                      paddedCase{"beforeFirstTag8MiB", padding::beforeFirstTag, 8 * kMiB},
+                      paddedCase{"betweenFields64KiB", padding::betweenFields, 64 * kKiB},
+                      paddedCase{"betweenFields8MiB", padding::betweenFields, 8 * kMiB},
+                      paddedCase{"beforeClosingRoot64KiB", padding::beforeClosingRoot, 64 * kKiB},
+                      paddedCase{"beforeClosingRoot8MiB", padding::beforeClosingRoot, 8 * kMiB},
+                      paddedCase{"insideClosingRoot64KiB", padding::insideClosingRoot, 64 * kKiB},
+                      paddedCase{"insideClosingRoot8MiB", padding::insideClosingRoot, 8 * kMiB},
+                      paddedCase{"insideClosingObject64KiB", padding::insideClosingObject, 64 * kKiB},
+                      paddedCase{"insideClosingObject8MiB", padding::insideClosingObject, 8 * kMiB},
+                      // 40,000 blank lines, as a player made it, and a file of 100 MB.
+                      paddedCase{"fortyThousandBlankLines", padding::beforeClosingRoot, 40000, "\n"},
+                      paddedCase{"beforeClosingRoot100MB", padding::beforeClosingRoot, 100 * 1000 * 1000}),
+    [](const ::testing::TestParamInfo<paddedCase>& info) { return std::string(info.param.name); });
+
+// Padding where the archive reader takes none fails to load, cleanly, at any length.
+TEST(settingsFile, paddingTheReaderRefusesFailsCleanly) {
+    scopedRunFolder folder;
+    const std::string blank(8 * kMiB, '\n');
+    const std::string closing = "</boost_serialization>";
+    for (const std::string& text :
+         {std::string(valid).insert(valid.find("15<"), blank),
+          std::string(valid).insert(valid.find(closing) + 2, blank),
+          valid.substr(0, valid.find(closing)) + blank,
+          valid.substr(0, valid.find(closing)) + "</boost_serialization" + blank}) {
+        folder.write("data/options.xml", text);
+        opstruct record;
+        bool read = true;
+        onSmallStack([&] { read = opstruct::loadOptions(record, "data/options.xml"); });
+        EXPECT_FALSE(read);
+    }
+}
 
 TEST(settingsFile, savingReplacesALongerFileEntirely) {
     scopedRunFolder folder;

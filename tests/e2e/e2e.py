@@ -471,6 +471,27 @@ for _kind, _values in OUT_OF_RANGE.items():
     CASES[f'settings_{_kind}'] = (odd_values_case(_values), 800, 600)
 
 
+@case('padded_settings')
+def padded_settings(game_dir, display, tools):
+    """A valid record with 40,000 blank lines before the closing root tag: the game reads it
+    (it used to crash before the menu) and quits with status 0 on Escape."""
+    def prepare(folder):
+        os.makedirs(os.path.join(folder, 'data'))
+        text = settings_text(40, 60, 2)
+        closing = text.rindex('</boost_serialization>')
+        with open(os.path.join(folder, 'data', 'options.xml'), 'w') as file:
+            file.write(text[:closing] + '\n' * 40000 + text[closing:])
+    game = Game(game_dir, display, tools, prepare=prepare)
+    try:
+        menu = game.menu_started(0)
+        check(menu[:6] == ['40', '60', '2', '40', '60', '2'], f'the padded record was not loaded: {game.report()}')
+        check('Could not load options data from options.xml' not in game.stderr, game.report())
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
 @case('no_data_folder')
 def no_data_folder(game_dir, display, tools):
     game = Game(game_dir, display, tools)

@@ -313,12 +313,14 @@ TEST_F(InfoScreenTest, MissingFilesAreReportedAndSettingsFallBack) {
     EXPECT_FLOAT_EQ(screen.m_tabSound.getVolume(), 15.f);
 }
 
+// The loaded values print signed, the working copies unsigned, as the menu prints them: a
+// negative value shows wrapped round the second time.
 TEST_F(InfoScreenTest, LoadedSettingsAreEchoedTwice) {
-    writeSettings(40, -10, 3);
+    writeSettings(40, -10, -2147483647 - 1);
     ::testing::internal::CaptureStdout();
     infoScreen& screen = open();
     EXPECT_EQ(lines(::testing::internal::GetCapturedStdout()),
-              (std::vector<std::string>{"40", "-10", "3", "40", "-10", "3"}));
+              (std::vector<std::string>{"40", "-10", "-2147483648", "40", "4294967286", "2147483648"}));
     EXPECT_EQ(screen.m_transitionSound.getVolume(), 0.f);
 }
 

@@ -76,6 +76,102 @@ INSTANTIATE_TEST_SUITE_P(
                       startCase{"AboveMaximumKept", opstruct{150, 100, 7}, {30, 20, 7}, opstruct{150, 100, 7}}),
     [](const ::testing::TestParamInfo<startCase>& info) { return info.param.name; });
 
+// Leaving before the first frame (Escape or a close already waiting when the screen starts)
+// saves what the rows show, also when the file could not be read or was read only in part.
+struct earlyLeaveCase {
+    const char* name;
+    std::optional<std::string> file;
+    sf::Event event;
+    opstruct saved;
+};
+void PrintTo(const earlyLeaveCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionsEarlyLeaveTest : public OptionsScreenTest, public ::testing::WithParamInterface<earlyLeaveCase> {};
+
+TEST_P(OptionsEarlyLeaveTest, SavesWhatTheRowsShow) {
+    const earlyLeaveCase& c = GetParam();
+    if (c.file) m_folder.write(kOptionsPath, *c.file);
+    m_screen.emplace();
+    ASSERT_TRUE(m_screen->start(testWindow()));
+    EXPECT_FALSE(send(c.event));
+    EXPECT_EQ(optionsScreen::result, 2);
+    const std::optional<opstruct> saved = savedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->m_volume, c.saved.m_volume);
+    EXPECT_EQ(saved->m_effects, c.saved.m_effects);
+    EXPECT_EQ(saved->m_difficulty, c.saved.m_difficulty);
+}
+
+// A record whose first field reads before the archive gives up on the missing second one.
+const std::string kHalfRead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<!DOCTYPE boost_serialization>\n"
+    "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
+    "<Options class_id=\"0\" tracking_level=\"0\" version=\"0\">\n\t<m_volume>90</m_volume>\n</Options>\n"
+    "</boost_serialization>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeTheFirstFrame, OptionsEarlyLeaveTest,
+    ::testing::Values(earlyLeaveCase{"NoFileEscape", std::nullopt, keyPressed(sf::Keyboard::Escape), opstruct{15, 25, 1}},
+                      earlyLeaveCase{"NoFileClose", std::nullopt, windowClosed(), opstruct{15, 25, 1}},
+                      earlyLeaveCase{"HalfReadFile", kHalfRead, keyPressed(sf::Keyboard::Escape), opstruct{15, 25, 1}}),
+    [](const ::testing::TestParamInfo<earlyLeaveCase>& info) { return info.param.name; });
+
+TEST_F(OptionsScreenTest, LeavingBeforeTheFirstFrameSavesTheRowsOfALoadedFile) {
+    writeSettings(37, -40, 2);
+    m_screen.emplace();
+    ASSERT_TRUE(m_screen->start(testWindow()));
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
+    const std::optional<opstruct> saved = savedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->m_volume, 35);
+    EXPECT_EQ(saved->m_effects, 0);
+    EXPECT_EQ(saved->m_difficulty, 2);
+}
+
+// Volumes and difficulties at the ends of int: the rows start from them, show them, apply
+// them clamped to the audio library's 0..100, and leaving writes back slider x 5 exactly.
+struct extremeCase {
+    const char* name;
+    int file;
+    unsigned row;           // volume and effects rows
+    std::string shown;      // the effects row's text (the volume row shows "Off" for 0)
+    float audible;          // what the music and the select sound play at
+    int savedVolume;        // volume and effects
+    int savedDifficulty;
+};
+void PrintTo(const extremeCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionsExtremeTest : public OptionsScreenTest, public ::testing::WithParamInterface<extremeCase> {};
+
+TEST_P(OptionsExtremeTest, ShowsAndSavesWithDefinedArithmetic) {
+    const extremeCase& c = GetParam();
+    writeSettings(c.file, c.file, c.file);
+    optionsScreen& screen = open();
+    EXPECT_EQ(value(optionsScreen::volumeRow), c.row);
+    EXPECT_EQ(value(optionsScreen::effectsRow), c.row);
+    EXPECT_EQ(shown(optionsScreen::volumeRow), c.row == 0 ? "Off" : c.shown);
+    EXPECT_EQ(shown(optionsScreen::effectsRow), c.shown);
+    EXPECT_FLOAT_EQ(screen.m_music.getVolume(), c.audible);
+    EXPECT_FLOAT_EQ(screen.m_selectSound.getVolume(), c.audible);
+    EXPECT_FLOAT_EQ(screen.m_transitionSound.getVolume(), c.audible);
+    frame();
+
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
+    const std::optional<opstruct> saved = savedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->m_volume, c.savedVolume);
+    EXPECT_EQ(saved->m_effects, c.savedVolume);
+    EXPECT_EQ(saved->m_difficulty, c.savedDifficulty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, OptionsExtremeTest,
+    ::testing::Values(extremeCase{"IntMax", 2147483647, 429496729u, "429496729", 100.f, 2147483645, 2147483647},
+                      extremeCase{"NearIntMax", 2147483520, 429496704u, "429496704", 100.f, 2147483520, 2147483520},
+                      extremeCase{"IntMin", -2147483647 - 1, 0u, "0", 0.f, 0, 0},
+                      extremeCase{"NearIntMin", -2147483520, 0u, "0", 0.f, 0, 0}),
+    [](const ::testing::TestParamInfo<extremeCase>& info) { return info.param.name; });
+
 TEST_F(OptionsScreenTest, MissingFilesAreReportedOnTheirStreams) {
     for (const char* folder : {"img", "sound"}) std::filesystem::remove_all(m_folder.path() / folder);
     ::testing::internal::CaptureStdout();
