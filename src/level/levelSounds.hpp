@@ -30,6 +30,7 @@ public:
 
     const sf::Sound& beep() const { return m_beepSound; }
     const sf::Sound& shot() const { return m_shotSound; }
+    const sf::Sound& hit() const { return m_hitSound; }
     const sf::Sound& pause() const { return m_pauseSound; }
     const sf::Sound& bossDrone() const { return m_bossDroneSound; }
     const sf::Music& music() const { return m_music; }

@@ -89,11 +89,11 @@ const screenCase kScreens[] = {
          EXPECT_TRUE(rig.play(kFrames));
          rig.level->render(rig.window);
          // Any difficulty other than 0..3 plays as "Easy as Pie".
-         EXPECT_EQ(rig.level->m_lives, 3);
+         EXPECT_EQ(rig.level->score().lives(), 3);
          const levelScreen& level = *rig.level;
-         return std::vector<float>{level.m_music.getVolume(), level.m_shotSound.getVolume(),
-                                   level.m_hitSound.getVolume(), level.m_pauseSound.getVolume(),
-                                   level.m_beepSound.getVolume()};
+         const levelSounds& sounds = level.sounds();
+        return std::vector<float>{sounds.music().getVolume(), sounds.shot().getVolume(), sounds.hit().getVolume(),
+                                  sounds.pause().getVolume(), sounds.beep().getVolume()};
      }},
 };
 
