@@ -1,5 +1,7 @@
 #include "app/frameLoop.hpp"
 
+#include "app/screenResults.hpp"
+
 namespace korvane {
 
 bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, sf::Time& accumulator,
@@ -20,6 +22,24 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
     screen.render(window);
     window.display();
     return true;
+}
+
+bool frameScreen::start(sf::RenderWindow& window) {
+    prepare(window);
+    if (!keepsKeyRepeat()) window.setKeyRepeatEnabled(false);
+    window.setFramerateLimit(60);
+    int& result = resultSlot();
+    if (result != kResultNotRun) return false;
+    result = kResultRunning;
+    setUp(window);
+    return true;
+}
+
+void frameScreen::run(sf::RenderWindow& window) {
+    if (!start(window)) return;
+    systemClock frameClock;
+    runFrames(window, *this, frameClock);
+    afterFrames();
 }
 
 void runFrames(sf::RenderWindow& window, frameScreen& screen, stepClock& clock) {

@@ -48,11 +48,22 @@ private:
     sf::Time m_elapsed;
 };
 
-// The hooks of one screen's frame. Each returns false when the screen has ended; the loop
-// then returns at once, skipping the rest of the frame.
+// One screen: how it starts, and the hooks of its frames. Each hook returns false when the
+// screen has ended; the loop then returns at once, skipping the rest of the frame.
 class frameScreen {
 public:
     virtual ~frameScreen() = default;
+
+    // Everything run does before its frames: the screen reads the desktop, key repetition goes
+    // off (unless the screen keeps it), the frame rate is limited to 60, and, only when the
+    // screen has not run before (its result is 0), the result becomes 1 and the screen sets
+    // itself up. False when it had already run.
+    bool start(sf::RenderWindow& window);
+    // Starts the screen and runs its frames against the wall clock until it ends.
+    void run(sf::RenderWindow& window);
+    // What the screen ended with, for the shell's route table.
+    int finalResult() { return resultSlot(); }
+
     // Screens that never read the window's events (the intro) say so here.
     virtual bool readsEvents() const { return true; }
     // Called for every pending event, in order.
@@ -65,6 +76,18 @@ public:
     virtual bool endSteps(sf::RenderWindow& /*window*/) { return true; }
     // Clear and draw the frame; the loop displays it.
     virtual void render(sf::RenderWindow& window) = 0;
+
+protected:
+    // Where the screen keeps its result (0 not run, 1 running, then what it ended with).
+    virtual int& resultSlot() = 0;
+    // Reads what the set-up needs from the desktop; runs even when the screen will not.
+    virtual void prepare(sf::RenderWindow& /*window*/) {}
+    // Screens that take held keys as repeated presses say so here (the intro reads no keys).
+    virtual bool keepsKeyRepeat() const { return false; }
+    // Builds what the frames draw and starts the screen's sounds.
+    virtual void setUp(sf::RenderWindow& window) = 0;
+    // After the last frame.
+    virtual void afterFrames() {}
 };
 
 // Where a frame's events come from: the window itself, or a test's list.

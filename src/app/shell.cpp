@@ -53,24 +53,17 @@ void followResult(unsigned screen, int result) {
     if (const auto next = nextScreen(screen, result)) gameState = *next;
 }
 
-// Screens whose result is class-wide.
+// Sets the title, builds the screen for this one run, runs it and follows its result.
 template <class Screen, class... Args>
-void runStaticResultScreen(unsigned screen, Args&... args) {
+void runScreen(unsigned screen, Args&... args) {
     mainWindow().setTitle(screenTitle(screen));
+    int result = kResultNotRun;
     {
         Screen instance(args...);
         instance.run(mainWindow());
+        result = instance.finalResult();
     }
-    followResult(screen, Screen::result);
-}
-
-// Screens that keep their result in the object.
-template <class Screen>
-void runMemberResultScreen(unsigned screen) {
-    mainWindow().setTitle(screenTitle(screen));
-    Screen instance;
-    instance.run(mainWindow());
-    followResult(screen, instance.result);
+    followResult(screen, result);
 }
 
 }  // namespace
@@ -140,11 +133,11 @@ void showIntro() {
     intro.run(mainWindow());
 }
 
-void showMenu() { runStaticResultScreen<menuScreen>(kMenu); }
-void showInfo() { runStaticResultScreen<infoScreen>(kInfo); }
-void showOptions() { runStaticResultScreen<optionsScreen>(kOptions); }
-void showLevel() { runStaticResultScreen<levelScreen>(kLevel, mainWindow()); }
-void showVictory() { runMemberResultScreen<winScreen>(kVictory); }
-void showDefeat() { runMemberResultScreen<loseScreen>(kDefeat); }
+void showMenu() { runScreen<menuScreen>(kMenu); }
+void showInfo() { runScreen<infoScreen>(kInfo); }
+void showOptions() { runScreen<optionsScreen>(kOptions); }
+void showLevel() { runScreen<levelScreen>(kLevel, mainWindow()); }
+void showVictory() { runScreen<winScreen>(kVictory); }
+void showDefeat() { runScreen<loseScreen>(kDefeat); }
 
 }  // namespace korvane

@@ -37,20 +37,10 @@ levelScreen::levelScreen(sf::RenderWindow& window, stepClock* fireClock) : m_inp
     m_wave.m_ready = false;
 }
 
-void levelScreen::run(sf::RenderWindow& window) {
-    if (!start(window)) return;
-    systemClock frameClock;
-    runFrames(window, *this, frameClock);
-}
-
-bool levelScreen::start(sf::RenderWindow& window) {
+void levelScreen::setUp(sf::RenderWindow& window) {
     const sf::VideoMode desktop = desktopMode();
     m_screenSize = {static_cast<float>(desktop.width), static_cast<float>(desktop.height)};
     m_scale = {m_screenSize.x / 800.f, m_screenSize.y / 600.f};
-    window.setKeyRepeatEnabled(false);
-    window.setFramerateLimit(60);
-    if (result != kResultNotRun) return false;
-    result = kResultRunning;
 
     m_sounds.load(m_settings.m_volume, m_settings.m_effects);
     setUpShip();
@@ -67,7 +57,6 @@ bool levelScreen::start(sf::RenderWindow& window) {
 
     m_clocks = levelClocks{};
     m_input.reset();
-    return true;
 }
 
 void levelScreen::setUpShip() {

@@ -43,11 +43,6 @@ public:
     // since Space was last pressed) is a wall clock unless a test hands in its own.
     explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr);
 
-    // Plays the level until it ends; returns at once when it has already been played.
-    void run(sf::RenderWindow& window);
-    // Everything run does before its frame loop; false (and nothing set up) when the level
-    // has already been played.
-    bool start(sf::RenderWindow& window);
 
     // The frame hooks; each returns false once the level has ended.
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
@@ -100,6 +95,10 @@ public:
     player& shipToSetUp() { return m_ship; }
     enemyWave& formationToSetUp() { return m_wave; }
     killer& bossToSetUp() { return m_boss.boss(); }
+
+protected:
+    int& resultSlot() override { return result; }
+    void setUp(sf::RenderWindow& window) override;
 
 private:
     // set-up

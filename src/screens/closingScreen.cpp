@@ -3,6 +3,7 @@
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
+#include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
@@ -40,7 +41,7 @@ const sf::Time kShowTime = sf::seconds(10.f);
 }  // namespace
 
 closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(kind) {
-    result = 0;
+    result = kResultNotRun;
     // The fallbacks are the options screen's slider units, used here as they stand.
     const workingSettings working = loadWorkingSettings(m_settings, m_path, {3, 5, 1});
     m_musicVolume = working.musicVolume;
@@ -55,20 +56,8 @@ closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(ki
     }
 }
 
-void closingScreen::run(sf::RenderWindow& window) {
-    if (!start(window)) return;
-    systemClock frameClock;
-    runFrames(window, *this, frameClock);
-    // Everything run built goes with it; the sounds belong to the object and play on.
-    m_starfield.reset();
-}
-
-bool closingScreen::start(sf::RenderWindow& window) {
+void closingScreen::setUp(sf::RenderWindow& window) {
     const float scale = desktopMode().width / 800.f;
-    window.setKeyRepeatEnabled(false);
-    window.setFramerateLimit(60);
-    if (result != 0) return false;
-    result = 1;
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) m_sounds[i].play();
 
@@ -98,13 +87,17 @@ bool closingScreen::start(sf::RenderWindow& window) {
     m_colourTimer = sf::Time::Zero;
     m_totalTimer = sf::Time::Zero;
     m_pulseDirection = 1;
-    return true;
+}
+
+void closingScreen::afterFrames() {
+    // Everything run built goes with it; the sounds belong to the object and play on.
+    m_starfield.reset();
 }
 
 bool closingScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     if (event.type == sf::Event::Closed ||
         (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
-        result = 2;
+        result = kBackToMenu;
         return false;
     }
     return true;
@@ -138,14 +131,14 @@ bool closingScreen::step(sf::RenderWindow& window, sf::Time dt) {
 
 bool closingScreen::endSteps(sf::RenderWindow&) {
     if (m_totalTimer > kShowTime) {
-        result = 2;
+        result = kBackToMenu;
         return false;
     }
     return true;
 }
 
 void closingScreen::render(sf::RenderWindow& window) {
-    result = 1;
+    result = kResultRunning;
     window.clear(sf::Color::Black);
     window.draw(*m_starfield);
     window.draw(m_glowBar);

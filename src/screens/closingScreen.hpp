@@ -4,6 +4,7 @@
 // Escape. Victory and defeat differ only in their caption and sounds (closingKind).
 
 #include "app/frameLoop.hpp"
+#include "app/screenResults.hpp"
 #include "app/settings.hpp"
 #include "effects/starfield.hpp"
 
@@ -28,14 +29,11 @@ enum class closingKind { victory, defeat };
 class closingScreen : public frameScreen {
 public:
     // 0 built, 1 running, 2 finished (back to the menu).
-    int result = 0;
+    int result = kResultNotRun;
 
     closingScreen(const closingScreen&) = delete;
     closingScreen& operator=(const closingScreen&) = delete;
 
-    void run(sf::RenderWindow& window);
-    // Everything run does before its frames; false when the screen must not run (result not 0).
-    bool start(sf::RenderWindow& window);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
@@ -62,6 +60,10 @@ public:
     int m_pulseDirection = 1;  // +1: caption to red, bar fading out; -1: back again
 
 protected:
+    int& resultSlot() override { return result; }
+    void setUp(sf::RenderWindow& window) override;
+    void afterFrames() override;
+
     // Loads the settings and the kind's sounds; nothing plays yet.
     explicit closingScreen(closingKind kind);
 

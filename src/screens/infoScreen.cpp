@@ -3,6 +3,7 @@
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
+#include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
@@ -101,10 +102,10 @@ void reportNumber(unsigned value) { reportInfo(std::to_string(value)); }
 
 }  // namespace
 
-int infoScreen::result = 0;
+int infoScreen::result = kResultNotRun;
 
 infoScreen::infoScreen() : m_path(kOptionsPath) {
-    result = 0;
+    result = kResultNotRun;
     const workingSettings working = loadWorkingSettings(m_settings, m_path, {15, 15, 1});
     m_musicVolume = working.musicVolume;
     m_effectsVolume = working.effectsVolume;
@@ -118,24 +119,13 @@ infoScreen::infoScreen() : m_path(kOptionsPath) {
     m_transitionSound.setVolume(workingVolume(m_effectsVolume));
 }
 
-void infoScreen::run(sf::RenderWindow& window) {
-    if (!start(window)) return;
-    systemClock frameClock;
-    runFrames(window, *this, frameClock);
-    m_tabSound.stop();
-}
-
-bool infoScreen::start(sf::RenderWindow& window) {
+void infoScreen::setUp(sf::RenderWindow& window) {
     const sf::VideoMode desktop = desktopMode();
     m_scale = desktop.width / 800.f;
     m_tileDrop = desktop.height / 600.f;
     const float s = m_scale;
     const sf::Vector2f size(window.getSize());
 
-    window.setKeyRepeatEnabled(false);
-    window.setFramerateLimit(60);
-    if (result != 0) return false;
-    result = 1;
     m_transitionSound.play();
 
     if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
@@ -193,18 +183,21 @@ bool infoScreen::start(sf::RenderWindow& window) {
 
     m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;
     m_selectedTab = 0;
-    return true;
+}
+
+void infoScreen::afterFrames() {
+    m_tabSound.stop();
 }
 
 bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     if (event.type == sf::Event::Closed) {
-        result = 2;
+        result = kBackToMenu;
         return false;
     }
     if (event.type != sf::Event::KeyPressed) return true;
     switch (event.key.code) {
         case sf::Keyboard::Escape:
-            result = 2;
+            result = kBackToMenu;
             return false;
         case sf::Keyboard::Up:
             if (m_selectedTab > 0) {

@@ -30,9 +30,6 @@ public:
     // Loads the settings and the transition sound.
     infoScreen();
 
-    void run(sf::RenderWindow& window);
-    // Everything run does before its frames; false when the screen must not run (result not 0).
-    bool start(sf::RenderWindow& window);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Shows the selected tab: colours, body text and the spinner's place.
@@ -69,6 +66,11 @@ public:
     sf::Time m_spinTimer;
     sf::Time m_wobbleTimer;
     std::size_t m_selectedTab = 0;
+
+protected:
+    int& resultSlot() override { return result; }
+    void setUp(sf::RenderWindow& window) override;
+    void afterFrames() override;
 
 private:
     void moveTiles(sf::Time dt);

@@ -3,6 +3,7 @@
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
+#include "app/screenResults.hpp"
 #include "effects/easing.hpp"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ sf::Uint8 wrappedAlpha(std::int64_t value) { return static_cast<sf::Uint8>(value
 
 }  // namespace
 
-int introScreen::result = 0;
+int introScreen::result = kResultNotRun;
 
 introScreen::introScreen() = default;
 
@@ -30,19 +31,19 @@ void introScreen::run(sf::RenderWindow& window) {
 }
 
 void introScreen::run(sf::RenderWindow& window, stepClock& sequenceClock) {
-    if (!start(window, sequenceClock)) return;
-    systemClock frameClock;
-    runFrames(window, *this, frameClock);
+    m_sequenceClock = &sequenceClock;
+    frameScreen::run(window);
 }
 
 bool introScreen::start(sf::RenderWindow& window, stepClock& sequenceClock) {
-    window.setFramerateLimit(60);
+    m_sequenceClock = &sequenceClock;
+    return frameScreen::start(window);
+}
+
+void introScreen::setUp(sf::RenderWindow& window) {
     const sf::VideoMode desktop = desktopMode();
     const float scale = desktop.width / 800.f;
     m_desktopHeight = static_cast<float>(desktop.height);
-    if (result != 0) return false;
-    result = 1;
-    m_sequenceClock = &sequenceClock;
     m_sequenceClock->restart();
 
     m_hasPicture = m_texture.loadFromFile(assets::introPicture.path);
@@ -59,12 +60,11 @@ bool introScreen::start(sf::RenderWindow& window, stepClock& sequenceClock) {
     m_overlay.setFillColor(sf::Color(0, 0, 0, 0));
 
     m_logoTimer = m_pictureTimer = m_fadeTimer = sf::Time::Zero;
-    return true;
 }
 
 bool introScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& /*event*/) { return true; }
 
-bool introScreen::beginFrame(sf::RenderWindow& /*window*/) { return result == 1 && elapsed() < 7.f; }
+bool introScreen::beginFrame(sf::RenderWindow& /*window*/) { return result == kResultRunning && elapsed() < 7.f; }
 
 bool introScreen::step(sf::RenderWindow& /*window*/, sf::Time dt) {
     const sf::Time oneSecond = sf::seconds(1.f);

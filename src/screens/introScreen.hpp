@@ -35,6 +35,11 @@ public:
     const sf::Sprite& logo() const { return m_logo; }
     const sf::RectangleShape& overlay() const { return m_overlay; }
 
+protected:
+    int& resultSlot() override { return result; }
+    bool keepsKeyRepeat() const override { return true; }  // it reads no keys at all
+    void setUp(sf::RenderWindow& window) override;
+
 private:
     float elapsed() const { return m_sequenceClock->getElapsedTime().asSeconds(); }
 

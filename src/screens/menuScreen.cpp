@@ -3,6 +3,7 @@
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
+#include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
@@ -19,9 +20,9 @@ struct menuChoice {
 };
 
 const std::array<menuChoice, 3> kChoices{{
-    {2, sf::Color(255, 0, 255, 255)},  // Play
-    {3, sf::Color(255, 55, 0, 255)},   // Info
-    {4, sf::Color(0, 255, 0, 255)},    // Options
+    {kMenuPlay, sf::Color(255, 0, 255, 255)},
+    {kMenuInfo, sf::Color(255, 55, 0, 255)},
+    {kMenuOptions, sf::Color(0, 255, 0, 255)},
 }};
 
 constexpr std::array<const char*, 3> kItemNames{{"Play", "Info", "Options"}};
@@ -40,10 +41,10 @@ sf::Vector2f centreOf(const sf::FloatRect& bounds) {
 
 }  // namespace
 
-int menuScreen::result = 0;
+int menuScreen::result = kResultNotRun;
 
 menuScreen::menuScreen() {
-    result = 0;
+    result = kResultNotRun;
     m_path = kOptionsPath;
     const workingSettings working = loadWorkingSettings(m_settings, m_path, {15, 15, 1});
     m_musicVolume = working.musicVolume;
@@ -58,27 +59,18 @@ menuScreen::menuScreen() {
     m_transitionSound.setVolume(workingVolume(m_effectsVolume));
 }
 
-void menuScreen::run(sf::RenderWindow& window) {
-    if (!start(window)) return;
-    systemClock frameClock;
-    runFrames(window, *this, frameClock);
-    m_music.stop();
-    m_selectSound.stop();
-}
-
-bool menuScreen::start(sf::RenderWindow& window) {
+void menuScreen::prepare(sf::RenderWindow& /*window*/) {
     const sf::VideoMode desktop = desktopMode();
     m_screenScale = desktop.width / 800.f;
     m_desktopWidth = static_cast<float>(desktop.width);
     m_desktopHeight = static_cast<float>(desktop.height);
     printLine(m_desktopWidth);
     printLine(m_desktopHeight);
+}
+
+void menuScreen::setUp(sf::RenderWindow& window) {
     const float scale = m_screenScale;
 
-    window.setKeyRepeatEnabled(false);
-    window.setFramerateLimit(60);
-    if (result != 0) return false;
-    result = 1;
     m_transitionSound.play();
 
     if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf.");
@@ -136,17 +128,21 @@ bool menuScreen::start(sf::RenderWindow& window) {
     m_hoverCount = 0;
     m_boundCount = 0;
     m_selection = 0;
-    return true;
+}
+
+void menuScreen::afterFrames() {
+    m_music.stop();
+    m_selectSound.stop();
 }
 
 bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
     if (event.type == sf::Event::Closed) {
-        result = 5;
+        result = kMenuQuit;
         return false;
     }
     if (event.type == sf::Event::KeyPressed) {
         switch (event.key.code) {
-            case sf::Keyboard::Escape: result = 5; return false;
+            case sf::Keyboard::Escape: result = kMenuQuit; return false;
             case sf::Keyboard::Return: return false;  // the result the last step left stands
             case sf::Keyboard::Up:
                 if (m_selection > 0) {

@@ -31,11 +31,6 @@ public:
     // Loads the settings and the transition sound.
     menuScreen();
 
-    // Runs the menu until a choice is made.
-    void run(sf::RenderWindow& window);
-
-    // Everything run does before its frames; false when the menu must not run (result not 0).
-    bool start(sf::RenderWindow& window);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
@@ -47,6 +42,12 @@ public:
     const sf::RectangleShape& veil() const { return m_veil; }
     const sf::Sound& selectSound() const { return m_selectSound; }
     const sf::Sound& transitionSound() const { return m_transitionSound; }
+
+protected:
+    int& resultSlot() override { return result; }
+    void prepare(sf::RenderWindow& window) override;  // prints the desktop's size
+    void setUp(sf::RenderWindow& window) override;
+    void afterFrames() override;
 
 private:
     void playSelect() { m_selectSound.play(); }

@@ -3,6 +3,7 @@
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/platform.hpp"
+#include "app/screenResults.hpp"
 #include "app/volume.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
@@ -54,10 +55,10 @@ void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getGlobalBounds().wi
 
 }  // namespace
 
-int optionsScreen::result = 0;
+int optionsScreen::result = kResultNotRun;
 
 optionsScreen::optionsScreen() {
-    result = 0;
+    result = kResultNotRun;
     m_path = kOptionsPath;
     if (opstruct::loadOptions(m_settings, m_path.c_str())) {
         reportInfo(std::to_string(m_settings.m_volume));
@@ -77,17 +78,8 @@ optionsScreen::optionsScreen() {
     m_transitionSound.setVolume(audibleVolume(m_effectsVolume * 5.f));
 }
 
-void optionsScreen::run(sf::RenderWindow& window) {
-    if (!start(window)) return;
-    systemClock frameClock;
-    runFrames(window, *this, frameClock);
-}
-
-bool optionsScreen::start(sf::RenderWindow& window) {
+void optionsScreen::setUp(sf::RenderWindow& window) {
     const float scale = desktopMode().width / 800.f;
-    window.setKeyRepeatEnabled(false);
-    window.setFramerateLimit(60);
-    if (result != 0) return false;
     m_transitionSound.play();
 
     const sf::Vector2f size(window.getSize());
@@ -111,7 +103,6 @@ bool optionsScreen::start(sf::RenderWindow& window) {
     m_backdrop.setPosition(0.f, 0.f);
     m_starfield.emplace(window, 0, scale);
     m_hexgrid.emplace(window, 0, scale);
-    result = 1;
 
     m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
     m_rows[effectsRow]->m_value = rowStart(m_effectsVolume);
@@ -134,14 +125,13 @@ bool optionsScreen::start(sf::RenderWindow& window) {
     if (hasMusic) m_music.play();
 
     m_selectedRow = volumeRow;
-    return true;
 }
 
 void optionsScreen::leave() {
     // A save that fails keeps the old file and reports itself; the player still gets back to
     // the menu.
     opstruct::saveOptions(m_settings, m_path.c_str());
-    result = 2;
+    result = kBackToMenu;
     m_music.stop();
     m_selectSound.stop();
 }

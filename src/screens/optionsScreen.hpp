@@ -31,10 +31,6 @@ public:
     // Loads the settings and the transition sound.
     optionsScreen();
 
-    // Runs the screen until the player leaves, then saves.
-    void run(sf::RenderWindow& window);
-    // Everything run does before its frames; false when the screen must not run (result not 0).
-    bool start(sf::RenderWindow& window);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
@@ -65,6 +61,10 @@ public:
     sf::Sound m_selectSound;
     sf::Music m_music;
     std::size_t m_selectedRow = 0;
+
+protected:
+    int& resultSlot() override { return result; }
+    void setUp(sf::RenderWindow& window) override;
 
 private:
     void leave();

@@ -36,6 +36,18 @@ public:
         return true;
     }
     void render(sf::RenderWindow&) override { calls.push_back("render"); }
+
+    int result = 0;
+    bool repeatsKeys = false;
+
+protected:
+    int& resultSlot() override { return result; }
+    void prepare(sf::RenderWindow&) override { calls.push_back("prepare"); }
+    bool keepsKeyRepeat() const override { return repeatsKeys; }
+    void setUp(sf::RenderWindow&) override {
+        EXPECT_EQ(result, 1);  // already marked running
+        calls.push_back("setUp");
+    }
 };
 
 eventSource from(std::deque<sf::Event>& queue) {
@@ -83,6 +95,24 @@ TEST(frameLoop, anEndingHookSkipsTheRestOfTheFrame) {
     screen.stepsUntilEnd = 2;
     EXPECT_FALSE(pumpFrame(korvane::testing::testWindow(), screen, clock, accumulator, from(events)));
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"event", "begin", "step", "step"}));
+}
+
+TEST(frameLoop, aScreenSetsItselfUpOnlyOnItsFirstStart) {
+    sf::RenderWindow& window = korvane::testing::testWindow();
+    recordingScreen screen;
+    window.setFramerateLimit(0);
+    EXPECT_TRUE(screen.start(window));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"prepare", "setUp"}));
+    EXPECT_EQ(screen.result, 1);
+
+    // Once it has run, another start reads the desktop again but builds nothing.
+    screen.calls.clear();
+    screen.result = 2;
+    EXPECT_FALSE(screen.start(window));
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"prepare"});
+    EXPECT_EQ(screen.result, 2);
+    screen.run(window);  // returns at once: no frame
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"prepare", "prepare"}));
 }
 
 }  // namespace
