@@ -1,6 +1,7 @@
 #include "gui/button.hpp"
 
 #include "app/platform.hpp"
+#include "gui/rgba.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <SFML/Window/Mouse.hpp>
@@ -11,11 +12,6 @@
 namespace gui {
 
 namespace {
-
-struct rgba {
-    std::uint8_t r, g, b, a;
-    sf::Color colour() const { return sf::Color(r, g, b, a); }
-};
 
 struct colourScheme {
     rgba idleFill, hoverFill, pressFill, outline;

@@ -1,6 +1,6 @@
 #include "gui/polygon.hpp"
 
-namespace korvane::gui {
+namespace gui {
 
 thor::ConcaveShape filledPolygon(const std::vector<sf::Vector2f>& points, sf::Color fill) {
     thor::ConcaveShape shape;
@@ -10,4 +10,4 @@ thor::ConcaveShape filledPolygon(const std::vector<sf::Vector2f>& points, sf::Co
     return shape;
 }
 
-}  // namespace korvane::gui
+}  // namespace gui

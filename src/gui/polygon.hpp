@@ -9,9 +9,9 @@
 
 #include <vector>
 
-namespace korvane::gui {
+namespace gui {
 
 // The polygon through `points` in their order, filled with `fill`, at position zero.
 thor::ConcaveShape filledPolygon(const std::vector<sf::Vector2f>& points, sf::Color fill);
 
-}  // namespace korvane::gui
+}  // namespace gui

@@ -84,9 +84,8 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     m_glowBar.setPosition(m_boss.getPosition().x, 0.95f * m_boss.getPosition().y);
 
     m_starfield.emplace(window, 0, scale);
-    m_colourTimer = sf::Time::Zero;
+    m_colour.set();
     m_totalTimer = sf::Time::Zero;
-    m_pulseDirection = 1;
 }
 
 void closingScreen::afterFrames() {
@@ -106,19 +105,14 @@ bool closingScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
 bool closingScreen::step(sf::RenderWindow& window, sf::Time dt) {
     m_totalTimer += dt;
     m_starfield->update(window, dt);
-    if (m_colourTimer > kColourHalfCycle) {
-        m_colourTimer = sf::Time::Zero;
-        m_pulseDirection = -m_pulseDirection;
-    } else {
-        m_colourTimer += dt;
-    }
+    m_colour.advance(dt, kColourHalfCycle);
 
     // On the one step just past the half cycle the curve overshoots 255; the colours hold.
-    const float v = easeSineIn(m_colourTimer.asSeconds(), 0.f, 255.f, kColourHalfCycle.asSeconds());
+    const float v = easeSineIn(m_colour.time().asSeconds(), 0.f, 255.f, kColourHalfCycle.asSeconds());
     if (v < 255.f) {
         const auto t = static_cast<sf::Uint8>(static_cast<int>(v) & 0xFF);
         const auto rest = static_cast<sf::Uint8>(255 - t);
-        if (m_pulseDirection > 0) {
+        if (m_colour.sign() > 0) {
             m_caption.setFillColor(sf::Color(255, rest, rest, 255));
             m_glowBar.setFillColor(sf::Color(255, t, 0, rest));
         } else {

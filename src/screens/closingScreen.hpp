@@ -7,6 +7,7 @@
 #include "app/screenResults.hpp"
 #include "app/settings.hpp"
 #include "effects/starfield.hpp"
+#include "effects/swingTimer.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -55,9 +56,8 @@ public:
     sf::Sprite m_boss;
     sf::RectangleShape m_glowBar;
     std::optional<starfield> m_starfield;
-    sf::Time m_colourTimer;
     sf::Time m_totalTimer;
-    int m_pulseDirection = 1;  // +1: caption to red, bar fading out; -1: back again
+    swingTimer m_colour;  // sign +1: caption to red, bar fading out; -1: back again
 
 protected:
     int& resultSlot() override { return result; }

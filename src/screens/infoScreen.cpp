@@ -6,18 +6,18 @@
 #include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
+#include "gui/polygon.hpp"
+#include "gui/rgba.hpp"
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace korvane {
 
 namespace {
 
-struct rgba {
-    std::uint8_t r, g, b, a;
-    sf::Color colour() const { return sf::Color(r, g, b, a); }
-};
+using gui::rgba;
 
 struct tabPage {
     const char* name;
@@ -151,10 +151,10 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     for (std::size_t i = 0; i < kPolygonCount; ++i) {
         const polygonPlan& plan = kPolygons[i];
-        m_polygons[i].setPointCount(plan.pointCount);
+        std::vector<sf::Vector2f> points;
         for (std::size_t p = 0; p < plan.pointCount; ++p)
-            m_polygons[i].setPoint(p, {plan.points[p].x * size.x, plan.points[p].y * size.y});
-        m_polygons[i].setFillColor(plan.fill.colour());
+            points.emplace_back(plan.points[p].x * size.x, plan.points[p].y * size.y);
+        m_polygons[i] = gui::filledPolygon(points, plan.fill.colour());
     }
 
     m_body.setPosition(size.x / 6.5f + 15.f * s, size.y / 5.f + 25.f * s);

@@ -123,8 +123,8 @@ void menuScreen::setUp(sf::RenderWindow& window) {
     m_music.setLoop(true);
     if (hasMusic) m_music.play();
 
-    m_fadeTimer = m_slideTimer = m_pulseTimer = sf::Time::Zero;
-    m_pulseDirection = 1;
+    m_fadeTimer = m_slideTimer = sf::Time::Zero;
+    m_pulse.set();
     m_hoverCount = 0;
     m_boundCount = 0;
     m_selection = 0;
@@ -133,6 +133,22 @@ void menuScreen::setUp(sf::RenderWindow& window) {
 void menuScreen::afterFrames() {
     m_music.stop();
     m_selectSound.stop();
+}
+
+void menuScreen::moveSelection(int by) {
+    const int last = static_cast<int>(m_items.size()) - 1;
+    const int target = static_cast<int>(m_selection) + by;
+    if (target >= 0 && target <= last) {
+        m_selection = static_cast<unsigned>(target);
+        m_boundCount = 0;
+        reportInfo("bound count : 0");
+        playSelect();
+    } else {
+        // A press past the first or the last item only counts how often the bound was hit.
+        ++m_boundCount;
+        reportInfo("bound count : " + std::to_string(m_boundCount));
+        m_selection = std::min(m_selection, static_cast<unsigned>(last));
+    }
 }
 
 bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
@@ -144,29 +160,8 @@ bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
         switch (event.key.code) {
             case sf::Keyboard::Escape: result = kMenuQuit; return false;
             case sf::Keyboard::Return: return false;  // the result the last step left stands
-            case sf::Keyboard::Up:
-                if (m_selection > 0) {
-                    --m_selection;
-                    m_boundCount = 0;
-                    reportInfo("bound count : 0");
-                    playSelect();
-                } else {
-                    ++m_boundCount;
-                    reportInfo("bound count : " + std::to_string(m_boundCount));
-                }
-                break;
-            case sf::Keyboard::Down:
-                if (m_selection <= 1) {
-                    ++m_selection;
-                    m_boundCount = 0;
-                    reportInfo("bound count : 0");
-                    playSelect();
-                } else {
-                    ++m_boundCount;
-                    reportInfo("bound count : " + std::to_string(m_boundCount));
-                    m_selection = 2;
-                }
-                break;
+            case sf::Keyboard::Up: moveSelection(-1); break;
+            case sf::Keyboard::Down: moveSelection(+1); break;
             default: break;
         }
     }
@@ -202,13 +197,8 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
     if (!(m_fadeTimer > oneSecond)) return true;
 
     m_slideTimer += dt;
-    if (m_pulseTimer > sf::seconds(3.f)) {
-        m_pulseTimer = sf::Time::Zero;
-        m_pulseDirection = -m_pulseDirection;
-    } else {
-        m_pulseTimer += dt;
-    }
-    const float pulse = easeSineIn(m_pulseTimer.asSeconds(), 0.f, 255.f, 2.f);
+    m_pulse.advance(dt, sf::seconds(3.f));
+    const float pulse = easeSineIn(m_pulse.time().asSeconds(), 0.f, 255.f, 2.f);
 
     if (m_slideTimer < oneSecond) {
         const float slide = easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * m_desktopWidth * m_screenScale;
@@ -223,7 +213,7 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
 
     // The title turns yellow and back; it holds its colour once the curve passes 255.
     if (pulse < 255.f) {
-        const float blue = m_pulseDirection == 1 ? 255.f - pulse : pulse;
+        const float blue = m_pulse.sign() == 1 ? 255.f - pulse : pulse;
         m_title.setColor(sf::Color(255, 255, static_cast<sf::Uint8>(static_cast<int>(blue)), 255));
     }
     return true;

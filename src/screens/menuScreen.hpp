@@ -5,6 +5,7 @@
 #include "app/frameLoop.hpp"
 #include "app/settings.hpp"
 #include "effects/hexgrid.hpp"
+#include "effects/swingTimer.hpp"
 #include "effects/starfield.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -51,6 +52,8 @@ protected:
 
 private:
     void playSelect() { m_selectSound.play(); }
+    // Up (-1) or Down (+1).
+    void moveSelection(int by);
 
     opstruct m_settings;
     std::string m_path;
@@ -77,8 +80,7 @@ private:
     sf::Music m_music;
     sf::Time m_fadeTimer;
     sf::Time m_slideTimer;
-    sf::Time m_pulseTimer;
-    int m_pulseDirection = 1;  // 1: the title turns yellow, -1: back to white
+    swingTimer m_pulse;  // sign +1: the title turns yellow, -1: back to white
     int m_hoverCount = 0;      // events in a row with the pointer over an item
     int m_boundCount = 0;      // presses in a row against the end of the list
     unsigned m_selection = 0;  // 0 Play, 1 Info, 2 Options

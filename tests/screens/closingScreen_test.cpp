@@ -91,12 +91,12 @@ TEST_P(ClosingScreenTest, CaptionAndBarPulseEveryTwoSeconds) {
     EXPECT_LT(barAt120.a, 5);
 
     ASSERT_TRUE(frames(1));  // step 121: the timer reads 2.016586 s and the colours hold
-    EXPECT_EQ(screen.m_colourTimer, sf::microseconds(2016586));
+    EXPECT_EQ(screen.m_colour.time(), sf::microseconds(2016586));
     EXPECT_EQ(screen.m_caption.getFillColor(), captionAt120);
     EXPECT_EQ(screen.m_glowBar.getFillColor(), barAt120);
 
     ASSERT_TRUE(frames(1));  // step 122: reset and reversed
-    EXPECT_EQ(screen.m_pulseDirection, -1);
+    EXPECT_EQ(screen.m_colour.sign(), -1);
     EXPECT_EQ(screen.m_caption.getFillColor(), sf::Color(255, 0, 0, 255));
     EXPECT_EQ(screen.m_glowBar.getFillColor(), sf::Color(255, 255, 0, 0));
 }
