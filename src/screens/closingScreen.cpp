@@ -41,11 +41,11 @@ const sf::Time kShowTime = sf::seconds(10.f);
 
 closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(kind) {
     result = 0;
-    // The fallbacks are the options screen's slider units, used here as they stand.
-    const workingSettings working = loadWorkingSettings(m_settings, m_path, {3, 5, 1});
-    m_musicVolume = working.musicVolume;
-    m_effectsVolume = working.effectsVolume;
-    m_difficultyLevel = working.difficulty;
+    const settingsReader reader = m_kind == closingKind::victory ? settingsReader::victory : settingsReader::defeat;
+    const workingSettings working = loadWorkingSettings(reader, m_settings, m_path);
+    m_musicVolume = static_cast<unsigned>(working.musicVolume);
+    m_effectsVolume = static_cast<unsigned>(working.effectsVolume);
+    m_difficultyLevel = static_cast<unsigned>(working.difficulty);
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) {
         const closingSound& sound = style.sounds[i];

@@ -45,13 +45,10 @@ int menuScreen::result = 0;
 menuScreen::menuScreen() {
     result = 0;
     m_path = kOptionsPath;
-    const workingSettings working = loadWorkingSettings(m_settings, m_path, {15, 15, 1});
-    m_musicVolume = working.musicVolume;
-    m_effectsVolume = working.effectsVolume;
-    m_difficultyLevel = working.difficulty;
-    printLine(m_musicVolume);
-    printLine(m_effectsVolume);
-    printLine(m_difficultyLevel);
+    const workingSettings working = loadWorkingSettings(settingsReader::menu, m_settings, m_path);
+    m_musicVolume = static_cast<unsigned>(working.musicVolume);
+    m_effectsVolume = static_cast<unsigned>(working.effectsVolume);
+    m_difficultyLevel = static_cast<unsigned>(working.difficulty);
 
     if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
