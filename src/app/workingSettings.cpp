@@ -34,9 +34,7 @@ void printUnsigned(int value) { reportInfo(std::to_string(static_cast<unsigned>(
 
 }  // namespace
 
-const settingsLoading& settingsLoadingFor(settingsReader screen) {
-    return kLoading[static_cast<std::size_t>(screen)];
-}
+const settingsLoading& settingsLoadingFor(settingsReader screen) { return kLoading[static_cast<std::size_t>(screen)]; }
 
 workingSettings loadWorkingSettings(settingsReader screen, opstruct& record, const std::string& path) {
     const settingsLoading& row = settingsLoadingFor(screen);

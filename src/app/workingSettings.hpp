@@ -43,6 +43,17 @@ const settingsLoading& settingsLoadingFor(settingsReader screen);
 // fallback into it.
 workingSettings loadWorkingSettings(settingsReader screen, opstruct& record, const std::string& path);
 
+// The same, with the working copy stored in a screen's own three values: unsigned in the menu,
+// info, victory and defeat screens, int in the options screen.
+template <class Number>
+void loadWorkingSettings(settingsReader screen, opstruct& record, const std::string& path, Number& musicVolume,
+                         Number& effectsVolume, Number& difficulty) {
+    const workingSettings working = loadWorkingSettings(screen, record, path);
+    musicVolume = static_cast<Number>(working.musicVolume);
+    effectsVolume = static_cast<Number>(working.effectsVolume);
+    difficulty = static_cast<Number>(working.difficulty);
+}
+
 // A working volume is kept unsigned by most screens, so a negative volume from a hand-edited
 // file has wrapped round; read it back as the number in the file, so that it means silence,
 // not full blast.

@@ -42,10 +42,7 @@ const sf::Time kShowTime = sf::seconds(10.f);
 closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(kind) {
     result = 0;
     const settingsReader reader = m_kind == closingKind::victory ? settingsReader::victory : settingsReader::defeat;
-    const workingSettings working = loadWorkingSettings(reader, m_settings, m_path);
-    m_musicVolume = static_cast<unsigned>(working.musicVolume);
-    m_effectsVolume = static_cast<unsigned>(working.effectsVolume);
-    m_difficultyLevel = static_cast<unsigned>(working.difficulty);
+    loadWorkingSettings(reader, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) {
         const closingSound& sound = style.sounds[i];

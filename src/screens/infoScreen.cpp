@@ -103,10 +103,7 @@ int infoScreen::result = 0;
 
 infoScreen::infoScreen() : m_path(kOptionsPath) {
     result = 0;
-    const workingSettings working = loadWorkingSettings(settingsReader::info, m_settings, m_path);
-    m_musicVolume = static_cast<unsigned>(working.musicVolume);
-    m_effectsVolume = static_cast<unsigned>(working.effectsVolume);
-    m_difficultyLevel = static_cast<unsigned>(working.difficulty);
+    loadWorkingSettings(settingsReader::info, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
 
     if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);

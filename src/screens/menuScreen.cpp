@@ -45,10 +45,7 @@ int menuScreen::result = 0;
 menuScreen::menuScreen() {
     result = 0;
     m_path = kOptionsPath;
-    const workingSettings working = loadWorkingSettings(settingsReader::menu, m_settings, m_path);
-    m_musicVolume = static_cast<unsigned>(working.musicVolume);
-    m_effectsVolume = static_cast<unsigned>(working.effectsVolume);
-    m_difficultyLevel = static_cast<unsigned>(working.difficulty);
+    loadWorkingSettings(settingsReader::menu, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
 
     if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);

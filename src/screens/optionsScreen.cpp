@@ -60,10 +60,7 @@ int optionsScreen::result = 0;
 optionsScreen::optionsScreen() {
     result = 0;
     m_path = kOptionsPath;
-    const workingSettings working = loadWorkingSettings(settingsReader::options, m_settings, m_path);
-    m_musicVolume = working.musicVolume;
-    m_effectsVolume = working.effectsVolume;
-    m_difficultyLevel = working.difficulty;
+    loadWorkingSettings(settingsReader::options, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
     if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
     m_transitionSound.setVolume(audibleVolume(m_effectsVolume * 5.f));

@@ -36,9 +36,8 @@ TEST(gameFlow, aResultTheScreenDoesNotGiveRunsItAgain) {
         unsigned screen;
         int result;
     } cases[] = {
-        {kMenu, kResultRunning},   {kMenu, kMenuQuit + 1},     {kInfo, kResultRunning},
-        {kOptions, kResultNotRun}, {kLevel, kBackToMenu},      {kVictory, kResultRunning},
-        {kDefeat, kBackToMenu + 1},
+        {kMenu, kResultRunning}, {kMenu, kMenuQuit + 1},     {kInfo, kResultRunning},    {kOptions, kResultNotRun},
+        {kLevel, kBackToMenu},   {kVictory, kResultRunning}, {kDefeat, kBackToMenu + 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(nextScreen(c.screen, c.result), std::nullopt) << "screen " << c.screen << " result " << c.result;
@@ -52,9 +51,9 @@ TEST(screenTitles, nameEachScreenOnTheWayThroughAGame) {
         int result;
         const char* title;
     } steps[] = {
-        {kMenuInfo, "Info"},  {kBackToMenu, "Menu"},     {kMenuOptions, "Options"}, {kBackToMenu, "Menu"},
-        {kMenuPlay, "Level"}, {kLevelLeft, "Menu"},      {kMenuPlay, "Level"},      {kLevelWon, "You Win!"},
-        {kBackToMenu, "Menu"}, {kMenuPlay, "Level"},     {kLevelLost, "You Lose!"}, {kBackToMenu, "Menu"},
+        {kMenuInfo, "Info"},   {kBackToMenu, "Menu"}, {kMenuOptions, "Options"}, {kBackToMenu, "Menu"},
+        {kMenuPlay, "Level"},  {kLevelLeft, "Menu"},  {kMenuPlay, "Level"},      {kLevelWon, "You Win!"},
+        {kBackToMenu, "Menu"}, {kMenuPlay, "Level"},  {kLevelLost, "You Lose!"}, {kBackToMenu, "Menu"},
         {kMenuQuit, ""},
     };
     unsigned screen = kMenu;

@@ -71,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The menu and the info screen print the working copy after the loaded values, and
         // print it on failure too; it is unsigned, so a negative volume shows wrapped round.
-        loadingCase{"menuLoaded", settingsReader::menu, kOdd, {-7, 252, 2},
-                    {"-7", "252", "2", "4294967289", "252", "2"}, {}},
+        loadingCase{
+            "menuLoaded", settingsReader::menu, kOdd, {-7, 252, 2}, {"-7", "252", "2", "4294967289", "252", "2"}, {}},
         loadingCase{"menuMissing", settingsReader::menu, std::nullopt, {15, 15, 1}, {"15", "15", "1"}, {kMenuLine}},
-        loadingCase{"infoLoaded", settingsReader::info, kOdd, {-7, 252, 2},
-                    {"-7", "252", "2", "4294967289", "252", "2"}, {}},
+        loadingCase{
+            "infoLoaded", settingsReader::info, kOdd, {-7, 252, 2}, {"-7", "252", "2", "4294967289", "252", "2"}, {}},
         loadingCase{"infoMissing", settingsReader::info, std::nullopt, {15, 15, 1}, {"15", "15", "1"}, {kMenuLine}},
         // The options screen works in slider steps of five, rounding towards zero.
         loadingCase{"optionsLoaded", settingsReader::options, kOdd, {-1, 50, 2}, {"-7", "252", "2"}, {}},

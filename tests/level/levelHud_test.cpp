@@ -32,6 +32,8 @@ struct hudLayout {
     sf::Vector2f pausePanel, pauseCornerA, pauseCornerB;
 };
 
+// One desktop per block, its numbers in the order of hudLayout.
+// clang-format off
 const hudLayout kHudLayouts[] = {
     {"800x600", {800, 600}, {1.f, 1.f}, 1.f,
      {520.f, 10.f}, {10.f, 570.f}, {520.f, 570.f}, {10.f, 10.f}, {10.f, 546.f},
@@ -42,6 +44,7 @@ const hudLayout kHudLayouts[] = {
      {240.f, 12.f}, 972.f, 108.f, 1920.f, 1.2f, 1.2f,
      {960.f, 360.f}, {-57.142857f, 128.57143f}, {-105.26316f, 110.52632f}},
 };
+// clang-format on
 
 constexpr float kPlaces = 1e-3f;
 
