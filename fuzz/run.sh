@@ -16,7 +16,7 @@ out="${FUZZ_OUT:-build-fuzz}"
 sanitizers="${FUZZ_SANITIZERS:-address,undefined,float-cast-overflow}"
 mkdir -p "$out/corpus" "$out/seeds"
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,"$sanitizers" -fno-sanitize-recover=all -Isrc \
-  fuzz/options_fuzzer.cpp src/app/settings.cpp -lboost_serialization -o "$out/options_fuzzer"
+  fuzz/options_fuzzer.cpp src/app/settings.cpp src/app/atomicFile.cpp src/app/diagnostics.cpp -lboost_serialization -o "$out/options_fuzzer"
 
 python3 - "$out/seeds" fuzz/corpus/valid.xml <<'PY'
 import os, sys

@@ -1,19 +1,16 @@
 #include "app/settings.hpp"
 
+#include "app/atomicFile.hpp"
+#include "app/diagnostics.hpp"
+
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/nvp.hpp>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <locale>
+#include <optional>
 #include <sstream>
-#include <system_error>
 #include <vector>
 
 namespace korvane {
@@ -136,22 +133,12 @@ bool opstruct::loadOptions(opstruct& record, const char* path) {
 namespace {
 
 void reportSaveFailure(const std::string& reason) {
-    std::cerr << "Could not save options data to options.xml: " << reason << std::endl;
+    reportError("Could not save options data to options.xml: " + reason);
 }
 
 }  // namespace
 
 bool opstruct::saveOptions(const opstruct& record, const char* path) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code error;
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), error);
-        if (error) {
-            reportSaveFailure(error.message());
-            return false;
-        }
-    }
     // The archive is written in full before anything replaces the old file, so an
     // interrupted or failed save never leaves a truncated settings file behind.
     std::ostringstream text;
@@ -165,29 +152,8 @@ bool opstruct::saveOptions(const opstruct& record, const char* path) {
         reportSaveFailure(failure.what());
         return false;
     }
-
-    fs::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::out | std::ios::trunc);
-        if (!file) {
-            reportSaveFailure(std::strerror(errno));
-            return false;
-        }
-        file << text.str();
-        file.flush();
-        if (!file) {
-            reportSaveFailure("write failed");
-            file.close();
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        reportSaveFailure(error.message());
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    if (const std::optional<std::string> failure = replaceFileAtomically(path, text.str())) {
+        reportSaveFailure(*failure);
         return false;
     }
     return true;

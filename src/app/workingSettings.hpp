@@ -1,6 +1,7 @@
 #pragma once
-// What the menu, info, victory and defeat screens do with the settings file when they are built:
-// read it, echo the three values, and keep a working copy, or fall back to their own defaults.
+// How each screen takes its settings from the file when it is built: what working copy it keeps,
+// what it prints, the line it reports when the file cannot be read and the values it falls back
+// to. One table holds a row per screen; every screen calls loadWorkingSettings with its own.
 
 #include "app/settings.hpp"
 #include "app/volume.hpp"
@@ -9,19 +10,53 @@
 
 namespace korvane {
 
+// The screens that read the settings file in their constructors.
+enum class settingsReader { menu, info, options, victory, defeat, level };
+
+// The three working values: music volume, effects volume and difficulty.
 struct workingSettings {
-    unsigned musicVolume;
-    unsigned effectsVolume;
-    unsigned difficulty;
+    int musicVolume;
+    int effectsVolume;
+    int difficulty;
 };
 
-// Loads `record` from `path`. On success writes its three values to the standard output, one
-// per line, and returns them as the working copy; otherwise writes "Could not load options data
-// from options.xml" on the standard error stream and returns `fallback`.
-workingSettings loadWorkingSettings(opstruct& record, const std::string& path, const workingSettings& fallback);
+// One screen's way of loading the settings.
+struct settingsLoading {
+    settingsReader screen;
+    // The working volumes are the loaded ones divided by this (integer division): 1 keeps them,
+    // 5 turns them into the options screen's slider steps. The difficulty is kept as loaded.
+    int volumeDivisor;
+    // On success, the three loaded values go to the standard output, one per line.
+    bool printsLoaded;
+    // Then, loaded or not, the working copy again, one per line, read as unsigned numbers.
+    bool echoesWorkingCopy;
+    // The line on the standard error stream when the file cannot be read.
+    const char* failure;
+    // The working values when the file cannot be read.
+    workingSettings fallback;
+};
 
-// A working volume is unsigned, so a negative volume from a hand-edited file has wrapped round;
-// read it back as the number in the file, so that it means silence, not full blast.
+const settingsLoading& settingsLoadingFor(settingsReader screen);
+
+// Loads `record` from `path` the way `screen` does and returns its working copy. On failure the
+// record is left as the reader left it; the level, which keeps the record itself, takes the
+// fallback into it.
+workingSettings loadWorkingSettings(settingsReader screen, opstruct& record, const std::string& path);
+
+// The same, with the working copy stored in a screen's own three values: unsigned in the menu,
+// info, victory and defeat screens, int in the options screen.
+template <class Number>
+void loadWorkingSettings(settingsReader screen, opstruct& record, const std::string& path, Number& musicVolume,
+                         Number& effectsVolume, Number& difficulty) {
+    const workingSettings working = loadWorkingSettings(screen, record, path);
+    musicVolume = static_cast<Number>(working.musicVolume);
+    effectsVolume = static_cast<Number>(working.effectsVolume);
+    difficulty = static_cast<Number>(working.difficulty);
+}
+
+// A working volume is kept unsigned by most screens, so a negative volume from a hand-edited
+// file has wrapped round; read it back as the number in the file, so that it means silence,
+// not full blast.
 inline float workingVolume(unsigned volume, float share = 1.f) {
     return audibleVolume(static_cast<float>(static_cast<int>(volume)) * share);
 }

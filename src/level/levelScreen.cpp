@@ -1,7 +1,7 @@
 #include "level/levelScreen.hpp"
 
-#include "app/diagnostics.hpp"
 #include "app/platform.hpp"
+#include "app/workingSettings.hpp"
 #include "level/loadOrReport.hpp"
 #include "level/rules.hpp"
 #include "objects/imageFiles.hpp"
@@ -12,24 +12,11 @@ namespace korvane {
 
 int levelScreen::result = kResultNotRun;
 
-namespace {
-
-// What the level plays with when the settings file cannot be read: quiet music and effects,
-// and the "Easy as Pie" difficulty.
-constexpr int kFallbackVolume = 15;
-constexpr int kFallbackEffects = 15;
-constexpr int kFallbackDifficulty = 1;
-
-}  // namespace
-
 levelScreen::levelScreen(sf::RenderWindow& window, stepClock* fireClock) : m_input(fireClock) {
     result = kResultNotRun;
-    if (!opstruct::loadOptions(m_settings, kOptionsPath.c_str())) {
-        reportError("Could not load options.xml");
-        m_settings.m_volume = kFallbackVolume;
-        m_settings.m_effects = kFallbackEffects;
-        m_settings.m_difficulty = kFallbackDifficulty;
-    }
+    // The level plays with the record itself, so a failed load leaves the fallback in it.
+    const workingSettings working = loadWorkingSettings(settingsReader::level, m_settings, kOptionsPath);
+    m_settings = opstruct{working.musicVolume, working.effectsVolume, working.difficulty};
     loadOrReport(m_textFont, assets::captionFont);
     loadOrReport(m_hudFont, assets::hudFont);
     m_score.setLives(rules::livesForDifficulty(m_settings.m_difficulty));

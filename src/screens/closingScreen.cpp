@@ -42,11 +42,8 @@ const sf::Time kShowTime = sf::seconds(10.f);
 
 closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(kind) {
     result = kResultNotRun;
-    // The fallbacks are the options screen's slider units, used here as they stand.
-    const workingSettings working = loadWorkingSettings(m_settings, m_path, {3, 5, 1});
-    m_musicVolume = working.musicVolume;
-    m_effectsVolume = working.effectsVolume;
-    m_difficultyLevel = working.difficulty;
+    const settingsReader reader = m_kind == closingKind::victory ? settingsReader::victory : settingsReader::defeat;
+    loadWorkingSettings(reader, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) {
         const closingSound& sound = style.sounds[i];

@@ -98,21 +98,13 @@ const sf::Time kSlideTime = sf::seconds(1.f);
 const sf::Time kSpinBurst = sf::seconds(4.f);
 const sf::Time kWobbleTime = sf::seconds(2.f);
 
-void reportNumber(unsigned value) { reportInfo(std::to_string(value)); }
-
 }  // namespace
 
 int infoScreen::result = kResultNotRun;
 
 infoScreen::infoScreen() : m_path(kOptionsPath) {
     result = kResultNotRun;
-    const workingSettings working = loadWorkingSettings(m_settings, m_path, {15, 15, 1});
-    m_musicVolume = working.musicVolume;
-    m_effectsVolume = working.effectsVolume;
-    m_difficultyLevel = working.difficulty;
-    reportNumber(m_musicVolume);
-    reportNumber(m_effectsVolume);
-    reportNumber(m_difficultyLevel);
+    loadWorkingSettings(settingsReader::info, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
 
     if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);

@@ -46,13 +46,7 @@ int menuScreen::result = kResultNotRun;
 menuScreen::menuScreen() {
     result = kResultNotRun;
     m_path = kOptionsPath;
-    const workingSettings working = loadWorkingSettings(m_settings, m_path, {15, 15, 1});
-    m_musicVolume = working.musicVolume;
-    m_effectsVolume = working.effectsVolume;
-    m_difficultyLevel = working.difficulty;
-    printLine(m_musicVolume);
-    printLine(m_effectsVolume);
-    printLine(m_difficultyLevel);
+    loadWorkingSettings(settingsReader::menu, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
 
     if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);

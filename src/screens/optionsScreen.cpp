@@ -5,6 +5,7 @@
 #include "app/platform.hpp"
 #include "app/screenResults.hpp"
 #include "app/volume.hpp"
+#include "app/workingSettings.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <algorithm>
@@ -60,19 +61,7 @@ int optionsScreen::result = kResultNotRun;
 optionsScreen::optionsScreen() {
     result = kResultNotRun;
     m_path = kOptionsPath;
-    if (opstruct::loadOptions(m_settings, m_path.c_str())) {
-        reportInfo(std::to_string(m_settings.m_volume));
-        reportInfo(std::to_string(m_settings.m_effects));
-        reportInfo(std::to_string(m_settings.m_difficulty));
-        m_musicVolume = m_settings.m_volume / 5;
-        m_effectsVolume = m_settings.m_effects / 5;
-        m_difficultyLevel = m_settings.m_difficulty;
-    } else {
-        reportError("Could not load options data from options.xml");
-        m_musicVolume = 3;
-        m_effectsVolume = 5;
-        m_difficultyLevel = 1;
-    }
+    loadWorkingSettings(settingsReader::options, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
     if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
     m_transitionSound.setBuffer(m_transitionBuffer);
     m_transitionSound.setVolume(audibleVolume(m_effectsVolume * 5.f));

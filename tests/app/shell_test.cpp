@@ -1,5 +1,7 @@
 #include "app/shell.hpp"
 
+#include "app/screenResults.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,40 +11,59 @@ namespace {
 
 using namespace korvane;
 
-struct routeCase {
-    unsigned screen;
-    int result;
-    std::optional<unsigned> next;
-};
-
-class screenRoutes : public ::testing::TestWithParam<routeCase> {};
-
-TEST_P(screenRoutes, leadWhereTheResultSays) {
-    EXPECT_EQ(nextScreen(GetParam().screen, GetParam().result), GetParam().next)
-        << "screen " << GetParam().screen << " result " << GetParam().result;
+TEST(gameFlow, theMenuLeadsWhereItsButtonsSay) {
+    EXPECT_EQ(nextScreen(kMenu, kMenuPlay), kLevel);
+    EXPECT_EQ(nextScreen(kMenu, kMenuInfo), kInfo);
+    EXPECT_EQ(nextScreen(kMenu, kMenuOptions), kOptions);
+    EXPECT_EQ(nextScreen(kMenu, kMenuQuit), kQuit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    table, screenRoutes,
-    ::testing::Values(routeCase{kMenu, 2, kLevel}, routeCase{kMenu, 3, kInfo}, routeCase{kMenu, 4, kOptions},
-                      routeCase{kMenu, 5, kQuit}, routeCase{kInfo, 2, kMenu}, routeCase{kOptions, 2, kMenu},
-                      routeCase{kLevel, 5, kMenu}, routeCase{kLevel, 3, kDefeat}, routeCase{kLevel, 4, kVictory},
-                      routeCase{kVictory, 2, kMenu}, routeCase{kDefeat, 2, kMenu},
-                      // Results the table does not name run the same screen again.
-                      routeCase{kMenu, 1, std::nullopt}, routeCase{kMenu, 6, std::nullopt},
-                      routeCase{kInfo, 1, std::nullopt}, routeCase{kOptions, 0, std::nullopt},
-                      routeCase{kLevel, 2, std::nullopt}, routeCase{kVictory, 1, std::nullopt},
-                      routeCase{kDefeat, 3, std::nullopt}));
+TEST(gameFlow, theLevelEndsInVictoryDefeatOrBackAtTheMenu) {
+    EXPECT_EQ(nextScreen(kLevel, kLevelWon), kVictory);
+    EXPECT_EQ(nextScreen(kLevel, kLevelLost), kDefeat);
+    EXPECT_EQ(nextScreen(kLevel, kLevelLeft), kMenu);
+}
 
-TEST(screenTitles, nameEachScreen) {
+TEST(gameFlow, everyOtherScreenGoesBackToTheMenu) {
+    for (const unsigned screen : {kInfo, kOptions, kVictory, kDefeat})
+        EXPECT_EQ(nextScreen(screen, kBackToMenu), kMenu) << "screen " << screen;
+}
+
+// A screen that ends with a result it does not give (still running, never started, another
+// screen's) runs again.
+TEST(gameFlow, aResultTheScreenDoesNotGiveRunsItAgain) {
+    const struct {
+        unsigned screen;
+        int result;
+    } cases[] = {
+        {kMenu, kResultRunning}, {kMenu, kMenuQuit + 1},     {kInfo, kResultRunning},    {kOptions, kResultNotRun},
+        {kLevel, kBackToMenu},   {kVictory, kResultRunning}, {kDefeat, kBackToMenu + 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nextScreen(c.screen, c.result), std::nullopt) << "screen " << c.screen << " result " << c.result;
+}
+
+// One player's way through the game from the menu, with the window title at each screen.
+TEST(screenTitles, nameEachScreenOnTheWayThroughAGame) {
     EXPECT_STREQ(screenTitle(kIntro), "Intro");
     EXPECT_STREQ(screenTitle(kMenu), "Menu");
-    EXPECT_STREQ(screenTitle(kInfo), "Info");
-    EXPECT_STREQ(screenTitle(kOptions), "Options");
-    EXPECT_STREQ(screenTitle(kLevel), "Level");
-    EXPECT_STREQ(screenTitle(kVictory), "You Win!");
-    EXPECT_STREQ(screenTitle(kDefeat), "You Lose!");
-    EXPECT_STREQ(screenTitle(kQuit), "");
+    const struct {
+        int result;
+        const char* title;
+    } steps[] = {
+        {kMenuInfo, "Info"},   {kBackToMenu, "Menu"}, {kMenuOptions, "Options"}, {kBackToMenu, "Menu"},
+        {kMenuPlay, "Level"},  {kLevelLeft, "Menu"},  {kMenuPlay, "Level"},      {kLevelWon, "You Win!"},
+        {kBackToMenu, "Menu"}, {kMenuPlay, "Level"},  {kLevelLost, "You Lose!"}, {kBackToMenu, "Menu"},
+        {kMenuQuit, ""},
+    };
+    unsigned screen = kMenu;
+    for (const auto& step : steps) {
+        const std::optional<unsigned> next = nextScreen(screen, step.result);
+        ASSERT_TRUE(next.has_value()) << "screen " << screen << " result " << step.result;
+        screen = *next;
+        EXPECT_STREQ(screenTitle(screen), step.title) << "screen " << screen;
+    }
+    EXPECT_EQ(screen, kQuit);
 }
 
 TEST(gameEntry, anEscapingExceptionIsReportedAsAFailure) {

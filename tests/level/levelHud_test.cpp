@@ -15,78 +15,111 @@
 namespace korvane::testing {
 namespace {
 
-sf::Vector2f rightOf(const sf::Text& label) {
-    return {label.getPosition().x + label.getGlobalBounds().width, label.getPosition().y};
+// Where the HUD's parts land on one desktop, worked out by hand from its layout: the labels and
+// bars scale with the width (x scale 1 at 800 x 600, 2.4 at 1920 x 1080), the bottom rows sit
+// at fixed shares of the height, and the pause overlay is 400 x 200 scaled, in the middle of
+// the 800 x 600 window the level draws into.
+struct hudLayout {
+    const char* name;
+    sf::Vector2u desktop;
+    sf::Vector2f scale;
+    float textScale;
+    sf::Vector2f scoreLabel, livesLabel, timeText, lifeLabel, bossLabel;
+    sf::Vector2f lifeBarSize;
+    float groundY, panelHeight, width;
+    float iconScale;
+    float labelShareBeforeIcons;  // the icons start after this share of the "Lives: " label's width
+    sf::Vector2f pausePanel, pauseCornerA, pauseCornerB;
+};
+
+// One desktop per block, its numbers in the order of hudLayout.
+// clang-format off
+const hudLayout kHudLayouts[] = {
+    {"800x600", {800, 600}, {1.f, 1.f}, 1.f,
+     {520.f, 10.f}, {10.f, 570.f}, {520.f, 570.f}, {10.f, 10.f}, {10.f, 546.f},
+     {100.f, 5.f}, 540.f, 60.f, 800.f, 0.5f, 0.5f,
+     {400.f, 200.f}, {209.52381f, 204.76190f}, {189.47368f, 194.73684f}},
+    {"1920x1080", {1920, 1080}, {2.4f, 1.8f}, 2.4f,
+     {1248.f, 24.f}, {24.f, 1026.f}, {1248.f, 1026.f}, {24.f, 24.f}, {24.f, 982.8f},
+     {240.f, 12.f}, 972.f, 108.f, 1920.f, 1.2f, 1.2f,
+     {960.f, 360.f}, {-57.142857f, 128.57143f}, {-105.26316f, 110.52632f}},
+};
+// clang-format on
+
+constexpr float kPlaces = 1e-3f;
+
+void expectNear(sf::Vector2f actual, sf::Vector2f expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, kPlaces) << what;
+    EXPECT_NEAR(actual.y, expected.y, kPlaces) << what;
 }
 
-class LevelHud : public ::testing::TestWithParam<sf::Vector2u> {};
+// A value or bar starts where its label's text ends, on the label's line.
+void expectJustAfter(sf::Vector2f actual, const sf::Text& label, sf::Vector2f labelPlace, const char* what) {
+    expectNear(actual, {labelPlace.x + label.getGlobalBounds().width, labelPlace.y}, what);
+}
+
+class LevelHud : public ::testing::TestWithParam<hudLayout> {};
 
 TEST_P(LevelHud, LaysItselfOutByTheScreenSize) {
-    const sf::Vector2u desktop = GetParam();
-    levelRig rig(levelSettings{}, desktop);
+    const hudLayout& at = GetParam();
+    levelRig rig(levelSettings{}, at.desktop);
     ASSERT_TRUE(rig.start());
-    const levelScreen& level = *rig.level;
-    const float w = static_cast<float>(desktop.x);
-    const float h = static_cast<float>(desktop.y);
-    const float s = w / 800.f;  // both sizes keep the 4:3 shape
-    // The overlay is centred in the window the level draws into.
-    const sf::Vector2f centre(0.5f * static_cast<float>(rig.window.getSize().x),
-                              0.5f * static_cast<float>(rig.window.getSize().y));
+    const levelHud& hud = rig.level->hud();
+    const sf::Vector2f centre(400.f, 300.f);
 
-    EXPECT_EQ(level.scale(), sf::Vector2f(s, s));
-    EXPECT_EQ(level.hud().scoreLabel().getPosition(), sf::Vector2f(0.65f * w, 10.f * s));
-    EXPECT_EQ(level.hud().scoreText().getPosition(), rightOf(level.hud().scoreLabel()));
-    EXPECT_EQ(level.hud().livesLabel().getPosition(), sf::Vector2f(10.f * s, 0.95f * h));
-    EXPECT_EQ(level.hud().timeText().getPosition(), sf::Vector2f(0.65f * w, 0.95f * h));
-    EXPECT_EQ(level.hud().lifeLabel().getPosition(), sf::Vector2f(10.f * s, 10.f * s));
-    EXPECT_EQ(level.hud().bossLabel().getPosition(), sf::Vector2f(10.f * s, 0.91f * h));
-    for (const sf::Text* label : {&level.hud().scoreLabel(), &level.hud().livesLabel(), &level.hud().lifeLabel(), &level.hud().bossLabel()}) {
-        EXPECT_EQ(label->getScale(), sf::Vector2f(s, s));
+    expectNear(rig.level->scale(), at.scale, "level scale");
+    expectNear(hud.scoreLabel().getPosition(), at.scoreLabel, "score label");
+    expectJustAfter(hud.scoreText().getPosition(), hud.scoreLabel(), at.scoreLabel, "score");
+    expectNear(hud.livesLabel().getPosition(), at.livesLabel, "lives label");
+    expectNear(hud.timeText().getPosition(), at.timeText, "time");
+    expectNear(hud.lifeLabel().getPosition(), at.lifeLabel, "life label");
+    expectNear(hud.bossLabel().getPosition(), at.bossLabel, "boss label");
+    for (const sf::Text* label : {&hud.scoreLabel(), &hud.livesLabel(), &hud.lifeLabel(), &hud.bossLabel()}) {
+        expectNear(label->getScale(), {at.textScale, at.textScale}, "label scale");
         EXPECT_EQ(label->getCharacterSize(), 16u);
         EXPECT_EQ(label->getFillColor(), sf::Color(255, 255, 255, 200));
     }
-    EXPECT_EQ(level.hud().scoreText().getFillColor(), sf::Color(0, 200, 0, 200));
+    EXPECT_EQ(hud.scoreText().getFillColor(), sf::Color(0, 200, 0, 200));
 
-    EXPECT_EQ(level.hud().lifeBar().getPosition(), rightOf(level.hud().lifeLabel()));
-    EXPECT_EQ(level.hud().lifeBar().getSize(), sf::Vector2f(100.f * s, 5.f * s));
-    EXPECT_EQ(level.hud().lifeBar().getScale(), sf::Vector2f(s, s));
-    EXPECT_EQ(level.hud().lifeBar().getFillColor(), sf::Color(0, 255, 0, 100));
-    EXPECT_EQ(level.hud().bossBar().getPosition(), rightOf(level.hud().bossLabel()));
-    EXPECT_EQ(level.hud().bossBar().getFillColor(), sf::Color(200, 0, 0, 100));
-    EXPECT_EQ(level.hud().groundLine().getPosition(), sf::Vector2f(0.f, 0.9f * h));
-    EXPECT_EQ(level.hud().groundLine().getSize(), sf::Vector2f(w, 1.f));
-    EXPECT_EQ(level.hud().panel().getPosition(), sf::Vector2f(0.f, 0.9f * h));
-    EXPECT_FLOAT_EQ(level.hud().panel().getSize().y, h - 0.9f * h);
+    expectJustAfter(hud.lifeBar().getPosition(), hud.lifeLabel(), at.lifeLabel, "life bar");
+    expectNear(hud.lifeBar().getSize(), at.lifeBarSize, "life bar size");
+    expectNear(hud.lifeBar().getScale(), {at.textScale, at.textScale}, "life bar scale");
+    EXPECT_EQ(hud.lifeBar().getFillColor(), sf::Color(0, 255, 0, 100));
+    expectJustAfter(hud.bossBar().getPosition(), hud.bossLabel(), at.bossLabel, "boss bar");
+    EXPECT_EQ(hud.bossBar().getFillColor(), sf::Color(200, 0, 0, 100));
+    expectNear(hud.groundLine().getPosition(), {0.f, at.groundY}, "ground line");
+    expectNear(hud.groundLine().getSize(), {at.width, 1.f}, "ground line size");
+    expectNear(hud.panel().getPosition(), {0.f, at.groundY}, "panel");
+    EXPECT_NEAR(hud.panel().getSize().y, at.panelHeight, kPlaces);
 
     // Two spare-life icons beside "Lives: ", a ship's width apart.
-    ASSERT_EQ(level.hud().lifeIcons().size(), 2u);
-    const float iconWidth = level.hud().lifeIcon().getGlobalBounds().width;
-    const float labelWidth = level.hud().livesLabel().getGlobalBounds().width;
+    ASSERT_EQ(hud.lifeIcons().size(), 2u);
+    const float iconWidth = hud.lifeIcon().getGlobalBounds().width;
+    const float labelWidth = hud.livesLabel().getGlobalBounds().width;
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(level.hud().lifeIcons()[i].getPosition(),
-                  sf::Vector2f(static_cast<float>(i + 1) * iconWidth + 0.5f * s * labelWidth, 0.95f * h));
-        EXPECT_EQ(level.hud().lifeIcons()[i].getScale(), sf::Vector2f(0.5f * s, 0.5f * s));
+        const float x = static_cast<float>(i + 1) * iconWidth + at.labelShareBeforeIcons * labelWidth;
+        expectNear(hud.lifeIcons()[i].getPosition(), {x, at.livesLabel.y}, "life icon");
+        expectNear(hud.lifeIcons()[i].getScale(), {at.iconScale, at.iconScale}, "life icon scale");
     }
 
-    const sf::Vector2f panel(400.f * s, 200.f * s);
-    EXPECT_EQ(level.hud().pausePanel().getSize(), panel);
-    EXPECT_EQ(level.hud().pausePanel().getOrigin(), 0.5f * panel);
-    EXPECT_EQ(level.hud().pausePanel().getPosition(), centre);
-    EXPECT_EQ(level.hud().pausedText().getPosition(), centre);
-    EXPECT_EQ(level.hud().pausedText().getCharacterSize(), 128u);
-    EXPECT_EQ(std::string(level.hud().pausedText().getString()), "-PAUSED-");
-    EXPECT_EQ(level.hud().pauseCornerA().getPointCount(), 4u);
-    EXPECT_EQ(level.hud().pauseCornerA().getPoint(0), panel);
-    EXPECT_EQ(level.hud().pauseCornerA().getPosition(), centre - panel / 2.1f);
-    EXPECT_EQ(level.hud().pauseCornerA().getFillColor(), sf::Color(0, 255, 255, 255));
-    EXPECT_EQ(level.hud().pauseCornerB().getPointCount(), 7u);
-    EXPECT_EQ(level.hud().pauseCornerB().getPoint(6), sf::Vector2f(0.f, panel.y));
-    EXPECT_EQ(level.hud().pauseCornerB().getPosition(), centre - panel / 1.9f);
-    EXPECT_EQ(level.hud().pauseCornerB().getFillColor(), sf::Color(255, 0, 255, 255));
+    expectNear(hud.pausePanel().getSize(), at.pausePanel, "pause panel size");
+    expectNear(hud.pausePanel().getOrigin(), 0.5f * at.pausePanel, "pause panel origin");
+    EXPECT_EQ(hud.pausePanel().getPosition(), centre);
+    EXPECT_EQ(hud.pausedText().getPosition(), centre);
+    EXPECT_EQ(hud.pausedText().getCharacterSize(), 128u);
+    EXPECT_EQ(std::string(hud.pausedText().getString()), "-PAUSED-");
+    EXPECT_EQ(hud.pauseCornerA().getPointCount(), 4u);
+    expectNear(hud.pauseCornerA().getPoint(0), at.pausePanel, "lower right corner's first point");
+    expectNear(hud.pauseCornerA().getPosition(), at.pauseCornerA, "lower right corner");
+    EXPECT_EQ(hud.pauseCornerA().getFillColor(), sf::Color(0, 255, 255, 255));
+    EXPECT_EQ(hud.pauseCornerB().getPointCount(), 7u);
+    expectNear(hud.pauseCornerB().getPoint(6), {0.f, at.pausePanel.y}, "upper left corner's last point");
+    expectNear(hud.pauseCornerB().getPosition(), at.pauseCornerB, "upper left corner");
+    EXPECT_EQ(hud.pauseCornerB().getFillColor(), sf::Color(255, 0, 255, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelHud, ::testing::Values(sf::Vector2u(800, 600), sf::Vector2u(1600, 1200)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelHud, ::testing::ValuesIn(kHudLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelPause, ColoursCycleEveryFourSeconds) {
     levelRig rig;
