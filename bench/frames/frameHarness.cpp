@@ -37,9 +37,12 @@
 #include <SFML/System/Clock.hpp>
 #include <valgrind/callgrind.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +86,26 @@ void stepScreen(korvane::frameScreen& screen, sf::RenderWindow& window, int step
         screen.step(window, kTimePerFrame);
         screen.endSteps(window);
     }
+}
+
+// CPU time of the whole process, every thread (the renderer's) included.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The process's peak resident memory in MB.
+double peakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0.0;
 }
 
 }  // namespace
@@ -195,6 +218,7 @@ int main(int argc, char** argv) {
     screen->render(window);
     window.display();
 
+    const double cpuBefore = cpuSeconds();
     sf::Clock clock;
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
@@ -211,7 +235,9 @@ int main(int argc, char** argv) {
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_STOP_INSTRUMENTATION;
     const double seconds = clock.getElapsedTime().asSeconds();
-    std::printf("%s: %d frames at %ux%u in %.3f s\n", scene.c_str(), frames, window.getSize().x, window.getSize().y,
-                seconds);
+    const double cpu = cpuSeconds() - cpuBefore;
+    std::printf("%s: %d frames at %ux%u in %.3f s; CPU %.3f ms a frame; peak memory %.1f MB\n", scene.c_str(), frames,
+                window.getSize().x, window.getSize().y, seconds, frames > 0 ? 1000.0 * cpu / frames : 0.0,
+                peakMemoryMb());
     return 0;
 }

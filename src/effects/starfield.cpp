@@ -138,10 +138,16 @@ void starfield::update(sf::RenderTarget& window, sf::Time step) {
     }
 }
 
-void starfield::batchStars(float radius, std::vector<sf::Vertex>& quads) const {
+void starfield::batchStars(float radius, const sf::FloatRect& visible, std::vector<sf::Vertex>& quads) const {
     constexpr float kTexture = static_cast<float>(kDiscSize);
+    const float size = 2.f * radius * m_scale;
     for (const sf::CircleShape& star : m_stars) {
         if (star.getRadius() != radius) continue;
+        // A star wholly outside the view covers no pixel: the renderer need not set it up.
+        const sf::Vector2f corner = star.getPosition();
+        if (corner.x > visible.left + visible.width || corner.y > visible.top + visible.height ||
+            corner.x + size < visible.left || corner.y + size < visible.top)
+            continue;
         const sf::Transform& transform = star.getTransform();
         const float diameter = 2.f * radius;
         const sf::Color colour = star.getFillColor();
@@ -152,12 +158,35 @@ void starfield::batchStars(float radius, std::vector<sf::Vertex>& quads) const {
     }
 }
 
+namespace {
+
+// The part of the plane the target shows, in the coordinates the stars are drawn in; the
+// whole plane when the view turns or the states move the drawing.
+sf::FloatRect visibleArea(const sf::RenderTarget& target, const sf::RenderStates& states) {
+    constexpr float kAll = 1e30f;
+    const sf::FloatRect everything(-kAll, -kAll, 2.f * kAll, 2.f * kAll);
+    const sf::View& view = target.getView();
+    const float* matrix = states.transform.getMatrix();
+    const bool plain = matrix[0] == 1.f && matrix[1] == 0.f && matrix[4] == 0.f && matrix[5] == 1.f &&
+                       matrix[12] == 0.f && matrix[13] == 0.f;
+    if (view.getRotation() != 0.f || !plain) return everything;
+    const sf::Vector2f size = view.getSize();
+    const sf::Vector2f centre = view.getCenter();
+    // A pixel of margin: what lies beyond it cannot reach a sample inside.
+    const float margin = 1.f;
+    return {centre.x - size.x / 2.f - margin, centre.y - size.y / 2.f - margin, size.x + 2.f * margin,
+            size.y + 2.f * margin};
+}
+
+}  // namespace
+
 void starfield::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    const sf::FloatRect visible = visibleArea(target, states);
     sf::RenderStates discStates = states;
     discStates.texture = &m_disc;
     for (const float radius : {kSmallRadius, kGlowRadius}) {
         m_quads.clear();
-        batchStars(radius, m_quads);
+        batchStars(radius, visible, m_quads);
         if (!m_quads.empty()) target.draw(m_quads.data(), m_quads.size(), sf::Quads, discStates);
     }
     for (const sf::CircleShape& star : m_stars) {

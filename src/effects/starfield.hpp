@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
@@ -32,8 +33,9 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    // Appends one textured quad per star of this radius, in list order.
-    void batchStars(float radius, std::vector<sf::Vertex>& quads) const;
+    // Appends one textured quad per star of this radius that can show inside `visible`, in
+    // list order.
+    void batchStars(float radius, const sf::FloatRect& visible, std::vector<sf::Vertex>& quads) const;
 
     std::vector<sf::CircleShape> m_stars;
     float m_scale;

@@ -15,7 +15,7 @@ while [[ $# -gt 0 && $1 != -- ]]; do sizes+=("$1"); shift; done
 scenes=("$@")
 [[ ${#scenes[@]} -eq 0 ]] && scenes=(menu options info wave boss pause victory defeat intro stars2 stars0 hexgrid1 hexgrid0 formation killer ship)
 frames=${FRAMES:-4}
-harness=$build/bench/korvane_frames
+harness=${HARNESS:-$build/bench/korvane_frames}
 
 count() {  # size scene -> instructions per frame
     local size=$1 scene=$2 out
