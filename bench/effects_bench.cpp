@@ -42,7 +42,7 @@ sf::RenderWindow& windowOf(unsigned width, unsigned height) {
 // The plain way: one draw per star, small ones first, then the glows, then the big star.
 void drawOneByOne(sf::RenderTarget& target, const korvane::starfield& field) {
     for (const float radius : {1.f, 5.f, 50.f})
-        for (const sf::CircleShape& star : field.stars())
+        for (const korvane::star& star : field.stars())
             if (star.getRadius() == radius) target.draw(star);
 }
 

@@ -181,8 +181,9 @@ def main():
             fps, cpu = results[screen]
             # A frame of the game against a frame of the floor; at the cap the game waits, so the
             # ratio is an upper bound of 60 fps against the floor's own rate.
-            ratio = floor_fps / max(fps, 1e-6)
-            table.append(f'| {screen} | {width}x{height} | {fps:.1f} | {ratio:.2f} | {cpu / 100:.2f} | '
+            # A floor that swapped no frame in its window (a machine too loaded) gives no ratio.
+            ratio = f'{floor_fps / fps:.2f}' if floor_fps > 0 and fps > 0 else 'n/a'
+            table.append(f'| {screen} | {width}x{height} | {fps:.1f} | {ratio} | {cpu / 100:.2f} | '
                          f'{(cpu - floor_cpu) / 100:+.2f} |')
             summary[(screen, width)] = (fps, ratio, (cpu - floor_cpu) / 100)
         extra.append(f'- {width}x{height}: start to the intro\'s window {results["start"]:.2f} s; peak memory '
@@ -191,6 +192,8 @@ def main():
     lines += table + ['', *extra, '',
                       'At 800x600 the floor runs far faster than 60 frames per second, so there the game\'s cost '
                       'shows as CPU above the floor at the cap; at 1920x1080 as frame time over the floor\'s.',
+                      '', 'Where a frame goes (game code, SFML, the renderer; layer by layer) and what each cut '
+                      'saved, in instructions counted per frame rather than timed: [profile.md](profile.md).',
                       '', '## Benchmarks (bench/, 1920x1080 virtual display)', '', '```',
                       benchmarks().strip(), '```', '']
     os.makedirs(os.path.join(ROOT, 'docs'), exist_ok=True)

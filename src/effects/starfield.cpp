@@ -36,12 +36,15 @@ const starKind* kindOf(float radius) {
     return nullptr;
 }
 
-sf::CircleShape makeStar(float radius, float scale) {
-    sf::CircleShape star(radius);
-    star.setScale(scale, scale);
-    star.setFillColor(kindOf(radius)->fill);
-    return star;
+// A star is placed by the on-screen box of its circle (which, for 30 points, is a little
+// narrower than it is tall), so the circle is made to measure it.
+sf::FloatRect circleBounds(float radius, float scale) {
+    sf::CircleShape circle(radius);
+    circle.setScale(scale, scale);
+    return circle.getGlobalBounds();
 }
+
+star makeStar(float radius, float scale) { return star(radius, scale, kindOf(radius)->fill); }
 
 constexpr unsigned kDiscSize = 32;
 
@@ -71,6 +74,16 @@ sf::Image discImage() {
 
 }  // namespace
 
+sf::CircleShape star::shape() const {
+    sf::CircleShape circle(m_radius);
+    circle.setScale(m_scale, m_scale);
+    circle.setFillColor(m_fill);
+    circle.setPosition(m_position);
+    return circle;
+}
+
+void star::draw(sf::RenderTarget& target, sf::RenderStates states) const { target.draw(shape(), states); }
+
 starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m_scale(scale) {
     const int width = static_cast<int>(window.getSize().x);
     const std::mt19937 engine;  // default seed: the same sky on every run
@@ -82,12 +95,13 @@ starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m
     const bool withGlows = mode == 1 || mode == 2;
     const bool withBigStar = mode == 2;
     m_stars.reserve(75 * 76);
+    const sf::FloatRect smallBounds = circleBounds(kSmallRadius, scale);
     for (int column = 0; column < 75; ++column) {
         if (withGlows) {
             const float x0 = offset();
             const float y0 = offset();
-            sf::CircleShape glow = makeStar(kGlowRadius, scale);
-            const sf::FloatRect bounds = glow.getGlobalBounds();
+            star glow = makeStar(kGlowRadius, scale);
+            const sf::FloatRect bounds = circleBounds(kGlowRadius, scale);
             glow.setPosition(x0 + column * bounds.width, y0 + column * bounds.height);
             m_stars.push_back(glow);
         }
@@ -96,15 +110,15 @@ starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m
             const float y0 = offset();
             if (column == 1 && row == 25) {
                 if (withBigStar) {
-                    sf::CircleShape big = makeStar(kBigRadius, scale);
-                    const sf::FloatRect bounds = big.getGlobalBounds();
+                    star big = makeStar(kBigRadius, scale);
+                    const sf::FloatRect bounds = circleBounds(kBigRadius, scale);
                     big.setPosition(x0 + bounds.width, y0 + bounds.height);
                     m_stars.push_back(big);
                 }
                 continue;
             }
-            sf::CircleShape small = makeStar(kSmallRadius, scale);
-            const sf::FloatRect bounds = small.getGlobalBounds();
+            star small = makeStar(kSmallRadius, scale);
+            const sf::FloatRect bounds = smallBounds;
             small.setPosition(x0 + column * bounds.width, y0 + row * bounds.height);
             m_stars.push_back(small);
         }
@@ -119,49 +133,79 @@ void starfield::update(sf::RenderTarget& window, sf::Time step) {
     const sf::Vector2u size = window.getSize();
     const float bottom = 1.2f * static_cast<float>(size.x);  // far below the window, by its width
     const float top = -0.1f * static_cast<float>(size.y);
-    for (sf::CircleShape& star : m_stars) {
-        const starKind* kind = kindOf(star.getRadius());
+    for (star& one : m_stars) {
+        const starKind* kind = kindOf(one.getRadius());
         if (!kind) continue;  // only the three kinds move or come back
-        const sf::Vector2f position = star.getPosition();
+        const sf::Vector2f position = one.getPosition();
         if (position.y < bottom) {
-            star.move(0.f, step.asSeconds() * kind->speed * m_scale);
+            one.move(0.f, step.asSeconds() * kind->speed * m_scale);
         } else if (kind->radius == kBigRadius) {
             const int x = thor::random(-100, static_cast<int>(size.x));
             const int red = thor::random(0, 255);
             const int green = thor::random(0, 255);
             const int blue = thor::random(0, 255);
-            star.setFillColor(sf::Color(red, green, blue, 255));
-            star.setPosition(static_cast<float>(x), top);
+            one.setFillColor(sf::Color(red, green, blue, 255));
+            one.setPosition(static_cast<float>(x), top);
         } else {
-            star.setPosition(position.x, top);
+            one.setPosition(position.x, top);
         }
     }
 }
 
-void starfield::batchStars(float radius, std::vector<sf::Vertex>& quads) const {
+void starfield::batchStars(float radius, const sf::FloatRect& visible, std::vector<sf::Vertex>& quads) const {
     constexpr float kTexture = static_cast<float>(kDiscSize);
-    for (const sf::CircleShape& star : m_stars) {
-        if (star.getRadius() != radius) continue;
-        const sf::Transform& transform = star.getTransform();
+    const float size = 2.f * radius * m_scale;
+    for (const star& one : m_stars) {
+        if (one.getRadius() != radius) continue;
+        // A star wholly outside the view covers no pixel: the renderer need not set it up.
+        const sf::Vector2f corner = one.getPosition();
+        if (corner.x > visible.left + visible.width || corner.y > visible.top + visible.height ||
+            corner.x + size < visible.left || corner.y + size < visible.top)
+            continue;
+        // The corners where the circle's own transform (a scale, then a move) puts them.
+        const auto place = [&](float x, float y) { return sf::Vector2f(m_scale * x + corner.x, m_scale * y + corner.y); };
         const float diameter = 2.f * radius;
-        const sf::Color colour = star.getFillColor();
-        quads.emplace_back(transform.transformPoint(0.f, 0.f), colour, sf::Vector2f(0.f, 0.f));
-        quads.emplace_back(transform.transformPoint(diameter, 0.f), colour, sf::Vector2f(kTexture, 0.f));
-        quads.emplace_back(transform.transformPoint(diameter, diameter), colour, sf::Vector2f(kTexture, kTexture));
-        quads.emplace_back(transform.transformPoint(0.f, diameter), colour, sf::Vector2f(0.f, kTexture));
+        const sf::Color colour = one.getFillColor();
+        quads.emplace_back(place(0.f, 0.f), colour, sf::Vector2f(0.f, 0.f));
+        quads.emplace_back(place(diameter, 0.f), colour, sf::Vector2f(kTexture, 0.f));
+        quads.emplace_back(place(diameter, diameter), colour, sf::Vector2f(kTexture, kTexture));
+        quads.emplace_back(place(0.f, diameter), colour, sf::Vector2f(0.f, kTexture));
     }
 }
 
+namespace {
+
+// The part of the plane the target shows, in the coordinates the stars are drawn in; the
+// whole plane when the view turns or the states move the drawing.
+sf::FloatRect visibleArea(const sf::RenderTarget& target, const sf::RenderStates& states) {
+    constexpr float kAll = 1e30f;
+    const sf::FloatRect everything(-kAll, -kAll, 2.f * kAll, 2.f * kAll);
+    const sf::View& view = target.getView();
+    const float* matrix = states.transform.getMatrix();
+    const bool plain = matrix[0] == 1.f && matrix[1] == 0.f && matrix[4] == 0.f && matrix[5] == 1.f &&
+                       matrix[12] == 0.f && matrix[13] == 0.f;
+    if (view.getRotation() != 0.f || !plain) return everything;
+    const sf::Vector2f size = view.getSize();
+    const sf::Vector2f centre = view.getCenter();
+    // A pixel of margin: what lies beyond it cannot reach a sample inside.
+    const float margin = 1.f;
+    return {centre.x - size.x / 2.f - margin, centre.y - size.y / 2.f - margin, size.x + 2.f * margin,
+            size.y + 2.f * margin};
+}
+
+}  // namespace
+
 void starfield::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    const sf::FloatRect visible = visibleArea(target, states);
     sf::RenderStates discStates = states;
     discStates.texture = &m_disc;
     for (const float radius : {kSmallRadius, kGlowRadius}) {
         m_quads.clear();
-        batchStars(radius, m_quads);
+        batchStars(radius, visible, m_quads);
         if (!m_quads.empty()) target.draw(m_quads.data(), m_quads.size(), sf::Quads, discStates);
     }
-    for (const sf::CircleShape& star : m_stars) {
-        if (star.getRadius() == kBigRadius) target.draw(star, states);
+    for (const star& one : m_stars) {
+        if (one.getRadius() == kBigRadius) target.draw(one, states);
     }
 }
 

@@ -60,34 +60,14 @@ constexpr float kMissileCap = 20.f;     // pixels per call, whatever the scale
 
 ammo::ammo(int kind, sf::Vector2f position, float scale) : m_step(0.f), m_kind(kind), m_scale(scale) {
     for (std::size_t i = 0; i < kImages.size(); ++i) {
-        if (!loadTexture(m_textures[i], kImages[i].path)) reportError(kImages[i].failure);
+        m_textures[i] = sharedTexture(kImages[i].path);
+        if (!m_textures[i]) reportError(kImages[i].failure);
     }
     setPosition(position);
-    if (const ammoKind* known = kindOf(kind)) showTexture(*this, m_textures[known->image], true);
-    setScale(scale, scale);
-}
-
-ammo::ammo(const ammo& other)
-    : sf::Sprite(other), m_step(other.m_step), m_kind(other.m_kind), m_textures(other.m_textures),
-      m_scale(other.m_scale) {
-    pointAtOwnTexture(other);
-}
-
-ammo& ammo::operator=(const ammo& other) {
-    if (this == &other) return *this;
-    sf::Sprite::operator=(other);
-    m_step = other.m_step;
-    m_kind = other.m_kind;
-    m_textures = other.m_textures;
-    m_scale = other.m_scale;
-    pointAtOwnTexture(other);
-    return *this;
-}
-
-void ammo::pointAtOwnTexture(const ammo& source) {
-    for (std::size_t i = 0; i < m_textures.size(); ++i) {
-        if (source.getTexture() == &source.m_textures[i]) setTexture(m_textures[i], false);
+    if (const ammoKind* known = kindOf(kind)) {
+        if (const auto& texture = m_textures[known->image]) showTexture(*this, *texture, true);
     }
+    setScale(scale, scale);
 }
 
 void ammo::update(sf::Time dt) {

@@ -9,6 +9,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
+#include <memory>
 
 namespace korvane {
 
@@ -18,9 +19,7 @@ public:
     // missile; any other kind is an untextured sprite that never moves.
     ammo(int kind, sf::Vector2f position, float scale);
 
-    // A copy shows its own texture, so the source may be destroyed.
-    ammo(const ammo& other);
-    ammo& operator=(const ammo& other);
+    // A copy shares the pictures, so the source may be destroyed.
 
     // Moves once by kind: shots by 400 px/s times the scale; a missile by an accelerating
     // step per call that grows with the time passed in and is capped at 20 px.
@@ -28,12 +27,10 @@ public:
 
     float m_step = 0.f;  // the missile's last move in pixels
     int m_kind = 0;
-    // In load order: shot, fireshot, slimeshot, spiralshot, laser, missile.
-    std::array<sf::Texture, 6> m_textures;
+    // In load order: shot, fireshot, slimeshot, spiralshot, laser, missile; shared by every
+    // shot (null where a picture could not be loaded).
+    std::array<std::shared_ptr<const sf::Texture>, 6> m_textures;
     float m_scale = 1.f;
-
-private:
-    void pointAtOwnTexture(const ammo& source);
 };
 
 }  // namespace korvane

@@ -46,8 +46,12 @@ const sf::Color kDamagedTint(255, 100, 100, 255);
 enemy::enemy(int kind, float scale) : m_kind(kind), m_state(0), m_scale(scale) {
     const enemyKind& table = kindOf(kind);
     m_hitPoints = table.hitPoints;
-    if (!loadTexture(m_texture, table.sheet)) reportError(table.failure);
-    showTexture(*this, m_texture);
+    m_texture = sharedTexture(table.sheet);
+    if (m_texture) {
+        showTexture(*this, *m_texture);
+    } else {
+        reportError(table.failure);
+    }
     for (int i = 0; i < table.frameCount; ++i) {
         m_flyAnimation.addFrame(1.f, sf::IntRect(i * table.frameWidth, 0, table.frameWidth, table.frameHeight));
     }
@@ -57,30 +61,6 @@ enemy::enemy(int kind, float scale) : m_kind(kind), m_state(0), m_scale(scale) {
     // Show the first frame at once: a new formation is drawn before its first step, and the
     // whole sheet would flash in every enemy's place.
     m_animator.animate(*this);
-}
-
-// The animator keeps its animation by value and is applied to whatever sprite it is given,
-// so copying it is enough; only the sprite's texture must be re-pointed.
-enemy::enemy(const enemy& other)
-    : sf::Sprite(other), m_hitPoints(other.m_hitPoints), m_kind(other.m_kind), m_state(other.m_state),
-      m_size(other.m_size), m_texture(other.m_texture), m_animator(other.m_animator),
-      m_flyAnimation(other.m_flyAnimation), m_scale(other.m_scale) {
-    if (other.getTexture() == &other.m_texture) setTexture(m_texture, false);
-}
-
-enemy& enemy::operator=(const enemy& other) {
-    if (this == &other) return *this;
-    sf::Sprite::operator=(other);
-    m_hitPoints = other.m_hitPoints;
-    m_kind = other.m_kind;
-    m_state = other.m_state;
-    m_size = other.m_size;
-    m_texture = other.m_texture;
-    m_animator = other.m_animator;
-    m_flyAnimation = other.m_flyAnimation;
-    m_scale = other.m_scale;
-    if (other.getTexture() == &other.m_texture) setTexture(m_texture, false);
-    return *this;
 }
 
 int enemy::getState() const { return m_state; }

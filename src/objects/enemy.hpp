@@ -10,6 +10,7 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <memory>
 #include <string>
 
 namespace korvane {
@@ -19,9 +20,8 @@ public:
     // Kinds 0 Delsiriak, 1 Agravu, 2 Gluorn, 3 Rhiians.
     enemy(int kind, float scale);
 
-    // A copy shows its own texture and plays its own animation, so the source may be destroyed.
-    enemy(const enemy& other);
-    enemy& operator=(const enemy& other);
+    // A copy shares the texture (every ship of a kind shows the same one) and plays its own
+    // animation, so the source may be destroyed.
 
     // The state stored by the last update: 0 normal, 1 damaged, 2 destroyed.
     int getState() const;
@@ -38,7 +38,7 @@ public:
     int m_kind = 0;
     int m_state = 0;
     sf::Vector2f m_size;
-    sf::Texture m_texture;
+    std::shared_ptr<const sf::Texture> m_texture;  // shared by every ship of the kind
     thor::Animator<sf::Sprite, std::string> m_animator;
     thor::FrameAnimation m_flyAnimation;
     float m_scale = 1.f;

@@ -18,7 +18,7 @@ using testing::testWindow;
 
 std::map<float, int> countByRadius(const starfield& field) {
     std::map<float, int> counts;
-    for (const sf::CircleShape& star : field.stars()) ++counts[star.getRadius()];
+    for (const star& star : field.stars()) ++counts[star.getRadius()];
     return counts;
 }
 
@@ -66,7 +66,7 @@ TEST(Starfield, TheSameSizeModeAndScaleGiveTheSameSky) {
 TEST(Starfield, StarsAreScatteredAroundAndBeyondTheWindow) {
     const starfield field(testWindow(), 0, 1.f);
     float minX = 1e9f, minY = 1e9f, maxY = -1e9f;
-    for (const sf::CircleShape& star : field.stars()) {
+    for (const star& star : field.stars()) {
         minX = std::min(minX, star.getPosition().x);
         minY = std::min(minY, star.getPosition().y);
         maxY = std::max(maxY, star.getPosition().y);
@@ -89,7 +89,7 @@ class StarfieldMotion : public ::testing::TestWithParam<motionCase> {};
 TEST_P(StarfieldMotion, EachKindFallsAtItsOwnSpeed) {
     const motionCase c = GetParam();
     starfield field(testWindow(), 2, c.scale);
-    const std::vector<sf::CircleShape> before = field.stars();
+    const std::vector<star> before = field.stars();
     field.update(testWindow(), kTimePerFrame);
     int checked = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -111,7 +111,7 @@ const float kComeBackLine = 1.2f * 800.f;
 
 TEST(Starfield, StarsComeBackAboveTheWindowOnlyFarBelowIt) {
     starfield field(testWindow(), 1, 1.f);
-    std::vector<sf::CircleShape>& stars = field.stars();
+    std::vector<star>& stars = field.stars();
     stars[0].setPosition(300.f, kComeBackLine);  // a glow, exactly at the line
     stars[1].setPosition(400.f, 959.9f);  // a small star, just above it: still falling
     stars[2].setPosition(500.f, 1500.f);  // a small star well past it
@@ -131,8 +131,8 @@ TEST(Starfield, StarsComeBackAboveTheWindowOnlyFarBelowIt) {
 TEST(Starfield, TheBigStarComesBackSomewhereNewInARandomColour) {
     thor::setRandomSeed(7);
     starfield field(testWindow(), 2, 2.f);
-    sf::CircleShape* big = nullptr;
-    for (sf::CircleShape& star : field.stars())
+    star* big = nullptr;
+    for (star& star : field.stars())
         if (star.getRadius() == 50.f) big = &star;
     ASSERT_NE(big, nullptr);
 
@@ -160,7 +160,7 @@ sf::Image render(const starfield& field, bool oneByOne) {
     texture.clear(sf::Color::Black);
     if (oneByOne) {
         for (const float radius : {1.f, 5.f, 50.f})
-            for (const sf::CircleShape& star : field.stars())
+            for (const star& star : field.stars())
                 if (star.getRadius() == radius) texture.draw(star);
     } else {
         texture.draw(field);
@@ -171,7 +171,7 @@ sf::Image render(const starfield& field, bool oneByOne) {
 
 float distance(sf::Vector2f a, sf::Vector2f b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-sf::Vector2f centreOf(const sf::CircleShape& star) {
+sf::Vector2f centreOf(const star& star) {
     const sf::FloatRect bounds = star.getGlobalBounds();
     return {bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f};
 }
@@ -179,11 +179,11 @@ sf::Vector2f centreOf(const sf::CircleShape& star) {
 TEST(Starfield, DrawingShowsEveryKindOfStarWithTheBigOneOnTop) {
     starfield field(testWindow(), 2, 1.f);
     // Bring the big star into view, over a glow and a small star.
-    std::vector<sf::CircleShape>& stars = field.stars();
+    std::vector<star>& stars = field.stars();
     stars[0].setPosition(380.f, 280.f);  // a glow
     stars[1].setPosition(395.f, 295.f);  // a small star
-    sf::CircleShape* big = nullptr;
-    for (sf::CircleShape& star : stars)
+    star* big = nullptr;
+    for (star& star : stars)
         if (star.getRadius() == 50.f) big = &star;
     ASSERT_NE(big, nullptr);
     big->setPosition(350.f, 250.f);
@@ -192,11 +192,11 @@ TEST(Starfield, DrawingShowsEveryKindOfStarWithTheBigOneOnTop) {
     EXPECT_EQ(image.getPixel(400, 300), sf::Color(149, 69, 53));
 
     std::vector<sf::Vector2f> others;
-    for (const sf::CircleShape& star : stars)
+    for (const star& star : stars)
         if (star.getRadius() != 1.f) others.push_back(centreOf(star));
     int smallChecked = 0;
     int glowChecked = 0;
-    for (const sf::CircleShape& star : stars) {
+    for (const star& star : stars) {
         const sf::Vector2f centre = centreOf(star);
         if (centre.x < 10.f || centre.y < 10.f || centre.x > 790.f || centre.y > 590.f) continue;
         const sf::Color pixel = image.getPixel(static_cast<unsigned>(centre.x), static_cast<unsigned>(centre.y));
@@ -221,7 +221,7 @@ TEST(Starfield, DrawingShowsEveryKindOfStarWithTheBigOneOnTop) {
     for (unsigned y = 5; y < 600; y += 37) {
         for (unsigned x = 5; x < 800; x += 41) {
             bool empty = true;
-            for (const sf::CircleShape& star : stars)
+            for (const star& star : stars)
                 empty = empty && distance(centreOf(star), sf::Vector2f(x + 0.5f, y + 0.5f)) > star.getRadius() + 3.f;
             if (!empty) continue;
             EXPECT_EQ(image.getPixel(x, y), sf::Color::Black) << x << ", " << y;

@@ -94,7 +94,7 @@ TEST_P(AmmoCopy, ShowsItsOwnImageOfTheKindAfterTheSourceIsGone) {
             EXPECT_EQ(shot->getTexture(), nullptr);
             continue;
         }
-        EXPECT_EQ(shot->getTexture(), &shot->m_textures[static_cast<std::size_t>(GetParam().slot)]);
+        EXPECT_EQ(shot->getTexture(), shot->m_textures[static_cast<std::size_t>(GetParam().slot)].get());
         EXPECT_EQ(shot->getTextureRect(), sf::IntRect(0, 0, 3, 5));
         EXPECT_EQ(shot->getPosition(), sf::Vector2f(10.f, 20.f));
         EXPECT_EQ(shot->getScale(), sf::Vector2f(2.f, 2.f));

@@ -117,8 +117,8 @@ TEST(EnemyCopy, ShowsItsOwnSheetAndGoesOnWithTheSourcesAnimation) {
     assigned = *source;
     source.reset();
     for (enemy* ship : {&copied, &assigned}) {
-        EXPECT_EQ(ship->getTexture(), &ship->m_texture);
-        EXPECT_EQ(ship->m_texture.getSize(), sf::Vector2u(69, 23));
+        EXPECT_EQ(ship->getTexture(), ship->m_texture.get());
+        EXPECT_EQ(ship->m_texture->getSize(), sf::Vector2u(69, 23));
         EXPECT_EQ(ship->m_hitPoints, 0);
         ship->animate(sf::seconds(0.25f));  // 0.7: the third frame
         EXPECT_EQ(ship->getTextureRect(), sf::IntRect(46, 0, 23, 23));

@@ -46,5 +46,27 @@ TEST(ImageFiles, TheSameNameInAnotherFolderIsAnotherFile) {
     EXPECT_EQ(second.getSize(), sf::Vector2u(7, 1));
 }
 
+TEST(ImageFiles, OnePictureIsOneSharedTextureUntilTheFileChanges) {
+    scopedRunFolder folder;
+    testing::writePicture("img/Agravu.png", 3, 5);
+    const std::shared_ptr<const sf::Texture> first = sharedTexture("img/Agravu.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getSize(), sf::Vector2u(3, 5));
+    EXPECT_EQ(sharedTexture("img/Agravu.png"), first);  // the second ship of the kind
+    EXPECT_EQ(sharedTexture(std::filesystem::absolute("img/Agravu.png").string()), first);
+
+    testing::writePicture("img/Agravu.png", 4, 6);
+    const std::shared_ptr<const sf::Texture> changed = sharedTexture("img/Agravu.png");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->getSize(), sf::Vector2u(4, 6));
+    EXPECT_EQ(first->getSize(), sf::Vector2u(3, 5));  // what holds the old one still shows it
+
+    std::filesystem::remove("img/Agravu.png");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sharedTexture("img/Agravu.png"), nullptr);
+    ::testing::internal::GetCapturedStderr();
+}
+
 }  // namespace
 }  // namespace korvane

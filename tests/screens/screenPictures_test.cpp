@@ -1,0 +1,287 @@
+// Every screen, drawn at a fixed step in the game's own kind of window (4x antialiasing), must
+// look the same as its reference picture in tests/pictures. The pictures were taken from the
+// game before its drawing was made faster; a faster way of drawing must not change what the
+// player sees.
+//
+// Two drawings of the same scene may differ only by antialiasing noise: where an edge crosses
+// a pixel, a different but equivalent way of drawing (a batch instead of single shapes, a
+// vertex buffer, another triangle split) can cover a different share of the pixel's four
+// samples, so single edge pixels may move by up to a full step of coverage. Both checks below
+// let that through and catch anything a player would notice:
+//  - after a 3 x 3 box blur, no channel of any pixel differs by more than 40 (a lone edge
+//    pixel that flips completely moves its neighbourhood by 255 / 9 = 28; a missing 2 x 2 star,
+//    a shifted edge or a wrong colour moves it by far more);
+//  - at most 0.5 % of the pixels differ by more than 16 in any channel (noise stays on edges).
+//
+// To take the reference pictures again (only when the picture is meant to change):
+//   KORVANE_UPDATE_PICTURES=1 tests/korvane_tests --gtest_filter='ScreenPictures*'
+// A picture that does not match is written next to the test program as NAME-actual.png.
+
+#include "app/frameLoop.hpp"
+#include "app/platform.hpp"
+#include "app/settings.hpp"
+#include "level/levelScreen.hpp"
+#include "screens/infoScreen.hpp"
+#include "screens/introScreen.hpp"
+#include "screens/loseScreen.hpp"
+#include "screens/menuScreen.hpp"
+#include "screens/optionsScreen.hpp"
+#include "screens/winScreen.hpp"
+#include "support/testWindow.hpp"
+#include "thor/Math/Random.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::keyPressed;
+using testing::scopedRunFolder;
+
+// The game's window, as big as the desktop it pretends to run on. A window larger than the
+// virtual display keeps its size, so 1920 x 1080 renders in full on an 800 x 600 display.
+sf::RenderWindow& pictureWindow(sf::Vector2u size) {
+    static std::map<std::pair<unsigned, unsigned>, std::unique_ptr<sf::RenderWindow>> windows;
+    std::unique_ptr<sf::RenderWindow>& window = windows[{size.x, size.y}];
+    if (!window) {
+        sf::ContextSettings settings;
+        settings.depthBits = 24;
+        settings.stencilBits = 8;
+        settings.antialiasingLevel = 4;
+        settings.majorVersion = 4;
+        settings.minorVersion = 0;
+        window = std::make_unique<sf::RenderWindow>(sf::VideoMode(size.x, size.y), "korvane pictures", sf::Style::None,
+                                                    settings);
+        window->setVerticalSyncEnabled(false);
+    }
+    sf::Event ignored;
+    while (window->pollEvent(ignored)) {
+    }
+    return *window;
+}
+
+sf::Image grab(sf::RenderWindow& window) {
+    sf::Texture texture;
+    texture.create(window.getSize().x, window.getSize().y);
+    texture.update(window);
+    return texture.copyToImage();
+}
+
+// Steps a screen as the frame loop does at 60 frames per second, then draws one frame.
+sf::Image stepAndDraw(frameScreen& screen, sf::RenderWindow& window, int steps, manualClock* sequence = nullptr) {
+    for (int i = 0; i < steps; ++i) {
+        if (sequence) sequence->advance(kTimePerFrame);
+        if (!screen.beginFrame(window)) break;
+        if (!screen.step(window, kTimePerFrame)) break;
+        if (!screen.endSteps(window)) break;
+    }
+    screen.render(window);
+    const sf::Image picture = grab(window);
+    window.display();
+    return picture;
+}
+
+// What a scene needs to be drawn: a window of the desktop's size and a run folder with the
+// game's assets and a settings file.
+struct sceneCase {
+    std::string name;
+    std::function<sf::Image(sf::RenderWindow&)> draw;
+};
+
+// The level, driven only through its frame hooks; its fire clock moves with the steps.
+struct levelDriver {
+    explicit levelDriver(sf::RenderWindow& window) : level(window, &fireClock) { level.start(window); }
+    void play(sf::RenderWindow& window, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            level.step(window, kTimePerFrame);
+            fireClock.advance(kTimePerFrame);
+        }
+    }
+    manualClock fireClock;
+    levelScreen level;
+};
+
+// The level's own ten-second introduction of the first wave; after it the fight begins, and
+// the formation's first shot (the only thing drawn from the C generator, which the level
+// reseeds from the wall clock) comes a second later. Every level scene is taken before that.
+constexpr int kWaveIntroSteps = 601;
+
+const sceneCase kScenes[] = {
+    {"intro",
+     [](sf::RenderWindow& window) {
+         introScreen::result = 0;
+         introScreen screen;
+         manualClock sequence;
+         screen.start(window, sequence);
+         return stepAndDraw(screen, window, 270, &sequence);  // the second picture fading in
+     }},
+    {"menu",
+     [](sf::RenderWindow& window) {
+         menuScreen::result = 0;
+         menuScreen screen;
+         screen.start(window);
+         return stepAndDraw(screen, window, 150);
+     }},
+    {"options",
+     [](sf::RenderWindow& window) {
+         optionsScreen::result = 0;
+         optionsScreen screen;
+         screen.start(window);
+         return stepAndDraw(screen, window, 150);
+     }},
+    {"info",
+     [](sf::RenderWindow& window) {
+         infoScreen::result = 0;
+         infoScreen screen;
+         screen.start(window);
+         return stepAndDraw(screen, window, 150);
+     }},
+    {"wave",
+     [](sf::RenderWindow& window) {
+         levelScreen::result = 0;
+         levelDriver driver(window);
+         driver.play(window, 300);  // the caption over the flapping formation
+         return stepAndDraw(driver.level, window, 0);
+     }},
+    {"wavefight",
+     [](sf::RenderWindow& window) {
+         levelScreen::result = 0;
+         levelDriver driver(window);
+         driver.play(window, kWaveIntroSteps);
+         driver.level.handleEvent(window, keyPressed(sf::Keyboard::Left));
+         driver.play(window, 30);
+         return stepAndDraw(driver.level, window, 0);
+     }},
+    {"boss",
+     [](sf::RenderWindow& window) {
+         levelScreen::result = 0;
+         levelDriver driver(window);
+         driver.play(window, kWaveIntroSteps);
+         driver.level.handleEvent(window, keyPressed(sf::Keyboard::B));
+         driver.play(window, 150);  // slid in, its caption growing
+         return stepAndDraw(driver.level, window, 0);
+     }},
+    {"pause",
+     [](sf::RenderWindow& window) {
+         levelScreen::result = 0;
+         levelDriver driver(window);
+         driver.play(window, kWaveIntroSteps);
+         driver.level.handleEvent(window, keyPressed(sf::Keyboard::P));
+         driver.play(window, 40);
+         return stepAndDraw(driver.level, window, 0);
+     }},
+    {"victory",
+     [](sf::RenderWindow& window) {
+         winScreen screen;
+         screen.start(window);
+         return stepAndDraw(screen, window, 100);
+     }},
+    {"defeat",
+     [](sf::RenderWindow& window) {
+         loseScreen screen;
+         screen.start(window);
+         return stepAndDraw(screen, window, 100);
+     }},
+};
+
+struct pictureDifference {
+    double blurredWorst = 0;    // the largest channel difference after the blur
+    double changedShare = 0;    // share of pixels with a channel difference over 16
+};
+
+pictureDifference compare(const sf::Image& a, const sf::Image& b) {
+    const sf::Vector2u size = a.getSize();
+    const unsigned width = size.x;
+    const unsigned height = size.y;
+    const sf::Uint8* pa = a.getPixelsPtr();
+    const sf::Uint8* pb = b.getPixelsPtr();
+    // Signed per-channel differences, then a 3 x 3 box sum of them.
+    std::vector<int> diff(static_cast<std::size_t>(width) * height * 3);
+    std::size_t changed = 0;
+    for (std::size_t p = 0; p < static_cast<std::size_t>(width) * height; ++p) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = static_cast<int>(pa[4 * p + c]) - static_cast<int>(pb[4 * p + c]);
+            diff[3 * p + c] = d;
+            worst = std::max(worst, std::abs(d));
+        }
+        if (worst > 16) ++changed;
+    }
+    pictureDifference result;
+    result.changedShare = static_cast<double>(changed) / (static_cast<double>(width) * height);
+    for (unsigned y = 1; y + 1 < height; ++y) {
+        for (unsigned x = 1; x + 1 < width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) sum += diff[3 * ((y + dy) * width + (x + dx)) + c];
+                result.blurredWorst = std::max(result.blurredWorst, std::abs(sum) / 9.0);
+            }
+        }
+    }
+    return result;
+}
+
+class ScreenPictures : public ::testing::TestWithParam<sf::Vector2u> {
+protected:
+    void SetUp() override {
+        const sf::Vector2u size = GetParam();
+        overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
+        overridePointerPosition(sf::Vector2i(-50, -50));  // away from every button
+        folder.write("data/.keep", "");
+        ASSERT_TRUE(opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str()));
+        thor::setRandomSeed(7);  // where the big star comes back and in which colour
+    }
+    void TearDown() override {
+        overrideDesktopMode(std::nullopt);
+        overridePointerPosition(std::nullopt);
+    }
+    scopedRunFolder folder{true};
+};
+
+TEST_P(ScreenPictures, EveryScreenLooksAsItsReference) {
+    const sf::Vector2u size = GetParam();
+    const bool update = std::getenv("KORVANE_UPDATE_PICTURES") != nullptr;
+    const fs::path references = fs::path(KORVANE_SOURCE_DIR) / "tests/pictures";
+    sf::RenderWindow& window = pictureWindow(size);
+    ASSERT_EQ(window.getSize(), size);
+    for (const sceneCase& scene : kScenes) {
+        SCOPED_TRACE(scene.name);
+        const std::string name = scene.name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+        const sf::Image picture = scene.draw(window);
+        if (update) {
+            fs::create_directories(references);
+            ASSERT_TRUE(picture.saveToFile((references / name).string()));
+            continue;
+        }
+        sf::Image reference;
+        ASSERT_TRUE(reference.loadFromFile((references / name).string())) << "no reference picture " << name;
+        ASSERT_EQ(reference.getSize(), picture.getSize());
+        const pictureDifference difference = compare(picture, reference);
+        EXPECT_LE(difference.blurredWorst, 40.0);
+        EXPECT_LT(difference.changedShare, 0.005);
+        if (difference.blurredWorst > 40.0 || difference.changedShare >= 0.005) {
+            const fs::path actual = fs::path(KORVANE_GAME_DIR).parent_path() / (name.substr(0, name.size() - 4) + "-actual.png");
+            picture.saveToFile(actual.string());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenPictures, ::testing::Values(sf::Vector2u(800, 600), sf::Vector2u(1920, 1080)),
+                         [](const ::testing::TestParamInfo<sf::Vector2u>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace korvane
