@@ -73,9 +73,14 @@ public:
         if (m_draw) m_draw(window);
     }
 
+protected:
+    int& resultSlot() override { return m_result; }
+    void setUp(sf::RenderWindow&) override {}
+
 private:
     std::function<void(sf::RenderWindow&)> m_step;
     std::function<void(sf::RenderWindow&)> m_draw;
+    int m_result = 0;
 };
 
 void stepScreen(korvane::frameScreen& screen, sf::RenderWindow& window, int steps,
