@@ -314,13 +314,20 @@ class Game:
     def screenshot(self, name):
         """A screenshot of the whole display; KORVANE_E2E_SHOTS=DIR keeps a copy of each (but the
         probes of the waits)."""
-        path = os.path.join(self.folder, f'{name}.png')
+        # The probes of the waits are uncompressed: quicker to take on a busy machine.
+        probe = name.startswith('probe-')
+        path = os.path.join(self.folder, f'{name}.{"bmp" if probe else "png"}')
         subprocess.run(['import', '-window', 'root', path], env=self.env, check=True)
-        shots = os.environ.get('KORVANE_E2E_SHOTS')
-        if shots and not name.startswith('probe-'):
-            os.makedirs(shots, exist_ok=True)
-            shutil.copy2(path, os.path.join(shots, f'{name}_{self.display.width}x{self.display.height}.png'))
+        if not probe:
+            self.screenshot_kept(path, name)
         return path
+
+    def screenshot_kept(self, path, name):
+        shots = os.environ.get('KORVANE_E2E_SHOTS')
+        if shots:
+            os.makedirs(shots, exist_ok=True)
+            subprocess.run(['convert', path, os.path.join(shots, f'{name}_{self.display.width}x{self.display.height}.png')],
+                           check=True)
 
     @staticmethod
     def mean_colour(path, x, y, w, h):

@@ -47,16 +47,17 @@ def case(name, width=800, height=600):
 
 def play_tour(game, w, h):
     """Intro, menu, options, info, a level to victory, a level to defeat, quit."""
-    # The intro: the logo slides down over the first second and fades during the next.
-    game.wait_title('Intro')
-
+    # The intro: the logo slides down over the first second and fades during the next. It is
+    # looked for until the menu prints its first line.
     def logo_seen():
-        shot = game.screenshot('intro')
+        menu_started = bool(game.stdout)
+        shot = game.screenshot('probe-intro')
         if max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9)) > 0.01:
+            game.screenshot_kept(shot, 'intro')
             return True
-        check(game.has_title('Intro'), 'the intro logo is not shown')
+        check(not menu_started, 'the intro logo is not shown')
         return False
-    game.wait(logo_seen, 'the intro logo')
+    game.wait(logo_seen, 'the intro logo', interval=0)
 
     game.menu_started(0)
     game.wait_pixels('menu', (0, 0, w, h), lambda r, g, b: g > 0.05 and r > 0.03, 'the menu hex grid')
@@ -164,10 +165,10 @@ def no_assets(game_dir, display, tools):
     try:
         game.wait_for(game.stderr, lambda line: line == 'Could not load image.', 60, 'the intro to report its picture')
         game.menu_started(0, live=False)   # without its font the menu has no items to show
-        check('Could not load options data from options.xml' in game.stderr, game.report())
-        check('Could not load contb.ttf.' in game.stderr and 'Could not load title.png.' in game.stderr,
-              f'the menu did not report its files: {game.report()}')
-        check('Could not open stream for beepboop.wav' in game.stdout, game.report())
+        for lines, line in ((game.stderr, 'Could not load options data from options.xml'),
+                            (game.stderr, 'Could not load contb.ttf.'), (game.stderr, 'Could not load title.png.'),
+                            (game.stdout, 'Could not open stream for beepboop.wav')):
+            game.wait_for(lines, lambda printed: printed == line, 10, f'the menu to report "{line}"')
         game.key('Escape')
         check(game.finish() == 0, game.report())
     finally:
@@ -198,7 +199,8 @@ def bad_settings_case(kind, content):
         game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, content))
         try:
             menu = game.menu_started(0)
-            check('Could not load options data from options.xml' in game.stderr, game.report())
+            game.wait_for(game.stderr, lambda line: line == 'Could not load options data from options.xml', 10,
+                          'the damaged file to be reported')
             check(menu[:3] == ['15', '15', '1'], f'the menu did not fall back to its defaults: {menu}')
             # Visiting the options screen writes a good file in place of the bad one.
             visit_options(game)
