@@ -37,45 +37,78 @@ run_display() {
   fi
 }
 
+# A stage that runs in the background beside the foreground ones, its output in a log that
+# finish_background prints; its wall time goes into the summary too.
+declare -A background_pid background_started
+background() {
+  local name="$1"
+  shift
+  echo "== $(date +%T) (+$((SECONDS - started)) s) $name: started beside the next stages"
+  background_started[$name]=$SECONDS
+  (
+    status=0
+    "$@" || status=$?
+    echo "== $(date +%T) (+$((SECONDS - started)) s) $name: finished with status $status"
+    echo $((SECONDS - background_started[$name])) >"build/logs/$name.seconds"
+    exit $status
+  ) >"build/logs/$name.log" 2>&1 &
+  background_pid[$name]=$!
+}
+finish_background() {
+  local name="$1" status=0
+  wait "${background_pid[$name]}" || status=$?
+  echo "== $(date +%T) (+$((SECONDS - started)) s) $name: output"
+  cat "build/logs/$name.log"
+  summary+=("$(printf '%5d s  %s (in the background)' "$(cat "build/logs/$name.seconds" 2>/dev/null || echo 0)" "$name")")
+  unset "background_pid[$name]"
+  if ((status != 0)); then
+    echo "$name failed with status $status" >&2
+    exit "$status"
+  fi
+}
+stop_background() {
+  local name
+  for name in "${!background_pid[@]}"; do kill "${background_pid[$name]}" 2>/dev/null || true; done
+}
+trap stop_background EXIT
+
+sanitizer_build() {
+  # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
+  # by an instrumented generator.
+  # (Run where a failure does not stop the script by itself: each step says so.)
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF \
+    -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
+  local folder
+  for folder in img sound fonts; do
+    rm -rf "build-sanitize/game/$folder" || return
+    cp -a "build/game/$folder" "build-sanitize/game/$folder" || return
+  done
+  cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
+}
+
 stage "Release build"
 bash scripts/build.sh
-
-# The minute of fuzzing uses one core and a build of its own: it runs while the tests below
-# mostly wait on the game, and its output follows them.
 mkdir -p build/logs
-bash fuzz/run.sh 60 >build/logs/fuzz.log 2>&1 &
-fuzzing=$!
-trap 'kill "$fuzzing" 2>/dev/null || true' EXIT
+
+# The end-to-end cases and the package test mostly wait for the game (its introductions, its
+# closing screens), so the minute of fuzzing (one core, a clang build of its own) and the
+# sanitizer build run beside them.
+background "Fuzzing the settings reader" bash fuzz/run.sh 60
+background "Sanitizer build" sanitizer_build
 
 stage "Tests (the end-to-end cases side by side, each on a display of its own)"
-# Four at a time on two cores: an end-to-end case mostly waits for the game, and every wait
-# has a generous deadline, so sharing the cores slows a case down but does not fail it.
+# Four at a time: every wait of an end-to-end case has a generous deadline, so sharing the
+# cores slows a case down but does not fail it.
 (cd build && run_display ctest --output-on-failure -j4 --timeout 900)
 
 stage "Package"
 bash scripts/package.sh
 python3 tests/package/package_test.py build/korvane_*_amd64.deb
 
-stage "Fuzzing the settings reader (run beside the tests)"
-fuzz_status=0
-wait "$fuzzing" || fuzz_status=$?
-trap - EXIT
-cat build/logs/fuzz.log
-if ((fuzz_status != 0)); then
-  echo "fuzzing failed with status $fuzz_status" >&2
-  exit "$fuzz_status"
-fi
+stage "Waiting for the fuzzing and the sanitizer build"
+finish_background "Fuzzing the settings reader"
+finish_background "Sanitizer build"
 
-stage "Sanitizer build"
-# Only the test program: the pictures, sounds and fonts are the Release build's, not made again
-# by an instrumented generator.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF \
-  -DKORVANE_ASSETS=OFF >/dev/null
-for folder in img sound fonts; do
-  rm -rf "build-sanitize/game/$folder"
-  cp -a "build/game/$folder" "build-sanitize/game/$folder"
-done
-cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
 stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
