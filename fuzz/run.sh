@@ -15,8 +15,11 @@ shift || true
 out="${FUZZ_OUT:-build-fuzz}"
 sanitizers="${FUZZ_SANITIZERS:-address,undefined,float-cast-overflow}"
 mkdir -p "$out/corpus" "$out/seeds"
-clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,"$sanitizers" -fno-sanitize-recover=all -Isrc \
-  fuzz/options_fuzzer.cpp src/app/settings.cpp src/app/atomicFile.cpp src/app/diagnostics.cpp -lboost_serialization -o "$out/options_fuzzer"
+# The fuzzer is a target of the project's own build (fuzz/CMakeLists.txt), in a clang build of
+# its own in "$out" that makes nothing else: no game, assets, tests or benchmarks.
+cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKORVANE_FUZZ=ON \
+  -DKORVANE_FUZZ_SANITIZERS="$sanitizers" -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF -DKORVANE_ASSETS=OFF >/dev/null
+cmake --build "$out" --target options_fuzzer -j"$(nproc)" >/dev/null
 
 python3 - "$out/seeds" fuzz/corpus/valid.xml <<'PY'
 import os, sys

@@ -5,11 +5,15 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ccache pkg-config
-  libsfml-dev libboost-serialization-dev
+  build-essential cmake ccache
+  # the game's libraries; it also talks to X itself (the display check), as does the tests' close_window
+  libsfml-dev libboost-serialization-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng sox
-  xvfb xauth xdotool imagemagick python3 libx11-dev
+  # the boss's voice, synthesised by the asset generator
+  espeak-ng
+  # the virtual display (xvfb-run needs xauth), synthetic input, screenshots, the test drivers
+  xvfb xauth xdotool imagemagick python3
+  # the settings reader's fuzzer (libFuzzer)
   clang libclang-rt-14-dev
 )
 if [[ "${1:-}" == "--package" ]]; then

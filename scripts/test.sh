@@ -3,9 +3,27 @@
 # tests, the Debian package checked and played from an unpacked root, a minute of fuzzing of
 # the settings reader, then the unit and screen tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Without a display it runs under a virtual one; sound goes to
-# OpenAL Soft's null output.
+# OpenAL Soft's null output. Each stage's line carries the clock time and the time since the
+# start, and a summary of the stages' wall times closes the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+started=$SECONDS
+stage_name=""
+stage_started=$SECONDS
+summary=()
+stage() {
+  if [[ -n "$stage_name" ]]; then
+    summary+=("$(printf '%5d s  %s' $((SECONDS - stage_started)) "$stage_name")")
+  fi
+  stage_name="$1"
+  stage_started=$SECONDS
+  if [[ -n "$stage_name" ]]; then
+    echo "== $(date +%T) (+$((SECONDS - started)) s) $stage_name"
+  fi
+}
+
+stage "Setting up"
 bash scripts/setup.sh
 
 export ALSOFT_DRIVERS=null
@@ -19,24 +37,84 @@ run_display() {
   fi
 }
 
-echo "== Release build"
-bash scripts/build.sh
-echo "== Tests"
-(cd build && run_display ctest --output-on-failure -j2 --timeout 900)
+# A stage that runs in the background beside the foreground ones, its output in a log that
+# finish_background prints; its wall time goes into the summary too.
+declare -A background_pid background_started
+background() {
+  local name="$1"
+  shift
+  echo "== $(date +%T) (+$((SECONDS - started)) s) $name: started beside the next stages"
+  background_started[$name]=$SECONDS
+  (
+    status=0
+    "$@" || status=$?
+    echo "== $(date +%T) (+$((SECONDS - started)) s) $name: finished with status $status"
+    echo $((SECONDS - background_started[$name])) >"build/logs/$name.seconds"
+    exit $status
+  ) >"build/logs/$name.log" 2>&1 &
+  background_pid[$name]=$!
+}
+finish_background() {
+  local name="$1" status=0
+  wait "${background_pid[$name]}" || status=$?
+  echo "== $(date +%T) (+$((SECONDS - started)) s) $name: output"
+  cat "build/logs/$name.log"
+  summary+=("$(printf '%5d s  %s (in the background)' "$(cat "build/logs/$name.seconds" 2>/dev/null || echo 0)" "$name")")
+  unset "background_pid[$name]"
+  if ((status != 0)); then
+    echo "$name failed with status $status" >&2
+    exit "$status"
+  fi
+}
+stop_background() {
+  local name
+  for name in "${!background_pid[@]}"; do kill "${background_pid[$name]}" 2>/dev/null || true; done
+}
+trap stop_background EXIT
 
-echo "== Package"
+sanitizer_build() {
+  # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
+  # by an instrumented generator.
+  # (Run where a failure does not stop the script by itself: each step says so.)
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF \
+    -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
+  local folder
+  for folder in img sound fonts; do
+    rm -rf "build-sanitize/game/$folder" || return
+    cp -a "build/game/$folder" "build-sanitize/game/$folder" || return
+  done
+  cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
+}
+
+stage "Release build"
+bash scripts/build.sh
+mkdir -p build/logs
+
+# The end-to-end cases and the package test mostly wait for the game (its introductions, its
+# closing screens), so the minute of fuzzing (one core, a clang build of its own) and the
+# sanitizer build run beside them.
+background "Fuzzing the settings reader" bash fuzz/run.sh 60
+background "Sanitizer build" sanitizer_build
+
+stage "Tests (the end-to-end cases side by side, each on a display of its own)"
+# Four at a time: every wait of an end-to-end case has a generous deadline, so sharing the
+# cores slows a case down but does not fail it.
+(cd build && run_display ctest --output-on-failure -j4 --timeout 900)
+
+stage "Package"
 bash scripts/package.sh
 python3 tests/package/package_test.py build/korvane_*_amd64.deb
 
-echo "== Fuzzing the settings reader"
-bash fuzz/run.sh 60
+stage "Waiting for the fuzzing and the sanitizer build"
+finish_background "Fuzzing the settings reader"
+finish_background "Sanitizer build"
 
-echo "== Sanitizer build"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF >/dev/null
-cmake --build build-sanitize -j"$(nproc)"
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-sanitize && run_display ctest --output-on-failure -j2 --timeout 1800)
 
+stage ""
+echo "== $(date +%T) (+$((SECONDS - started)) s) all passed; wall time per stage:"
+printf '%s\n' "${summary[@]}"

@@ -16,7 +16,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, 'tests', 'e2e'))
-import e2e  # noqa: E402
+import driver as e2e  # noqa: E402  (the end-to-end tests' display and game driver)
 
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build'))
 GAME = os.path.join(BUILD, 'game')

@@ -4,7 +4,8 @@
 Each case copies build/game into a fresh run folder, starts the real `korvane` there on its own
 virtual display (Xvfb) of the case's size, drives it with synthetic keys and mouse (xdotool),
 and checks what a player and a script see: console lines, exit status, data/options.xml,
-screenshots and the sound OpenAL Soft captures.
+screenshots and the sound OpenAL Soft captures. Every wait is for something the game shows
+(driver.py), so independent cases run side by side, each on a display of its own.
 
     e2e.py --list
     e2e.py --game build/game --close-window build/tests/close_window CASE
@@ -12,239 +13,29 @@ screenshots and the sound OpenAL Soft captures.
 
 import argparse
 import os
-import re
-import shutil
-import struct
 import subprocess
 import sys
-import tempfile
-import threading
-import time
 
-SETTINGS_HEADER = ('<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>\n'
-                   '<!DOCTYPE boost_serialization>\n'
-                   '<boost_serialization signature="serialization::archive" version="18">\n')
-
-
-def settings_text(volume, effects, difficulty):
-    return (SETTINGS_HEADER +
-            '<Options class_id="0" tracking_level="0" version="0">\n'
-            f'\t<m_volume>{volume}</m_volume>\n'
-            f'\t<m_effects>{effects}</m_effects>\n'
-            f'\t<m_difficulty>{difficulty}</m_difficulty>\n'
-            '</Options>\n</boost_serialization>\n')
-
-
-def read_settings(path):
-    with open(path, encoding='utf-8') as file:
-        text = file.read()
-    values = [int(re.search(f'<{name}>(-?[0-9]+)</{name}>', text).group(1))
-              for name in ('m_volume', 'm_effects', 'm_difficulty')]
-    return tuple(values)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-class VirtualDisplay:
-    """An Xvfb server of the given size on a display number nobody else uses."""
-
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-        for number in range(20, 99):
-            if os.path.exists(f'/tmp/.X{number}-lock') or os.path.exists(f'/tmp/.X11-unix/X{number}'):
-                continue
-            # A named display takes the lock file, so a server started at the same moment by
-            # another test moves on to the next number instead of sharing this one. Without
-            # -noreset the server resets whenever its last client leaves, and a program that
-            # connects twice in a row (the multimedia library does) can land in the reset.
-            self.process = subprocess.Popen(
-                ['Xvfb', f':{number}', '-screen', '0', f'{width}x{height}x24', '-nolisten', 'tcp', '-noreset'],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.name = f':{number}'
-            deadline = time.monotonic() + 15
-            while self.process.poll() is None and time.monotonic() < deadline:
-                if subprocess.run(['xdotool', 'getdisplaygeometry'], env=dict(os.environ, DISPLAY=self.name),
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
-                    return
-                time.sleep(0.1)
-            self.close()
-        raise Failure('no virtual display could be started')
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(timeout=10)
-
-
-class Game:
-    """The shipped program running in its own run folder."""
-
-    def __init__(self, game_dir, display, tools, assets=True, prepare=None, capture_audio=False):
-        self.display = display
-        self.tools = tools
-        self.folder = tempfile.mkdtemp(prefix='korvane-e2e-')
-        shutil.copy2(os.path.join(game_dir, 'korvane'), self.folder)
-        if assets:
-            for sub in ('img', 'sound', 'fonts'):
-                shutil.copytree(os.path.join(game_dir, sub), os.path.join(self.folder, sub))
-        if prepare:
-            prepare(self.folder)
-        self.env = dict(os.environ, DISPLAY=display.name)
-        self.audio_file = None
-        if capture_audio:
-            self.audio_file = os.path.join(self.folder, 'out.wav')
-            conf = os.path.join(self.folder, 'alsoft.conf')
-            with open(conf, 'w') as file:
-                file.write(f'[general]\ndrivers = wave\n[wave]\nfile = {self.audio_file}\n')
-            self.env['ALSOFT_CONF'] = conf
-            self.env.pop('ALSOFT_DRIVERS', None)
-        else:
-            self.env['ALSOFT_DRIVERS'] = 'null'
-        self.stdout, self.stderr = [], []
-        self.started = time.monotonic()
-        wrapper = os.environ.get('KORVANE_E2E_WRAP', '').split()
-        self.process = subprocess.Popen([*wrapper, './korvane'], cwd=self.folder, env=self.env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        self.readers = [threading.Thread(target=self._collect, args=(self.process.stdout, self.stdout), daemon=True),
-                        threading.Thread(target=self._collect, args=(self.process.stderr, self.stderr), daemon=True)]
-        for reader in self.readers:
-            reader.start()
-        self.window = None
-
-    @staticmethod
-    def _collect(stream, into):
-        for line in stream:
-            into.append(line.rstrip('\n'))
-
-    # ---- waiting and reading ----
-    def elapsed(self):
-        return time.monotonic() - self.started
-
-    def wait_for(self, lines, predicate, timeout, what):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if any(predicate(line) for line in list(lines)):
-                return
-            check(self.process.poll() is None, f'the game ended while waiting for {what}: {self.report()}')
-            time.sleep(0.05)
-        raise Failure(f'timed out waiting for {what}: {self.report()}')
-
-    def wait_for_stdout_count(self, count, timeout, what):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if len(self.stdout) >= count:
-                return
-            check(self.process.poll() is None, f'the game ended while waiting for {what}: {self.report()}')
-            time.sleep(0.05)
-        raise Failure(f'timed out waiting for {what}: {self.report()}')
-
-    def menu_started(self, count_before, timeout=20):
-        """The menu prints its two blocks of settings, the desktop size and the title position."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            tail = [line for line in self.stdout[count_before:] if not line.startswith('bound count : ')]
-            if len(tail) >= 4 and str(self.display.width) in tail and str(self.display.height) in tail:
-                # The title position follows the desktop size.
-                index = max(i for i, line in enumerate(tail) if line == str(self.display.height))
-                if len(tail) >= index + 3:
-                    time.sleep(2.5)  # the fade-in lasts a second; selections count only after it
-                    return tail
-            time.sleep(0.05)
-        raise Failure(f'the menu did not start: {self.report()}')
-
-    def report(self):
-        return f'\n  stdout: {self.stdout[-20:]}\n  stderr: {self.stderr[-20:]}\n  status: {self.process.poll()}'
-
-    # ---- input ----
-    def xdo(self, *args):
-        subprocess.run(['xdotool', *args], env=self.env, check=True, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-
-    def key(self, *names, gap=0.35):
-        for name in names:
-            self.xdo('key', name)
-            time.sleep(gap)
-
-    def click(self, x, y, button=1):
-        self.xdo('mousemove', str(x), str(y))
-        time.sleep(0.25)
-        self.xdo('click', str(button))
-        time.sleep(0.35)
-
-    def close_window(self):
-        ids = subprocess.run(['xdotool', 'search', '--name', '.'], env=self.env, capture_output=True,
-                             text=True).stdout.split()
-        check(ids, 'no window to close')
-        for window in ids:
-            subprocess.run([self.tools['close_window'], window], env=self.env, check=True)
-        time.sleep(0.5)
-
-    # ---- looking ----
-    def screenshot(self, name):
-        path = os.path.join(self.folder, f'{name}.png')
-        subprocess.run(['import', '-window', 'root', path], env=self.env, check=True)
-        keep = os.environ.get('KORVANE_E2E_SHOTS')
-        if keep:
-            os.makedirs(keep, exist_ok=True)
-            shutil.copy2(path, os.path.join(keep, f'{name}_{self.display.width}x{self.display.height}.png'))
-        return path
-
-    @staticmethod
-    def mean_colour(path, x, y, w, h):
-        """Mean red, green and blue (0..1) of a region of a screenshot."""
-        out = subprocess.run(['convert', path, '-crop', f'{int(w)}x{int(h)}+{int(x)}+{int(y)}', '+repage',
-                              '-format', '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]', 'info:'],
-                             capture_output=True, text=True, check=True).stdout.split()
-        return tuple(float(v) for v in out)
-
-    # ---- ending ----
-    def finish(self, timeout=30):
-        try:
-            status = self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            raise Failure(f'the game did not end: {self.report()}')
-        for reader in self.readers:
-            reader.join(timeout=5)
-        return status
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-    def cleanup(self):
-        self.kill()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-
-def audio_levels(path):
-    """RMS of each second of a 32-bit float stereo capture, read even if the file is unfinished."""
-    with open(path, 'rb') as file:
-        data = file.read()
-    at = data.find(b'data')
-    check(at >= 0, 'no audio data captured')
-    samples = data[at + 8:]
-    count = len(samples) // 4
-    values = struct.unpack(f'<{count}f', samples[:count * 4])
-    per_second = 44100 * 2
-    levels = []
-    for start in range(0, len(values), per_second):
-        chunk = values[start:start + per_second]
-        levels.append((sum(v * v for v in chunk) / max(1, len(chunk))) ** 0.5)
-    return levels
-
+from driver import (Failure, Game, VirtualDisplay, audio_levels, check, read_settings,  # noqa: F401
+                    settings_text, write_settings)
 
 # ============================================================================ the cases
 
 CASES = {}
+
+
+def up_button(game, w, h):
+    """The middle of the white "Up" label at the left end of the options row across the middle
+    of the screen."""
+    shot = game.screenshot('options-row')
+    y = h // 2
+    left = int(w * 0.025)
+    row = subprocess.run(['convert', shot, '-crop', f'{w // 3}x1+{left}+{y}', '+repage', '-depth', '8', 'rgb:-'],
+                         capture_output=True, check=True).stdout
+    white = [x for x in range(len(row) // 3) if min(row[3 * x:3 * x + 3]) > 240]
+    check(white, 'no Up button on the options row')
+    label = [x for x in white if x - white[0] < 60 * w / 800]
+    return left + (label[0] + label[-1]) // 2, y
 
 
 def case(name, width=800, height=600):
@@ -256,60 +47,57 @@ def case(name, width=800, height=600):
 
 def play_tour(game, w, h):
     """Intro, menu, options, info, a level to victory, a level to defeat, quit."""
-    # The intro: the logo slides down over the first second and fades during the next.
-    seen = 0.0
-    while game.elapsed() < 3.5 and seen <= 0.01:
-        time.sleep(0.3)
-        shot = game.screenshot('intro')
-        seen = max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9))
-    check(seen > 0.01, 'the intro logo is not shown')
+    # The intro: the logo slides down over the first second and fades during the next. It is
+    # looked for until the menu prints its first line.
+    def logo_seen():
+        menu_started = bool(game.stdout)
+        shot = game.screenshot('probe-intro')
+        if max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9)) > 0.01:
+            game.screenshot_kept(shot, 'intro')
+            return True
+        check(not menu_started, 'the intro logo is not shown')
+        return False
+    game.wait(logo_seen, 'the intro logo', interval=0)
 
     game.menu_started(0)
-    shot = game.screenshot('menu')
-    r, g, b = game.mean_colour(shot, 0, 0, w, h)
-    check(g > 0.05 and r > 0.03, f'the menu hex grid is not shown: {(r, g, b)}')
+    game.wait_pixels('menu', (0, 0, w, h), lambda r, g, b: g > 0.05 and r > 0.03, 'the menu hex grid')
 
     # Options: every row changed with the keys, then with the mouse.
     before = len(game.stdout)
-    game.key('Down', 'Down', 'Return')
-    time.sleep(1.5)
-    shot = game.screenshot('options')
-    r, g, b = game.mean_colour(shot, w * 0.02, h * 0.02, w * 0.3, h * 0.08)
-    check(r > g > b and r > 0.4, f'the options backdrop is not orange: {(r, g, b)}')
+    game.menu_take(2)
+    game.wait_title('Options')
+    game.wait_pixels('options', (w * 0.02, h * 0.02, w * 0.3, h * 0.08), lambda r, g, b: r > g > b and r > 0.4,
+                     'the orange options backdrop')
     # No settings file yet: the rows start at volume 15, effects 25, "Easy as Pie".
     game.key('Left', 'Left', 'Left')           # volume 0 ("Off")
     game.key('Tab', 'Right', 'Right')          # effects 35
     game.key('Tab', 'Right')                   # difficulty 2
-    # The mouse: the Up button at the left end of the effects row raises it once more.
-    up_x = int(w * 0.5 - 0.5 * 0.95 * w + w * 0.06)
-    game.click(up_x, int(h * 0.5))
-    game.xdo('mousemove', str(w // 2), str(int(h * 0.05)))
-    time.sleep(0.4)
+    # The mouse: the Up button at the left end of the effects row raises it once more. The click
+    # goes to the middle of its white label, found on the screen.
+    game.click(*up_button(game, w, h))
+    game.move_pointer(w // 2, int(h * 0.05))
     game.key('Escape')
-    settings_path = os.path.join(game.folder, 'data', 'options.xml')
-    deadline = time.monotonic() + 10
-    while not os.path.exists(settings_path) and time.monotonic() < deadline:
-        time.sleep(0.1)
-    saved = read_settings(settings_path)
-    check(saved[0] == 0 and saved[2] == 2 and saved[1] in (35, 40), f'the options were not saved: {saved}')
+    game.wait_title('Menu')
+    saved = read_settings(game.settings_path)
+    check(saved == (0, 40, 2), f'the options were not saved as the keys and the click set them: {saved}')
 
     menu = game.menu_started(before + 1)
     check(menu[:3] == [str(v) for v in saved], f'the menu did not load the saved options: {menu}')
 
     # Info: every tab, then back.
     before = len(game.stdout)
-    game.key('Down', 'Return')
-    time.sleep(1.5)
+    game.menu_take(1)
+    game.wait_title('Info')
     game.key('Down', 'Down', 'Down')
-    shot = game.screenshot('info')
-    r, g, b = game.mean_colour(shot, 0, h * 0.3, w / 40, h * 0.6)
-    check(r > 0.5 and b > 0.5 and g < 0.3, f'the info screen band is not magenta: {(r, g, b)}')
+    game.wait_pixels('info', (0, h * 0.3, w / 40, h * 0.6), lambda r, g, b: r > 0.5 and b > 0.5 and g < 0.3,
+                     'the magenta band of the info screen')
     game.key('Escape')
     game.menu_started(before + 1)
 
     # The level, to victory.
-    game.key('Up', 'Up', 'Return')
-    time.sleep(11)
+    game.key('Return')
+    game.wait_title('Level')
+    game.wait_intro_over()
     shot = game.screenshot('wave')
     r, g, b = game.mean_colour(shot, w * 0.3, h * 0.92, w * 0.3, h * 0.02)
     check(abs(r - g) < 0.08 and 0.2 < r < 0.6, f'the HUD panel is not grey: {(r, g, b)}')
@@ -317,34 +105,30 @@ def play_tour(game, w, h):
     check(r > 0.5 and g < 0.2, f'the ground line is not red: {(r, g, b)}')
     game.key('space', 'Left', 'space')
     game.key('p')
-    time.sleep(0.5)
-    shot = game.screenshot('pause')
     # A patch of the panel above the banner and right of its magenta corner.
-    r, g, b = game.mean_colour(shot, w * 0.575, h * 0.5 - h * 0.133, w * 0.03, h * 0.02)
-    check(g + b > 0.5 and r < 0.4, f'the pause panel is not shown: {(r, g, b)}')
+    game.wait_pixels('pause', (w * 0.575, h * 0.5 - h * 0.133, w * 0.03, h * 0.02),
+                     lambda r, g, b: g + b > 0.5 and r < 0.4, 'the pause panel')
     game.key('p')
     for _ in range(3):
         game.key('Delete')
-        time.sleep(11)
-    time.sleep(1)
+        game.wait_intro_over()   # the next wave's, then the boss's
     game.screenshot('boss')
     before = len(game.stdout)
     game.key('f')
-    time.sleep(1.5)
-    shot = game.screenshot('victory')
-    r, g, b = game.mean_colour(shot, w * 0.2, h * 0.45, w * 0.6, h * 0.1)
-    check(r > g and r > b and r > 0.15, f'the victory caption is not shown: {(r, g, b)}')
-    game.menu_started(before, timeout=20)
+    game.wait_title('You Win!')
+    game.wait_pixels('victory', (w * 0.2, h * 0.45, w * 0.6, h * 0.1), lambda r, g, b: r > g and r > b and r > 0.15,
+                     'the victory caption')
+    game.menu_started(before)
 
     # The level, to defeat.
     before = len(game.stdout)
     game.key('Return')
-    time.sleep(11)
+    game.wait_title('Level')
+    game.wait_intro_over()
     game.key('l')
-    time.sleep(1.5)
-    shot = game.screenshot('defeat')
-    r, g, b = game.mean_colour(shot, w * 0.2, h * 0.42, w * 0.6, h * 0.16)
-    check(r > g and r > b and r > 0.15, f'the defeat caption is not shown: {(r, g, b)}')
+    game.wait_title('You Lose!')
+    game.wait_pixels('defeat', (w * 0.2, h * 0.42, w * 0.6, h * 0.16), lambda r, g, b: r > g and r > b and r > 0.15,
+                     'the defeat caption')
     game.key('Escape')
     game.menu_started(before)
     game.key('Escape')
@@ -379,12 +163,12 @@ def tour_large(game_dir, display, tools):
 def no_assets(game_dir, display, tools):
     game = Game(game_dir, display, tools, assets=False)
     try:
-        game.wait_for(game.stderr, lambda line: line == 'Could not load image.', 10, 'the intro to report its picture')
-        game.menu_started(0)
-        check('Could not load options data from options.xml' in game.stderr, game.report())
-        check('Could not load contb.ttf.' in game.stderr and 'Could not load title.png.' in game.stderr,
-              f'the menu did not report its files: {game.report()}')
-        check('Could not open stream for beepboop.wav' in game.stdout, game.report())
+        game.wait_for(game.stderr, lambda line: line == 'Could not load image.', 60, 'the intro to report its picture')
+        game.menu_started(0, live=False)   # without its font the menu has no items to show
+        for lines, line in ((game.stderr, 'Could not load options data from options.xml'),
+                            (game.stderr, 'Could not load contb.ttf.'), (game.stderr, 'Could not load title.png.'),
+                            (game.stdout, 'Could not open stream for beepboop.wav')):
+            game.wait_for(lines, lambda printed: printed == line, 10, f'the menu to report "{line}"')
         game.key('Escape')
         check(game.finish() == 0, game.report())
     finally:
@@ -401,24 +185,26 @@ BAD_SETTINGS = {
 }
 
 
+def visit_options(game, *keys):
+    """From a live menu: the options screen, the keys, back to the menu (which saves the file)."""
+    before = len(game.stdout)
+    game.menu_take(2)
+    game.wait_title('Options')
+    game.key(*keys, 'Escape')
+    return game.menu_started(before)
+
+
 def bad_settings_case(kind, content):
     def run(game_dir, display, tools):
-        def prepare(folder):
-            os.makedirs(os.path.join(folder, 'data'))
-            with open(os.path.join(folder, 'data', 'options.xml'), 'wb') as file:
-                file.write(content)
-        game = Game(game_dir, display, tools, prepare=prepare)
+        game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, content))
         try:
             menu = game.menu_started(0)
-            check('Could not load options data from options.xml' in game.stderr, game.report())
+            game.wait_for(game.stderr, lambda line: line == 'Could not load options data from options.xml', 10,
+                          'the damaged file to be reported')
             check(menu[:3] == ['15', '15', '1'], f'the menu did not fall back to its defaults: {menu}')
             # Visiting the options screen writes a good file in place of the bad one.
-            before = len(game.stdout)
-            game.key('Down', 'Down', 'Return')
-            time.sleep(1.5)
-            game.key('Escape')
-            game.menu_started(before)
-            saved = read_settings(os.path.join(game.folder, 'data', 'options.xml'))
+            visit_options(game)
+            saved = read_settings(game.settings_path)
             check(saved == (15, 25, 1), f'the options screen did not save its defaults: {saved}')
             game.key('Escape')
             check(game.finish() == 0, game.report())
@@ -436,28 +222,23 @@ OUT_OF_RANGE = {'out_of_range': (250, 150, 7), 'negative': (-5, -20, -1)}
 
 def odd_values_case(values):
     def run(game_dir, display, tools):
-        def prepare(folder):
-            os.makedirs(os.path.join(folder, 'data'))
-            with open(os.path.join(folder, 'data', 'options.xml'), 'w') as file:
-                file.write(settings_text(*values))
-        game = Game(game_dir, display, tools, prepare=prepare)
+        game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(*values)))
         try:
             game.menu_started(0)
             check(game.stdout[:3] == [str(v) for v in values], f'the values were not loaded as they are: {game.report()}')
             # A level with such settings starts and runs (volumes are clamped for the sound library).
             before = len(game.stdout)
             game.key('Return')
-            time.sleep(3)
+            game.wait_title('Level')
+            game.wait_intro_showing()
             game.key('Escape')  # ignored during the wave's intro
-            time.sleep(8.5)
+            game.wait_intro_over()
+            check(game.has_title('Level'), f'Escape left the level during its introduction: {game.report()}')
             game.key('Escape')
             game.menu_started(before)
-            game.key('Down', 'Down', 'Return')
-            time.sleep(1.5)
-            game.key('Escape')
-            time.sleep(2)
+            visit_options(game)
             # Values above a row's maximum are kept as they are; negative ones start the row at 0.
-            saved = read_settings(os.path.join(game.folder, 'data', 'options.xml'))
+            saved = read_settings(game.settings_path)
             expected = tuple(max(0, v) for v in values)
             check(saved == expected, f'saved {saved}, expected {expected}')
             game.key('Escape')
@@ -475,15 +256,12 @@ for _kind, _values in OUT_OF_RANGE.items():
 def padded_settings(game_dir, display, tools):
     """A valid record with 40,000 blank lines before the closing root tag: the game reads it
     (it used to crash before the menu) and quits with status 0 on Escape."""
-    def prepare(folder):
-        os.makedirs(os.path.join(folder, 'data'))
-        text = settings_text(40, 60, 2)
-        closing = text.rindex('</boost_serialization>')
-        with open(os.path.join(folder, 'data', 'options.xml'), 'w') as file:
-            file.write(text[:closing] + '\n' * 40000 + text[closing:])
-    game = Game(game_dir, display, tools, prepare=prepare)
+    text = settings_text(40, 60, 2)
+    closing = text.rindex('</boost_serialization>')
+    padded = text[:closing] + '\n' * 40000 + text[closing:]
+    game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, padded))
     try:
-        menu = game.menu_started(0)
+        menu = game.menu_started(0, live=False)   # Escape quits at any time
         check(menu[:6] == ['40', '60', '2', '40', '60', '2'], f'the padded record was not loaded: {game.report()}')
         check('Could not load options data from options.xml' not in game.stderr, game.report())
         game.key('Escape')
@@ -497,12 +275,8 @@ def no_data_folder(game_dir, display, tools):
     game = Game(game_dir, display, tools)
     try:
         game.menu_started(0)
-        before = len(game.stdout)
-        game.key('Down', 'Down', 'Return')
-        time.sleep(1.5)
-        game.key('Left', 'Escape')
-        game.menu_started(before)
-        check(read_settings(os.path.join(game.folder, 'data', 'options.xml')) == (10, 25, 1), game.report())
+        visit_options(game, 'Left')
+        check(read_settings(game.settings_path) == (10, 25, 1), game.report())
         game.key('Escape')
         check(game.finish() == 0, game.report())
     finally:
@@ -511,16 +285,11 @@ def no_data_folder(game_dir, display, tools):
 
 @case('unwritable_settings')
 def unwritable_settings(game_dir, display, tools):
-    def prepare(folder):
-        os.makedirs(os.path.join(folder, 'data', 'options.xml', 'in-the-way'))
-    game = Game(game_dir, display, tools, prepare=prepare)
+    game = Game(game_dir, display, tools,
+                prepare=lambda folder: os.makedirs(os.path.join(folder, 'data', 'options.xml', 'in-the-way')))
     try:
         game.menu_started(0)
-        before = len(game.stdout)
-        game.key('Down', 'Down', 'Return')
-        time.sleep(1.5)
-        game.key('Left', 'Escape')
-        game.menu_started(before)
+        visit_options(game, 'Left')
         check(any(line.startswith('Could not save options data to options.xml') for line in game.stderr),
               f'the failed save was not reported: {game.report()}')
         check(os.path.isdir(os.path.join(game.folder, 'data', 'options.xml', 'in-the-way')), 'the folder was touched')
@@ -535,14 +304,16 @@ def close_every_screen(game_dir, display, tools):
     game = Game(game_dir, display, tools)
     try:
         game.menu_started(0)
-        # Options: closing saves and returns to the menu.
-        for keys in (('Down', 'Down', 'Return'), ('Down', 'Return'), ('Return',)):
+        # Options: closing saves and returns to the menu; so do the info screen and the level.
+        for index, title in ((2, 'Options'), (1, 'Info'), (0, 'Level')):
             before = len(game.stdout)
-            game.key('Up', 'Up', *keys)
-            time.sleep(2 if keys != ('Return',) else 3)
+            game.menu_take(index)
+            game.wait_title(title)
+            if title == 'Level':
+                game.wait_intro_showing()   # the level is running, in its first introduction
             game.close_window()
             game.menu_started(before)
-        check(os.path.exists(os.path.join(game.folder, 'data', 'options.xml')), 'closing the options did not save')
+        check(os.path.exists(game.settings_path), 'closing the options did not save')
         game.close_window()   # on the menu, closing quits
         check(game.finish() == 0, game.report())
     finally:
@@ -554,12 +325,13 @@ def close_closing_screens(game_dir, display, tools):
     game = Game(game_dir, display, tools)
     try:
         game.menu_started(0)
-        for key in ('f', 'l'):
+        for key, title in (('f', 'You Win!'), ('l', 'You Lose!')):
             before = len(game.stdout)
             game.key('Return')
-            time.sleep(11)
+            game.wait_title('Level')
+            game.wait_intro_over()
             game.key(key)
-            time.sleep(1.5)
+            game.wait_title(title)
             game.close_window()
             game.menu_started(before)
         game.key('Escape')
@@ -570,26 +342,26 @@ def close_closing_screens(game_dir, display, tools):
 
 @case('audio')
 def audio(game_dir, display, tools):
-    def prepare(folder):
-        os.makedirs(os.path.join(folder, 'data'))
-        with open(os.path.join(folder, 'data', 'options.xml'), 'w') as file:
-            file.write(settings_text(80, 100, 1))
-    game = Game(game_dir, display, tools, prepare=prepare, capture_audio=True)
+    game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(80, 100, 1)),
+                capture_audio=True)
+
+    def levels():
+        try:
+            return audio_levels(game.audio_file)
+        except (OSError, Failure):
+            return []
     try:
         game.menu_started(0)
-        time.sleep(3)
-        levels = audio_levels(game.audio_file)
-        check(max(levels) > 0.01, f'the menu music is silent: {levels}')
+        game.wait(lambda: max(levels(), default=0) > 0.01, 'the menu music to be heard')
         # In a fight, a shot adds to what is heard.
         game.key('Return')
-        time.sleep(11)
-        quiet = audio_levels(game.audio_file)
+        game.wait_title('Level')
+        game.wait_intro_over()
+        quiet = levels()
         for _ in range(6):
             game.key('space', gap=0.15)
-        time.sleep(0.3)
-        loud = audio_levels(game.audio_file)
-        check(len(loud) > len(quiet) - 1 and max(loud[len(quiet) - 1:]) > 0.005,
-              f'no shot was heard: {loud[-4:]}')
+        game.wait(lambda: len(levels()) > len(quiet) - 1 and max(levels()[len(quiet) - 1:], default=0) > 0.005,
+                  'a shot to be heard')
         before = len(game.stdout)
         game.key('Escape')
         game.menu_started(before)

@@ -22,8 +22,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
-import e2e  # noqa: E402  (the virtual display and the game driver)
-from e2e import Failure, check  # noqa: E402
+import driver  # noqa: E402  (the virtual display and the game driver)
+from driver import Failure, check  # noqa: E402
 
 LAUNCHER = 'usr/games/korvane'
 PROGRAM = 'usr/lib/games/korvane/korvane'
@@ -127,7 +127,7 @@ def check_missing_display(root, home):
                   f'the line does not name the display: {lines[0]}')
 
 
-class OddDisplay(e2e.VirtualDisplay):
+class OddDisplay(driver.VirtualDisplay):
     """An Xvfb server started with other options: too few colours, or no OpenGL."""
 
     def __init__(self, *options):
@@ -193,7 +193,7 @@ def check_launcher_homes(root, scratch):
               f'{link} does not lead to the installed {sub}')
 
 
-class LaunchedGame(e2e.Game):
+class LaunchedGame(driver.Game):
     """The unpacked launcher, started as a user with the given HOME, driven like the e2e games."""
 
     def __init__(self, root, display, home):
@@ -222,7 +222,7 @@ class LaunchedGame(e2e.Game):
 
 
 def settings_of(home):
-    return e2e.read_settings(os.path.join(home, '.local', 'share', 'korvane', 'data', 'options.xml'))
+    return driver.read_settings(os.path.join(home, '.local', 'share', 'korvane', 'data', 'options.xml'))
 
 
 def play(root, display, home, change):
@@ -259,7 +259,7 @@ def play(root, display, home, change):
 
 def check_players(root):
     homes = tempfile.mkdtemp(prefix='korvane-homes-')
-    display = e2e.VirtualDisplay(800, 600)
+    display = driver.VirtualDisplay(800, 600)
     try:
         first, second = os.path.join(homes, 'first'), os.path.join(homes, 'second')
         os.makedirs(first)
