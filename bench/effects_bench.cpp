@@ -9,8 +9,8 @@
 #include "effects/starfield.hpp"
 #include "screens/menuScreen.hpp"
 
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <benchmark/benchmark.h>
+#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -76,8 +76,14 @@ void BM_StarfieldFrame(benchmark::State& state, bool batched) {
     korvane::starfield field(window, 2, scale);
     for (auto _ : state) starfieldFrame(window, field, batched);
 }
-BENCHMARK_CAPTURE(BM_StarfieldFrame, batched, true)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StarfieldFrame, oneByOne, false)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StarfieldFrame, batched, true)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StarfieldFrame, oneByOne, false)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 // Both ways side by side in each iteration, so the ratio is not skewed by the machine's load.
 void BM_StarfieldNaiveOverBatched(benchmark::State& state) {
@@ -95,7 +101,11 @@ void BM_StarfieldNaiveOverBatched(benchmark::State& state) {
     state.counters["naive_ms"] = naiveTotal / frames;
     state.counters["naive_over_batched"] = naiveTotal / batchedTotal;
 }
-BENCHMARK(BM_StarfieldNaiveOverBatched)->Args({800, 600})->Args({1920, 1080})->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarfieldNaiveOverBatched)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
 
 // The whole menu: run folder with the built game's fonts, desktop of the window's size.
 struct menuRig {

@@ -10,8 +10,8 @@
 #include "effects/starfield.hpp"
 #include "level/levelScreen.hpp"
 
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <benchmark/benchmark.h>
+#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -33,8 +33,8 @@ sf::RenderWindow& levelWindow(unsigned width, unsigned height) {
     auto& window = windows[{width, height}];
     if (!window) {
         sf::ContextSettings settings(24, 8, 4, 4, 0);
-        window = std::make_unique<sf::RenderWindow>(sf::VideoMode(width, height), "level bench", sf::Style::None,
-                                                    settings);
+        window =
+            std::make_unique<sf::RenderWindow>(sf::VideoMode(width, height), "level bench", sf::Style::None, settings);
         window->setVerticalSyncEnabled(false);
     }
     sf::Event ignored;
@@ -148,8 +148,16 @@ void BM_LevelFrame(benchmark::State& state, bool boss) {
     }
     reportFrames(state, total, worst, frames);
 }
-BENCHMARK_CAPTURE(BM_LevelFrame, wave, false)->Args({800, 600})->Args({1920, 1080})->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LevelFrame, boss, true)->Args({800, 600})->Args({1920, 1080})->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, wave, false)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, boss, true)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under every level frame is its star background. Level frames and frames of the
 // background alone, alternated in one run so the machine's load skews both alike.
@@ -173,8 +181,16 @@ void BM_LevelFrameOverBackground(benchmark::State& state, bool boss) {
     state.counters["background_ms"] = backgroundTotal / frames;
     state.counters["level_over_background"] = levelTotal / backgroundTotal;
 }
-BENCHMARK_CAPTURE(BM_LevelFrameOverBackground, wave, false)->Args({800, 600})->Args({1920, 1080})->Iterations(120)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LevelFrameOverBackground, boss, true)->Args({800, 600})->Args({1920, 1080})->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelFrameOverBackground, wave, false)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelFrameOverBackground, boss, true)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 // What the formation's forty sprites (forty textures, one draw each) cost in a wave frame:
 // frames with and without it, alternated.

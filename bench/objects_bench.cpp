@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -44,14 +44,28 @@ void writeStandIns(const fs::path& folder) {
         const char* name;
         unsigned width;
         unsigned height;
-    } pictures[] = {{"shot", 6, 16},           {"fireshot", 12, 20},       {"slimeshot", 12, 20},
-                    {"spiralshot", 16, 16},    {"laser", 4, 24},           {"missile", 14, 32},
-                    {"warrior", 46, 46},       {"Delsiriak", 63, 24},      {"Agravu", 69, 23},
-                    {"Gluorn", 111, 35},       {"Rhiians", 315, 46},       {"killerFace", 240, 160},
-                    {"killerHelmet", 300, 140}, {"killerLeftEar", 60, 120}, {"killerRightEar", 60, 120},
-                    {"killerLeftEarring", 30, 50}, {"killerRightEarring", 30, 50},
-                    {"killerLeftMandible", 50, 90}, {"killerRightMandible", 50, 90},
-                    {"killerLeftTooth", 20, 30}, {"killerRightTooth", 20, 30}, {"particle", 4, 4}};
+    } pictures[] = {{"shot", 6, 16},
+                    {"fireshot", 12, 20},
+                    {"slimeshot", 12, 20},
+                    {"spiralshot", 16, 16},
+                    {"laser", 4, 24},
+                    {"missile", 14, 32},
+                    {"warrior", 46, 46},
+                    {"Delsiriak", 63, 24},
+                    {"Agravu", 69, 23},
+                    {"Gluorn", 111, 35},
+                    {"Rhiians", 315, 46},
+                    {"killerFace", 240, 160},
+                    {"killerHelmet", 300, 140},
+                    {"killerLeftEar", 60, 120},
+                    {"killerRightEar", 60, 120},
+                    {"killerLeftEarring", 30, 50},
+                    {"killerRightEarring", 30, 50},
+                    {"killerLeftMandible", 50, 90},
+                    {"killerRightMandible", 50, 90},
+                    {"killerLeftTooth", 20, 30},
+                    {"killerRightTooth", 20, 30},
+                    {"particle", 4, 4}};
     for (const auto& picture : pictures) {
         writePicture(folder / "img" / (std::string(picture.name) + ".png"), picture.width, picture.height);
     }
@@ -88,7 +102,6 @@ void enterRunFolder() {
     }();
     (void)entered;
 }
-
 
 // The level's explosion sprite, sound and animator.
 struct explosionKit {
@@ -173,8 +186,8 @@ struct bossFight {
         boss.emitParticle(offsets(random));
         boss.updateParticles(kStep, 1.f);
         boss.attack(kStep, 1.f, 1.f);
-        if (boss.hitPlayer(window(), ship, 1.f, 1.f, kit.explosion, kit.sound, kit.buffer, kit.animator,
-                           "explode") != 0) {
+        if (boss.hitPlayer(window(), ship, 1.f, 1.f, kit.explosion, kit.sound, kit.buffer, kit.animator, "explode") !=
+            0) {
             ship.heal(10);
         }
         ship.fire(true, 1.f, kit.sound);
@@ -229,7 +242,8 @@ void BM_BossFightMinuteSlowestStep(benchmark::State& state) {
             const double cpuStart = threadCpuMs();
             const auto start = std::chrono::steady_clock::now();
             fight.step();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             const double cpu = threadCpuMs() - cpuStart;
             total += ms;
             if (ms > slowest) {
@@ -244,9 +258,10 @@ void BM_BossFightMinuteSlowestStep(benchmark::State& state) {
         state.counters["slowest_ms"] = slowest;
         state.counters["slowest_cpu_ms"] = slowestCpu;
         state.counters["mean_ms"] = total / 3600.0;
-        std::printf("boss fight minute: slowest step %.3f ms wall (step %d), %.3f ms processor (step %d); "
-                    "mean %.3f ms\n",
-                    slowest, slowestStep, slowestCpu, slowestCpuStep, total / 3600.0);
+        std::printf(
+            "boss fight minute: slowest step %.3f ms wall (step %d), %.3f ms processor (step %d); "
+            "mean %.3f ms\n",
+            slowest, slowestStep, slowestCpu, slowestCpuStep, total / 3600.0);
     }
 }
 BENCHMARK(BM_BossFightMinuteSlowestStep)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -34,8 +34,8 @@
 #include "screens/optionsScreen.hpp"
 #include "screens/winScreen.hpp"
 
-#include <SFML/System/Clock.hpp>
 #include <valgrind/callgrind.h>
+#include <SFML/System/Clock.hpp>
 
 #include <sys/resource.h>
 

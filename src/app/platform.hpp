@@ -1,9 +1,9 @@
 #pragma once
 // What the screens read from the desktop and the pointer, behind seams that tests can set.
 
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
-#include <SFML/System/Vector2.hpp>
 
 #include <optional>
 

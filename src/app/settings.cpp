@@ -42,12 +42,8 @@ bool closingTagsAreShort(const std::string& text) {
 
 // White space and tag-name characters as the closing-tag check has always taken them.
 bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isNameStart(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
-}
-bool isNameChar(unsigned char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
+bool isNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'; }
+bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
 // True when `text` from `at` on starts with a well-formed closing tag: white space, "</", a
 // name, white space, ">". One pass in constant stack, however much white space there is;

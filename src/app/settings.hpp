@@ -4,7 +4,11 @@
 #include <iosfwd>
 #include <string>
 
-namespace boost { namespace serialization { class access; } }
+namespace boost {
+namespace serialization {
+class access;
+}
+}  // namespace boost
 
 namespace korvane {
 

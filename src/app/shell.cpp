@@ -46,8 +46,8 @@ constexpr std::array<route, 11> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 9> kTitles{{"", "Intro", "Menu", "Info", "Options", "Level", "You Win!",
-                                               "You Lose!", ""}};
+constexpr std::array<const char*, 9> kTitles{
+    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", ""}};
 
 void followResult(unsigned screen, int result) {
     if (const auto next = nextScreen(screen, result)) gameState = *next;

@@ -163,7 +163,9 @@ void starfield::batchStars(float radius, const sf::FloatRect& visible, std::vect
             corner.x + size < visible.left || corner.y + size < visible.top)
             continue;
         // The corners where the circle's own transform (a scale, then a move) puts them.
-        const auto place = [&](float x, float y) { return sf::Vector2f(m_scale * x + corner.x, m_scale * y + corner.y); };
+        const auto place = [&](float x, float y) {
+            return sf::Vector2f(m_scale * x + corner.x, m_scale * y + corner.y);
+        };
         const float diameter = 2.f * radius;
         const sf::Color colour = one.getFillColor();
         quads.emplace_back(place(0.f, 0.f), colour, sf::Vector2f(0.f, 0.f));

@@ -100,9 +100,7 @@ void button::update(const sf::Event& event, sf::RenderWindow& window) {
                         centre.y - 0.5f * bounds.height <= pointer.y && pointer.y <= centre.y + 0.5f * bounds.height;
 
     switch (event.type) {
-        case sf::Event::MouseMoved:
-            m_state = inside ? 1 : 0;
-            break;
+        case sf::Event::MouseMoved: m_state = inside ? 1 : 0; break;
         case sf::Event::MouseButtonPressed:
             if (event.mouseButton.button != sf::Mouse::Left) break;
             if (inside) {
@@ -116,8 +114,7 @@ void button::update(const sf::Event& event, sf::RenderWindow& window) {
         case sf::Event::MouseButtonReleased:
             if (event.mouseButton.button == sf::Mouse::Left) m_state = inside ? 1 : 0;
             break;
-        default:
-            break;
+        default: break;
     }
     if (m_latched) m_state = 3;
 
@@ -145,8 +142,7 @@ void button::applyStateColours() {
             m_box.setFillColor(m_pressFill);
             m_label.setFillColor(m_pressText);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

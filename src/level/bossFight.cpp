@@ -34,9 +34,8 @@ bool levelScreen::bossFightStep(sf::RenderWindow& window, sf::Time dt) {
 
     // The ship step has moved the shots once already: in a fight they fly at double speed.
     m_ship.updateShots(dt);
-    const bool landed =
-        m_ship.hitBoss(boss, m_explosion.sprite(), m_sounds.hit(), m_sounds.explosionBuffer(), m_explosion.animator(),
-                       kExplosionAnimation);
+    const bool landed = m_ship.hitBoss(boss, m_explosion.sprite(), m_sounds.hit(), m_sounds.explosionBuffer(),
+                                       m_explosion.animator(), kExplosionAnimation);
     m_hud.showBossHit(landed);
     if (landed) {
         m_score.landed(rules::kBossHitPoints);

@@ -28,8 +28,8 @@ inline constexpr int kBossIntroRow = 3;
 struct captionLook {
     const char* text;
     unsigned characterSize;
-    float offsetY;  // in units of the horizontal scale; negative lifts the text
-    bool fullScale; // false while the box is still springing open (the level grows it)
+    float offsetY;   // in units of the horizontal scale; negative lifts the text
+    bool fullScale;  // false while the box is still springing open (the level grows it)
 };
 
 // The look at `seconds` into the sequence of `row`; nothing at the exact two-second marks and

@@ -17,8 +17,8 @@ void levelCaptions::setUp(const sf::Font& font, float scale) {
 void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window, sf::Time elapsed) {
     const sf::Vector2f size(window.getSize());
     constexpr int kCyan = 3;
-    target = gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font, {0.5f * size.x, 0.5f * size.y},
-                         kCyan);
+    target =
+        gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font, {0.5f * size.x, 0.5f * size.y}, kCyan);
     const std::optional<captionLook> look = captionAt(row, elapsed.asSeconds());
     if (!look) return;
     target.setCharacterSize(look->characterSize);

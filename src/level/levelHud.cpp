@@ -43,8 +43,8 @@ const sf::Color kBossBarMissed(200, 0, 0, 200);
 
 void levelHud::loadLifeIcon(const assets::assetFile& picture) { loadOrReport(m_lifeIconTexture, picture); }
 
-void levelHud::build(const sf::Font& font, sf::Vector2f screenSize, sf::Vector2f scale, int shipHealth,
-                     int bossHealth, int lives) {
+void levelHud::build(const sf::Font& font, sf::Vector2f screenSize, sf::Vector2f scale, int shipHealth, int bossHealth,
+                     int lives) {
     m_scale = scale;
     const float w = screenSize.x;
     const float h = screenSize.y;
@@ -128,8 +128,8 @@ void levelHud::buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, 
     m_pausedText.setPosition(cx, cy);
 
     // The lower right corner of the panel...
-    m_pauseCornerA = gui::filledPolygon({{w, h}, {0.75f * w, h}, {0.9f * w, 0.95f * h}, {w, 0.8f * h}},
-                                        sf::Color(0, 255, 255, 255));
+    m_pauseCornerA =
+        gui::filledPolygon({{w, h}, {0.75f * w, h}, {0.9f * w, 0.95f * h}, {w, 0.8f * h}}, sf::Color(0, 255, 255, 255));
     m_pauseCornerA.setPosition(cx - w / 2.1f, cy - h / 2.1f);
 
     // ...and the upper left one.

@@ -18,10 +18,22 @@ void levelInput::reset() {
 
 void levelInput::pressArrow(sf::Keyboard::Key key) {
     switch (key) {
-        case sf::Keyboard::Left: m_left = true; m_right = false; break;
-        case sf::Keyboard::Right: m_right = true; m_left = false; break;
-        case sf::Keyboard::Up: m_up = true; m_down = false; break;
-        case sf::Keyboard::Down: m_down = true; m_up = false; break;
+        case sf::Keyboard::Left:
+            m_left = true;
+            m_right = false;
+            break;
+        case sf::Keyboard::Right:
+            m_right = true;
+            m_left = false;
+            break;
+        case sf::Keyboard::Up:
+            m_up = true;
+            m_down = false;
+            break;
+        case sf::Keyboard::Down:
+            m_down = true;
+            m_up = false;
+            break;
         default: break;
     }
 }

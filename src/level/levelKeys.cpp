@@ -28,9 +28,9 @@ bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& eve
                 m_sounds.playPause();
                 break;
             case sf::Keyboard::Delete: m_wave.m_enemies.clear(); break;  // the next fight step ends the wave
-            case sf::Keyboard::B: m_waveNumber = 4; break;                // straight to the boss
-            case sf::Keyboard::F: result = kLevelWon; return false;       // straight to victory
-            case sf::Keyboard::L: result = kLevelLost; return false;      // straight to defeat
+            case sf::Keyboard::B: m_waveNumber = 4; break;               // straight to the boss
+            case sf::Keyboard::F: result = kLevelWon; return false;      // straight to victory
+            case sf::Keyboard::L: result = kLevelLost; return false;     // straight to defeat
             case sf::Keyboard::K:
                 if (!loseLife()) {
                     result = kLevelLost;

@@ -43,7 +43,6 @@ public:
     // since Space was last pressed) is a wall clock unless a test hands in its own.
     explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr);
 
-
     // The frame hooks; each returns false once the level has ended.
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;

@@ -20,9 +20,9 @@ bool levelScreen::waveFightStep(sf::RenderWindow& window, sf::Time dt) {
     }
     // The ship step has moved the shots once already: in a fight they fly at double speed.
     m_ship.updateShots(dt);
-    const int landed = m_ship.hitEnemies(window, m_wave.m_enemies, m_explosion.sprite(), m_sounds.hit(),
-                                         m_sounds.explosionBuffer(), m_sounds.hitBuffer(), m_explosion.animator(),
-                                         kExplosionAnimation, m_scale.x);
+    const int landed =
+        m_ship.hitEnemies(window, m_wave.m_enemies, m_explosion.sprite(), m_sounds.hit(), m_sounds.explosionBuffer(),
+                          m_sounds.hitBuffer(), m_explosion.animator(), kExplosionAnimation, m_scale.x);
     if (landed == 0) {
         m_score.missed();
     } else {

@@ -35,8 +35,8 @@ struct ammoKind {
 
 // Kinds 0 to 10; any other kind has no image and never moves.
 constexpr std::array<ammoKind, 11> kKinds{{
-    {0, motion::rises},        // 0: the player's shot
-    {0, motion::rises},        // 1..5: unused, behave as 0
+    {0, motion::rises},  // 0: the player's shot
+    {0, motion::rises},  // 1..5: unused, behave as 0
     {0, motion::rises},
     {0, motion::rises},
     {0, motion::rises},
@@ -53,8 +53,8 @@ const ammoKind* kindOf(int kind) {
     return &kKinds[static_cast<std::size_t>(kind)];
 }
 
-constexpr float kShotSpeed = 400.f;     // pixels per second before scaling
-constexpr float kMissileCap = 20.f;     // pixels per call, whatever the scale
+constexpr float kShotSpeed = 400.f;  // pixels per second before scaling
+constexpr float kMissileCap = 20.f;  // pixels per call, whatever the scale
 
 }  // namespace
 
@@ -75,12 +75,8 @@ void ammo::update(sf::Time dt) {
     if (!known) return;
     const float t = dt.asSeconds();
     switch (known->how) {
-        case motion::rises:
-            sf::Sprite::move(0.f, -kShotSpeed * m_scale * t);
-            break;
-        case motion::falls:
-            sf::Sprite::move(0.f, kShotSpeed * m_scale * t);
-            break;
+        case motion::rises: sf::Sprite::move(0.f, -kShotSpeed * m_scale * t); break;
+        case motion::falls: sf::Sprite::move(0.f, kShotSpeed * m_scale * t); break;
         case motion::accelerates:
             // Grows with the fourth power of the boss's cycle time until it first reaches the
             // cap; that step is used once as it is, every later one is exactly the cap.

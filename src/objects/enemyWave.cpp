@@ -91,8 +91,8 @@ void enemyWave::fire(sf::Time dt, float scale) {
     enemy& shooter = *std::next(m_enemies.begin(), static_cast<std::ptrdiff_t>(pick));
     const sf::Vector2f corner = shooter.getPosition();
     const sf::Vector2f size = shooter.getSize();
-    m_shots.emplace_back(shotOfKind(shooter.m_kind),
-                         sf::Vector2f(corner.x + 0.5f * size.x, corner.y + 0.5f * size.y), scale);
+    m_shots.emplace_back(shotOfKind(shooter.m_kind), sf::Vector2f(corner.x + 0.5f * size.x, corner.y + 0.5f * size.y),
+                         scale);
     m_fireTime = sf::Time::Zero;
 }
 
@@ -111,13 +111,13 @@ void enemyWave::update(sf::Time dt, float scale) {
     for (ammo& shot : m_shots) shot.update(dt);
 }
 
-int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion,
-                         sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
-                         thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId) {
+int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion, sf::Sound& sound,
+                         const sf::SoundBuffer& explosionBuffer, thor::Animator<sf::Sprite, std::string>& animator,
+                         const std::string& animationId) {
     if (m_shots.empty()) return 0;
     const float height = static_cast<float>(window.getSize().y);
-    const auto gone =
-        std::find_if(m_shots.begin(), m_shots.end(), [height](const ammo& shot) { return shot.getPosition().y > height; });
+    const auto gone = std::find_if(m_shots.begin(), m_shots.end(),
+                                   [height](const ammo& shot) { return shot.getPosition().y > height; });
     if (gone != m_shots.end()) {
         m_shots.erase(gone);
         return 0;

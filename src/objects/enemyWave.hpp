@@ -2,9 +2,9 @@
 // One formation of alien ships with the shots they have fired. It sways, fires one shot at a
 // time from a random ship and tests that shot against the player's ship.
 
+#include "effects/swingTimer.hpp"
 #include "objects/ammo.hpp"
 #include "objects/enemy.hpp"
-#include "effects/swingTimer.hpp"
 #include "thor/Animations/Animator.hpp"
 
 #include <SFML/Audio/Sound.hpp>

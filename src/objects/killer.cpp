@@ -41,12 +41,12 @@ constexpr std::array<partImage, 10> kPartImages{{
 
 // Sway, mandibles and eye colours by state: 0 calm, 1 enraged.
 struct mood {
-    float swayHalfCycle;   // seconds
-    float swayWidth;       // sideways factor, times sx
-    float swayDivisor;     // vertical drift is sy × t / divisor
-    float jawHalfCycle;    // seconds
-    float jawSwing;        // degrees factor, times scale
-    bool warmEyes;         // red and yellow instead of blue and green
+    float swayHalfCycle;  // seconds
+    float swayWidth;      // sideways factor, times sx
+    float swayDivisor;    // vertical drift is sy × t / divisor
+    float jawHalfCycle;   // seconds
+    float jawSwing;       // degrees factor, times scale
+    bool warmEyes;        // red and yellow instead of blue and green
 };
 
 constexpr std::array<mood, 2> kMoods{{
@@ -277,9 +277,9 @@ void killer::attack(sf::Time dt, float sx, float sy) {
     }
 }
 
-int killer::hitPlayer(sf::RenderWindow& window, player& ship, float sx, float, sf::Sprite& explosion,
-                      sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
-                      thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId) {
+int killer::hitPlayer(sf::RenderWindow& window, player& ship, float sx, float, sf::Sprite& explosion, sf::Sound& sound,
+                      const sf::SoundBuffer& explosionBuffer, thor::Animator<sf::Sprite, std::string>& animator,
+                      const std::string& animationId) {
     const float height = static_cast<float>(window.getSize().y);
     auto strike = [&](std::list<ammo>& projectiles, bool missiles) {
         for (auto it = projectiles.begin(); it != projectiles.end();) {

@@ -72,9 +72,9 @@ public:
     // Fires the volleys that are due and moves the boss's projectiles.
     void attack(sf::Time dt, float sx, float sy);
     // Tests the boss's projectiles against the ship: 0 no hit, 1 a shot hit, 3 a missile hit.
-    int hitPlayer(sf::RenderWindow& window, player& ship, float sx, float sy, sf::Sprite& explosion,
-                  sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
-                  thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId);
+    int hitPlayer(sf::RenderWindow& window, player& ship, float sx, float sy, sf::Sprite& explosion, sf::Sound& sound,
+                  const sf::SoundBuffer& explosionBuffer, thor::Animator<sf::Sprite, std::string>& animator,
+                  const std::string& animationId);
 
     const sf::Sprite& part(partId id) const { return m_parts[id]; }
 
@@ -93,11 +93,11 @@ public:
     swingTimer m_eyePulse;                          // its sign is +1 while the eyes brighten
     swingTimer m_sway{swingTimer::ends::atPeriod};  // its sign is the sway's direction
     swingTimer m_jaw;                               // its sign is +1 while the jaw opens
-    std::list<ammo> m_shots;     // from the earrings and the cannons
-    std::list<ammo> m_missiles;  // from the eyes
-    sf::Time m_fireGate;         // since the earring volley
-    sf::Time m_spiralGate;       // since the cannon volley
-    sf::Time m_missileGate;      // since the missile volley
+    std::list<ammo> m_shots;                        // from the earrings and the cannons
+    std::list<ammo> m_missiles;                     // from the eyes
+    sf::Time m_fireGate;                            // since the earring volley
+    sf::Time m_spiralGate;                          // since the cannon volley
+    sf::Time m_missileGate;                         // since the missile volley
     sf::Time m_halfCycle;
     sf::Time m_threeCycle;
     sf::Time m_missileClock;

@@ -74,9 +74,17 @@ player::player(int type, float scale) : m_type(type) {
 }
 
 player::player(const player& other)
-    : sf::Drawable(other), sf::Transformable(other), m_health(other.m_health), m_speed(other.m_speed),
-      m_baseHealth(other.m_baseHealth), m_baseSpeed(other.m_baseSpeed), m_recentred(other.m_recentred),
-      m_sprite(other.m_sprite), m_texture(other.m_texture), m_state(other.m_state), m_type(other.m_type),
+    : sf::Drawable(other),
+      sf::Transformable(other),
+      m_health(other.m_health),
+      m_speed(other.m_speed),
+      m_baseHealth(other.m_baseHealth),
+      m_baseSpeed(other.m_baseSpeed),
+      m_recentred(other.m_recentred),
+      m_sprite(other.m_sprite),
+      m_texture(other.m_texture),
+      m_state(other.m_state),
+      m_type(other.m_type),
       m_shots(other.m_shots) {
     if (other.m_sprite.getTexture() == &other.m_texture) m_sprite.setTexture(m_texture, false);
 }
@@ -161,8 +169,7 @@ void player::updateShots(sf::Time dt) {
 
 int player::hitEnemies(sf::RenderWindow&, std::list<enemy>& enemies, sf::Sprite& explosion, sf::Sound& sound,
                        const sf::SoundBuffer& explosionBuffer, const sf::SoundBuffer& hitBuffer,
-                       thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId,
-                       float scale) {
+                       thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId, float scale) {
     for (auto shot = m_shots.begin(); shot != m_shots.end();) {
         shot = shot->getPosition().y < 0.f ? m_shots.erase(shot) : std::next(shot);
     }
@@ -202,8 +209,7 @@ bool player::hitBoss(killer& boss, sf::Sprite& explosion, sf::Sound& sound, cons
     const sf::Vector2f eyesSize = boss.m_eyes.getSize();
     for (auto shot = m_shots.begin(); shot != m_shots.end(); ++shot) {
         const sf::Vector2f at = shot->getPosition();
-        const bool lands =
-            eyes.y < at.y && at.y < eyes.y + eyesSize.y && eyes.x < at.x && at.x < eyes.x + eyesSize.x;
+        const bool lands = eyes.y < at.y && at.y < eyes.y + eyesSize.y && eyes.x < at.x && at.x < eyes.x + eyesSize.x;
         if (lands) {
             startExplosion(explosion, at, sound, explosionBuffer, animator, animationId);
             boss.m_health -= kBossDamage;

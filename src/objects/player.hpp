@@ -63,8 +63,7 @@ public:
     // enemy alive; the last landing of the call decides.
     int hitEnemies(sf::RenderWindow& window, std::list<enemy>& enemies, sf::Sprite& explosion, sf::Sound& sound,
                    const sf::SoundBuffer& explosionBuffer, const sf::SoundBuffer& hitBuffer,
-                   thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId,
-                   float scale);
+                   thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId, float scale);
     // Tests the shots against the boss's eyes; true when one landed (the boss loses 2 hit points).
     bool hitBoss(killer& boss, sf::Sprite& explosion, sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
                  thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId);

@@ -29,7 +29,8 @@ constexpr std::array<closingStyle, 2> kStyles{{
     {"A Winner is You!!!",
      96,
      2,
-     {{{assets::winnerSound.path, "Could not load winner.wav.", 1.f}, {assets::nooooSound.path, "Could not load noooo.wav.", 1.5f}}}},
+     {{{assets::winnerSound.path, "Could not load winner.wav.", 1.f},
+       {assets::nooooSound.path, "Could not load noooo.wav.", 1.5f}}}},
     {"Game Over", 128, 1, {{{assets::loserSound.path, "Could not load lost.wav.", 1.f}, {}}}},
 }};
 

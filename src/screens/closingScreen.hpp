@@ -35,7 +35,6 @@ public:
     closingScreen(const closingScreen&) = delete;
     closingScreen& operator=(const closingScreen&) = delete;
 
-
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     bool endSteps(sf::RenderWindow& window) override;

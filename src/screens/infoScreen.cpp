@@ -30,7 +30,9 @@ struct tabPage {
 // text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
 // is shortest next to text that grows with the width.
 constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
-    {"Info", {0, 100, 100, 255}, {255, 255, 0, 255},
+    {"Info",
+     {0, 100, 100, 255},
+     {255, 255, 0, 255},
      "\n"
      "\n"
      "Korvane is an arcade shooter in the spirit of the classic\n"
@@ -40,7 +42,9 @@ constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
      "the Killer: only its eyes can be hurt. Arrow keys move your\n"
      "ship, Space fires (two shots at a time), P pauses and\n"
      "Escape leaves."},
-    {"Web", {0, 100, 0, 255}, {255, 255, 0, 255},
+    {"Web",
+     {0, 100, 0, 255},
+     {255, 255, 0, 255},
      "\n"
      "\n"
      "Every screen reads your settings from data/options.xml\n"
@@ -50,7 +54,9 @@ constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
      "Volumes go from Off to 20, and the difficulty sets your\n"
      "spare lives, from Infantile to Very Hard. Delete the file\n"
      "to start afresh."},
-    {"Credits", {100, 0, 100, 255}, {255, 255, 0, 255},
+    {"Credits",
+     {100, 0, 100, 255},
+     {255, 255, 0, 255},
      "\n"
      "\n"
      "Thanks to SFML, the Simple and Fast Multimedia Library,\n"
@@ -60,7 +66,9 @@ constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
      "by Jan Haller: https://bromeon.ch/libraries/thor/\n"
      "\n"
      "Settings kept with Boost.Serialization: https://www.boost.org"},
-    {"Assets", {0, 0, 255, 255}, {255, 100, 0, 255},
+    {"Assets",
+     {0, 0, 255, 255},
+     {255, 100, 0, 255},
      "\n"
      "\n"
      "Fonts: Saira Condensed and Press Start 2P, SIL Open Font\n"
@@ -85,13 +93,23 @@ constexpr float kPanelTop = 1.f / 5.f;
 const std::array<polygonPlan, infoScreen::kPolygonCount> kPolygons{{
     {{255, 0, 255, 200},
      7,
-     {{{0.f, 0.f}, {0.5f, 0.f}, {1.f / 2.5f, 1.f / 8.f}, {1.f / 3.f, 1.f / 10.f}, {1.f / 8.f, 1.f / 6.f},
-       {1.f / 16.f, 1.f}, {0.f, 1.f}}}},
+     {{{0.f, 0.f},
+       {0.5f, 0.f},
+       {1.f / 2.5f, 1.f / 8.f},
+       {1.f / 3.f, 1.f / 10.f},
+       {1.f / 8.f, 1.f / 6.f},
+       {1.f / 16.f, 1.f},
+       {0.f, 1.f}}}},
     {{0, 255, 255, 200}, 4, {{{1.f, 1.f}, {0.75f, 1.f}, {0.9f, 0.95f}, {1.f, 0.8f}}}},
     {{200, 100, 0, 200},
      7,
-     {{{kPanelLeft, kPanelTop}, {1.f / 3.5f, 1.f / 4.f}, {1.f / 1.25f, 1.f / 6.f}, {1.f / 1.3f, 1.f / 1.5f},
-       {1.f / 1.25f, 1.f / 1.1f}, {1.f / 7.f, 1.f / 1.1f}, {1.f / 6.f, 1.f / 2.f}}}},
+     {{{kPanelLeft, kPanelTop},
+       {1.f / 3.5f, 1.f / 4.f},
+       {1.f / 1.25f, 1.f / 6.f},
+       {1.f / 1.3f, 1.f / 1.5f},
+       {1.f / 1.25f, 1.f / 1.1f},
+       {1.f / 7.f, 1.f / 1.1f},
+       {1.f / 6.f, 1.f / 2.f}}}},
 }};
 
 const sf::Time kSlideTime = sf::seconds(1.f);
@@ -166,8 +184,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_spinner.setColor(sf::Color(255, 255, 255, 200));
     m_spinner.setOrigin(0.5f * m_spinner.getLocalBounds().width, 0.5f * m_spinner.getLocalBounds().height);
     m_spinner.setScale(s, s);
-    m_spinner.setPosition(m_tabs[0].getPosition().x,
-                          m_tabs[0].getPosition().y + m_tabs[0].getGlobalBounds().height);
+    m_spinner.setPosition(m_tabs[0].getPosition().x, m_tabs[0].getPosition().y + m_tabs[0].getGlobalBounds().height);
 
     if (!m_tabBuffer.loadFromFile(assets::tabSound.path)) reportError("Could not load mousetab.wav");
     m_tabSound.setBuffer(m_tabBuffer);
@@ -177,9 +194,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_selectedTab = 0;
 }
 
-void infoScreen::afterFrames() {
-    m_tabSound.stop();
-}
+void infoScreen::afterFrames() { m_tabSound.stop(); }
 
 bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     if (event.type == sf::Event::Closed) {
@@ -188,9 +203,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     }
     if (event.type != sf::Event::KeyPressed) return true;
     switch (event.key.code) {
-        case sf::Keyboard::Escape:
-            result = kBackToMenu;
-            return false;
+        case sf::Keyboard::Escape: result = kBackToMenu; return false;
         case sf::Keyboard::Up:
             if (m_selectedTab > 0) {
                 m_tabSound.play();
@@ -203,8 +216,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
                 ++m_selectedTab;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return true;
 }
@@ -232,7 +244,8 @@ bool infoScreen::step(sf::RenderWindow& window, sf::Time dt) {
     if (m_spinTimer < kSpinBurst)
         m_spinner.rotate(easeExpo3Out(m_spinTimer.asSeconds(), 0.f, 1.f, kSpinBurst.asSeconds()) * 10.f * s);
     if (m_wobbleTimer < kWobbleTime) {
-        const float wobble = std::fabs(easeElasticOut(m_wobbleTimer.asSeconds(), 0.f, 1.45f * s, kWobbleTime.asSeconds()));
+        const float wobble =
+            std::fabs(easeElasticOut(m_wobbleTimer.asSeconds(), 0.f, 1.45f * s, kWobbleTime.asSeconds()));
         m_spinner.setScale(wobble, wobble);
     }
     moveTiles(dt);

@@ -30,7 +30,6 @@ public:
     // Loads the settings and the transition sound.
     infoScreen();
 
-
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Shows the selected tab: colours, body text and the spinner's place.
     bool beginFrame(sf::RenderWindow& window) override;

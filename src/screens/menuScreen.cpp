@@ -34,7 +34,6 @@ void printLine(const Value& value) {
     reportInfo(line.str());
 }
 
-
 sf::Vector2f centreOf(const sf::FloatRect& bounds) {
     return {bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f};
 }
@@ -195,7 +194,8 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
     const float pulse = easeSineIn(m_pulse.time().asSeconds(), 0.f, 255.f, 2.f);
 
     if (m_slideTimer < oneSecond) {
-        const float slide = easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * m_desktopWidth * m_screenScale;
+        const float slide =
+            easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * m_desktopWidth * m_screenScale;
         for (sf::Text& item : m_items) item.move(slide, 0.f);
     }
 

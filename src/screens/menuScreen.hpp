@@ -5,8 +5,8 @@
 #include "app/frameLoop.hpp"
 #include "app/settings.hpp"
 #include "effects/hexgrid.hpp"
-#include "effects/swingTimer.hpp"
 #include "effects/starfield.hpp"
+#include "effects/swingTimer.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -31,7 +31,6 @@ public:
 
     // Loads the settings and the transition sound.
     menuScreen();
-
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
@@ -80,7 +79,7 @@ private:
     sf::Music m_music;
     sf::Time m_fadeTimer;
     sf::Time m_slideTimer;
-    swingTimer m_pulse;  // sign +1: the title turns yellow, -1: back to white
+    swingTimer m_pulse;        // sign +1: the title turns yellow, -1: back to white
     int m_hoverCount = 0;      // events in a row with the pointer over an item
     int m_boundCount = 0;      // presses in a row against the end of the list
     unsigned m_selection = 0;  // 0 Play, 1 Info, 2 Options

@@ -153,8 +153,7 @@ bool optionsScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event
                     m_selectSound.play();
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     for (auto& row : m_rows) row->update(event, window);

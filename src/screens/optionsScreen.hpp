@@ -31,7 +31,6 @@ public:
     // Loads the settings and the transition sound.
     optionsScreen();
 
-
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     bool endSteps(sf::RenderWindow& window) override;

@@ -71,8 +71,8 @@ TEST(frameLoop, runsEventsThenAsManyStepsAsTheTimeHoldsThenDraws) {
                                  korvane::testing::keyPressed(sf::Keyboard::B)};
     clock.advance(sf::microseconds(3 * 16666 + 1));
     ASSERT_TRUE(pumpFrame(korvane::testing::testWindow(), screen, clock, accumulator, from(events)));
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"event", "event", "begin", "step", "step", "step", "end",
-                                                      "render"}));
+    EXPECT_EQ(screen.calls,
+              (std::vector<std::string>{"event", "event", "begin", "step", "step", "step", "end", "render"}));
     EXPECT_EQ(accumulator, sf::microseconds(1));
 
     // Exactly one step's worth is not more than a step: it waits for the next frame.

@@ -21,8 +21,9 @@ std::string settingsFile(const std::string& fields, const std::string& object = 
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
            "<!DOCTYPE boost_serialization>\n"
            "<boost_serialization signature=\"serialization::archive\" version=\"18\">\n"
-           "<" + object + " class_id=\"0\" tracking_level=\"0\" version=\"0\">\n" + fields +
-           "</" + object + ">\n"
+           "<" +
+           object + " class_id=\"0\" tracking_level=\"0\" version=\"0\">\n" + fields + "</" + object +
+           ">\n"
            "</boost_serialization>\n";
 }
 
@@ -49,8 +50,9 @@ TEST(settingsFile, isWrittenInTheNineLineFormat) {
     EXPECT_EQ(written[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>");
     EXPECT_EQ(written[1], "<!DOCTYPE boost_serialization>");
     // The archive format version belongs to the serialization library, not to the game.
-    EXPECT_TRUE(std::regex_match(written[2], std::regex(
-        R"(<boost_serialization signature="serialization::archive" version="[0-9]+">)"))) << written[2];
+    EXPECT_TRUE(std::regex_match(
+        written[2], std::regex(R"(<boost_serialization signature="serialization::archive" version="[0-9]+">)")))
+        << written[2];
     EXPECT_EQ(written[3], "<Options class_id=\"0\" tracking_level=\"0\" version=\"0\">");
     EXPECT_EQ(written[4], "\t<m_volume>15</m_volume>");
     EXPECT_EQ(written[5], "\t<m_effects>25</m_effects>");
@@ -61,7 +63,8 @@ TEST(settingsFile, isWrittenInTheNineLineFormat) {
 
 TEST(settingsFile, roundTripsAnyValuesUnclamped) {
     scopedRunFolder folder;
-    for (const opstruct& saved : {opstruct{0, 100, 3}, opstruct{250, -5, 7}, opstruct{-2147483647 - 1, 2147483647, -1}}) {
+    for (const opstruct& saved :
+         {opstruct{0, 100, 3}, opstruct{250, -5, 7}, opstruct{-2147483647 - 1, 2147483647, -1}}) {
         ASSERT_TRUE(opstruct::saveOptions(saved, "data/options.xml"));
         opstruct loaded{1, 2, 3};
         ASSERT_TRUE(opstruct::loadOptions(loaded, "data/options.xml"));
@@ -98,18 +101,19 @@ TEST_P(unreadableSettings, failToLoadWithoutThrowing) {
 INSTANTIATE_TEST_SUITE_P(
     failures, unreadableSettings,
     ::testing::Values(
-        badFile{"missing", ""},
-        badFile{"garbage", "this is not a settings file"},
+        badFile{"missing", ""}, badFile{"garbage", "this is not a settings file"},
         badFile{"binary", std::string("\x00\xff\x13\x37\x00\x89PNG", 9)},
         badFile{"truncated", valid.substr(0, valid.size() / 2)},
         badFile{"wrong signature", std::regex_replace(valid, std::regex("serialization::archive"), "something::else")},
-        badFile{"fields out of order",
-                settingsFile("\t<m_effects>25</m_effects>\n\t<m_volume>15</m_volume>\n\t<m_difficulty>1</m_difficulty>\n")},
+        badFile{
+            "fields out of order",
+            settingsFile("\t<m_effects>25</m_effects>\n\t<m_volume>15</m_volume>\n\t<m_difficulty>1</m_difficulty>\n")},
         badFile{"field missing", settingsFile("\t<m_volume>15</m_volume>\n\t<m_effects>25</m_effects>\n")},
         badFile{"field under another name",
                 settingsFile("\t<m_volume>15</m_volume>\n\t<m_sound>25</m_sound>\n\t<m_difficulty>1</m_difficulty>\n")},
         badFile{"closed under another name",
-                settingsFile("\t<m_volume>15</m_effects>\n\t<m_effects>25</m_effects>\n\t<m_difficulty>1</m_difficulty>\n")},
+                settingsFile(
+                    "\t<m_volume>15</m_effects>\n\t<m_effects>25</m_effects>\n\t<m_difficulty>1</m_difficulty>\n")},
         badFile{"not a number", settingsFile(fields("loud", "25", "1"))},
         badFile{"empty value", settingsFile(fields("", "25", "1"))},
         badFile{"ends after the record", valid.substr(0, valid.rfind("</boost_serialization>"))},
@@ -212,8 +216,7 @@ TEST(settingsFile, paddingTheReaderRefusesFailsCleanly) {
     const std::string closing = "</boost_serialization>";
     for (const std::string& text :
          {std::string(valid).insert(valid.find("15<"), blank),
-          std::string(valid).insert(valid.find(closing) + 2, blank),
-          valid.substr(0, valid.find(closing)) + blank,
+          std::string(valid).insert(valid.find(closing) + 2, blank), valid.substr(0, valid.find(closing)) + blank,
           valid.substr(0, valid.find(closing)) + "</boost_serialization" + blank}) {
         folder.write("data/options.xml", text);
         opstruct record;

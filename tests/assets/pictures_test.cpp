@@ -3,8 +3,8 @@
 
 #include "assets/assetPaths.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/Image.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -54,12 +54,12 @@ TEST_P(pictureSize, matchesTheLayoutTheGameUses) {
     EXPECT_EQ(image.getSize().y, expected.height) << expected.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    pictures, pictureSize,
-    ::testing::Values(exactSize{"warrior.png", 46, 46}, exactSize{"hunter.png", 23, 23}, exactSize{"guard.png", 24, 27},
-                      exactSize{"Delsiriak.png", 63, 24}, exactSize{"Agravu.png", 69, 23},
-                      exactSize{"Gluorn.png", 111, 35}, exactSize{"Rhiians.png", 315, 46},
-                      exactSize{"shipexplode.png", 216, 25}, exactSize{"intro.png", 800, 460}));
+INSTANTIATE_TEST_SUITE_P(pictures, pictureSize,
+                         ::testing::Values(exactSize{"warrior.png", 46, 46}, exactSize{"hunter.png", 23, 23},
+                                           exactSize{"guard.png", 24, 27}, exactSize{"Delsiriak.png", 63, 24},
+                                           exactSize{"Agravu.png", 69, 23}, exactSize{"Gluorn.png", 111, 35},
+                                           exactSize{"Rhiians.png", 315, 46}, exactSize{"shipexplode.png", 216, 25},
+                                           exactSize{"intro.png", 800, 460}));
 
 // Each frame of a flight cycle is drawn, and no two neighbouring frames are the same picture.
 struct sheetLayout {
@@ -74,17 +74,19 @@ TEST_P(flightSheet, everyFrameIsAStepOfTheCycle) {
     const sf::Image image = load(sheet.file);
     for (unsigned frame = 0; frame < sheet.frames; ++frame) {
         const int filled = opaquePixels(image, frame * sheet.frameWidth, 0, sheet.frameWidth, sheet.frameHeight);
-        EXPECT_GT(filled, static_cast<int>(sheet.frameWidth * sheet.frameHeight) / 5) << sheet.file << " frame " << frame;
+        EXPECT_GT(filled, static_cast<int>(sheet.frameWidth * sheet.frameHeight) / 5)
+            << sheet.file << " frame " << frame;
         const unsigned next = (frame + 1) % sheet.frames;
-        EXPECT_FALSE(sameRegion(image, frame * sheet.frameWidth, next * sheet.frameWidth, sheet.frameWidth,
-                                sheet.frameHeight))
+        EXPECT_FALSE(
+            sameRegion(image, frame * sheet.frameWidth, next * sheet.frameWidth, sheet.frameWidth, sheet.frameHeight))
             << sheet.file << " frames " << frame << " and " << next << " are identical";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(enemies, flightSheet,
-                         ::testing::Values(sheetLayout{"Delsiriak.png", 21, 24, 3}, sheetLayout{"Agravu.png", 23, 23, 3},
-                                           sheetLayout{"Gluorn.png", 37, 35, 3}, sheetLayout{"Rhiians.png", 45, 46, 7}));
+                         ::testing::Values(sheetLayout{"Delsiriak.png", 21, 24, 3},
+                                           sheetLayout{"Agravu.png", 23, 23, 3}, sheetLayout{"Gluorn.png", 37, 35, 3},
+                                           sheetLayout{"Rhiians.png", 45, 46, 7}));
 
 TEST(explosionStrip, theBurstGrowsThenFades) {
     const sf::Image strip = load("shipexplode.png");
@@ -171,7 +173,8 @@ TEST(bossParts, theFaceHangsCentredUnderTheHelmet) {
 TEST(bossParts, theEyesShowThroughTheFace) {
     const sf::Image face = load("killerFace.png");
     const float width = static_cast<float>(face.getSize().x), height = static_cast<float>(face.getSize().y);
-    const auto left = static_cast<unsigned>(std::ceil(0.1f * width)), top = static_cast<unsigned>(std::ceil(0.2f * height));
+    const auto left = static_cast<unsigned>(std::ceil(0.1f * width)),
+               top = static_cast<unsigned>(std::ceil(0.2f * height));
     ASSERT_LE(left + 70, face.getSize().x);
     ASSERT_LE(top + 20, face.getSize().y);
     const int covered = opaquePixels(face, left, top, 70, 20);

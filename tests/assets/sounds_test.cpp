@@ -3,8 +3,8 @@
 
 #include "assets/assetPaths.hpp"
 
-#include <SFML/Audio/InputSoundFile.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Audio/InputSoundFile.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,10 @@ using korvane::testing::soundPath;
 
 struct decoded {
     unsigned rate = 0, channels = 0;
-    std::vector<sf::Int16> samples;   // interleaved
-    float seconds() const { return channels ? static_cast<float>(samples.size()) / channels / static_cast<float>(rate) : 0; }
+    std::vector<sf::Int16> samples;  // interleaved
+    float seconds() const {
+        return channels ? static_cast<float>(samples.size()) / channels / static_cast<float>(rate) : 0;
+    }
 };
 
 decoded decode(const std::string& name) {
@@ -39,7 +41,7 @@ struct soundCase {
     const char* file;
     unsigned channels;
     use kind;
-    float shortest, longest;   // seconds
+    float shortest, longest;  // seconds
 };
 
 void PrintTo(const soundCase& sound, std::ostream* out) { *out << sound.file; }
@@ -83,7 +85,7 @@ TEST_P(generatedSound, joinsWithoutAClick) {
             const int typical = steps[steps.size() * 99 / 100];
             EXPECT_LE(std::abs(at(0) - at(frames - 1)), typical) << "channel " << channel;
         } else {
-            constexpr int kQuiet = 600;   // about -35 dBFS
+            constexpr int kQuiet = 600;  // about -35 dBFS
             EXPECT_LE(std::abs(at(0)), kQuiet) << "starts with a click, channel " << channel;
             EXPECT_LE(std::abs(at(frames - 1)), kQuiet) << "ends with a click, channel " << channel;
         }
@@ -92,21 +94,15 @@ TEST_P(generatedSound, joinsWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     sounds, generatedSound,
-    ::testing::Values(soundCase{"shot.wav", 1, use::effect, 0.05f, 0.6f},
-                      soundCase{"hit.wav", 1, use::effect, 0.05f, 0.6f},
-                      soundCase{"explosion.wav", 1, use::effect, 0.3f, 2.f},
-                      soundCase{"pause.wav", 1, use::effect, 0.05f, 0.8f},
-                      soundCase{"select.wav", 1, use::effect, 0.03f, 0.3f},
-                      soundCase{"mousetab.wav", 1, use::effect, 0.03f, 0.3f},
-                      soundCase{"transition.wav", 1, use::effect, 0.2f, 1.5f},
-                      soundCase{"winner.wav", 1, use::jingle, 1.f, 5.f},
-                      soundCase{"loser.wav", 1, use::jingle, 1.f, 5.f},
-                      soundCase{"evil laugh.wav", 1, use::voice, 1.f, 6.f},
-                      soundCase{"destroy all humanoids.wav", 1, use::voice, 1.f, 6.f},
-                      soundCase{"noooo.wav", 1, use::voice, 0.8f, 5.f},
-                      soundCase{"bossDrone.wav", 1, use::loop, 1.f, 10.f},
-                      soundCase{"beepboop.wav", 2, use::loop, 8.f, 40.f},
-                      soundCase{"theme.ogg", 2, use::music, 60.f, 180.f}));
+    ::testing::Values(
+        soundCase{"shot.wav", 1, use::effect, 0.05f, 0.6f}, soundCase{"hit.wav", 1, use::effect, 0.05f, 0.6f},
+        soundCase{"explosion.wav", 1, use::effect, 0.3f, 2.f}, soundCase{"pause.wav", 1, use::effect, 0.05f, 0.8f},
+        soundCase{"select.wav", 1, use::effect, 0.03f, 0.3f}, soundCase{"mousetab.wav", 1, use::effect, 0.03f, 0.3f},
+        soundCase{"transition.wav", 1, use::effect, 0.2f, 1.5f}, soundCase{"winner.wav", 1, use::jingle, 1.f, 5.f},
+        soundCase{"loser.wav", 1, use::jingle, 1.f, 5.f}, soundCase{"evil laugh.wav", 1, use::voice, 1.f, 6.f},
+        soundCase{"destroy all humanoids.wav", 1, use::voice, 1.f, 6.f},
+        soundCase{"noooo.wav", 1, use::voice, 0.8f, 5.f}, soundCase{"bossDrone.wav", 1, use::loop, 1.f, 10.f},
+        soundCase{"beepboop.wav", 2, use::loop, 8.f, 40.f}, soundCase{"theme.ogg", 2, use::music, 60.f, 180.f}));
 
 // The menu loop also plays under the theme: at one tempo, a whole number of its loops fits
 // the theme's.

@@ -2,8 +2,8 @@
 
 #include "support/testWindow.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/RenderTexture.hpp>
 
 #include <cstdlib>
 
@@ -58,20 +58,20 @@ const sf::Color kRed(255, 0, 0, 100);
 const sf::Color kDarkRed(100, 0, 0, 100);
 const sf::Color kWhite(255, 255, 255, 100);
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, HexgridColours,
-    ::testing::Values(colourCase{1, 1, 0, {255, 55, 0, 100}, {200, 20, 0, 255}},
-                      colourCase{1, 1, 1, kWhite, {200, 200, 200, 255}},
-                      colourCase{1, 0, 1, {0, 255, 255, 100}, kDarkRed},
-                      colourCase{1, 2, 0, {0, 255, 0, 100}, {200, 200, 200, 255}},
-                      colourCase{1, 10, 5, {0, 255, 255, 100}, {200, 200, 200, 255}},
-                      colourCase{0, 0, 7, kWhite, kDarkRed}, colourCase{0, 4, 3, kWhite, {255, 255, 255, 200}},
-                      colourCase{0, 11, 11, kWhite, {255, 255, 255, 200}},
-                      colourCase{2, 0, 0, {0, 255, 0, 100}, kDarkRed},
-                      colourCase{2, 6, 2, {0, 255, 0, 100}, {0, 200, 0, 200}},
-                      colourCase{3, 8, 9, {0, 255, 255, 100}, {0, 200, 200, 200}},
-                      colourCase{3, 3, 0, {0, 255, 255, 100}, {0, 200, 200, 200}},
-                      colourCase{7, 5, 4, kRed, kDarkRed}, colourCase{-1, 0, 0, kRed, kDarkRed}));
+INSTANTIATE_TEST_SUITE_P(Types, HexgridColours,
+                         ::testing::Values(colourCase{1, 1, 0, {255, 55, 0, 100}, {200, 20, 0, 255}},
+                                           colourCase{1, 1, 1, kWhite, {200, 200, 200, 255}},
+                                           colourCase{1, 0, 1, {0, 255, 255, 100}, kDarkRed},
+                                           colourCase{1, 2, 0, {0, 255, 0, 100}, {200, 200, 200, 255}},
+                                           colourCase{1, 10, 5, {0, 255, 255, 100}, {200, 200, 200, 255}},
+                                           colourCase{0, 0, 7, kWhite, kDarkRed},
+                                           colourCase{0, 4, 3, kWhite, {255, 255, 255, 200}},
+                                           colourCase{0, 11, 11, kWhite, {255, 255, 255, 200}},
+                                           colourCase{2, 0, 0, {0, 255, 0, 100}, kDarkRed},
+                                           colourCase{2, 6, 2, {0, 255, 0, 100}, {0, 200, 0, 200}},
+                                           colourCase{3, 8, 9, {0, 255, 255, 100}, {0, 200, 200, 200}},
+                                           colourCase{3, 3, 0, {0, 255, 255, 100}, {0, 200, 200, 200}},
+                                           colourCase{7, 5, 4, kRed, kDarkRed}, colourCase{-1, 0, 0, kRed, kDarkRed}));
 
 TEST(Hexgrid, WhiteGridColoursEveryCellAlike) {
     const hexgrid grid(testWindow(), 0, 1.f);

@@ -4,8 +4,8 @@
 #include "support/testWindow.hpp"
 #include "thor/Math/Random.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/RenderTexture.hpp>
 
 #include <cmath>
 #include <map>
@@ -42,9 +42,8 @@ TEST_P(StarfieldMode, BuildsTheKindsOfStarsItsModeAsksFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarfieldMode,
-                         ::testing::Values(modeCase{0, 5624, 0, 0}, modeCase{1, 5624, 75, 0},
-                                           modeCase{2, 5624, 75, 1}, modeCase{3, 5624, 0, 0},
-                                           modeCase{-1, 5624, 0, 0}));
+                         ::testing::Values(modeCase{0, 5624, 0, 0}, modeCase{1, 5624, 75, 0}, modeCase{2, 5624, 75, 1},
+                                           modeCase{3, 5624, 0, 0}, modeCase{-1, 5624, 0, 0}));
 
 TEST(Starfield, TheSameSizeModeAndScaleGiveTheSameSky) {
     const starfield first(testWindow(), 2, 1.5f);
@@ -113,9 +112,9 @@ TEST(Starfield, StarsComeBackAboveTheWindowOnlyFarBelowIt) {
     starfield field(testWindow(), 1, 1.f);
     std::vector<star>& stars = field.stars();
     stars[0].setPosition(300.f, kComeBackLine);  // a glow, exactly at the line
-    stars[1].setPosition(400.f, 959.9f);  // a small star, just above it: still falling
-    stars[2].setPosition(500.f, 1500.f);  // a small star well past it
-    stars[3].setRadius(2.f);              // not one of the kinds: stays put
+    stars[1].setPosition(400.f, 959.9f);         // a small star, just above it: still falling
+    stars[2].setPosition(500.f, 1500.f);         // a small star well past it
+    stars[3].setRadius(2.f);                     // not one of the kinds: stays put
     stars[3].setPosition(10.f, 2000.f);
     field.update(testWindow(), kTimePerFrame);
     EXPECT_EQ(stars[0].getPosition(), sf::Vector2f(300.f, -60.f));

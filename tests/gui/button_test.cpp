@@ -3,8 +3,8 @@
 #include "app/platform.hpp"
 #include "support/testWindow.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/RenderTexture.hpp>
 
 #include <optional>
 #include <vector>
@@ -82,25 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {kInside, keyPressed(sf::Keyboard::A)},
                    {kOutside, keyReleased(sf::Keyboard::A)}},
                   2},
-        stateCase{"ReleaseOutsideWithoutMove",
-                  false,
-                  {{kInside, mousePressed(sf::Mouse::Left, 200, 100)},
-                   {kOutside, mouseReleased(sf::Mouse::Left, 20, 20)}},
-                  0},
-        stateCase{"ReleaseInsideHovers",
-                  false,
-                  {{kInside, mousePressed(sf::Mouse::Left, 200, 100)},
-                   {kInside, mouseReleased(sf::Mouse::Left, 200, 100)}},
-                  1},
+        stateCase{
+            "ReleaseOutsideWithoutMove",
+            false,
+            {{kInside, mousePressed(sf::Mouse::Left, 200, 100)}, {kOutside, mouseReleased(sf::Mouse::Left, 20, 20)}},
+            0},
+        stateCase{
+            "ReleaseInsideHovers",
+            false,
+            {{kInside, mousePressed(sf::Mouse::Left, 200, 100)}, {kInside, mouseReleased(sf::Mouse::Left, 200, 100)}},
+            1},
         stateCase{"RightPressIgnored",
                   false,
                   {{kInside, mouseMoved(200, 100)}, {kInside, mousePressed(sf::Mouse::Right, 200, 100)}},
                   1},
-        stateCase{"RightReleaseIgnored",
-                  false,
-                  {{kInside, mousePressed(sf::Mouse::Left, 200, 100)},
-                   {kOutside, mouseReleased(sf::Mouse::Right, 20, 20)}},
-                  2},
+        stateCase{
+            "RightReleaseIgnored",
+            false,
+            {{kInside, mousePressed(sf::Mouse::Left, 200, 100)}, {kOutside, mouseReleased(sf::Mouse::Right, 20, 20)}},
+            2},
         stateCase{"LatchAtOnce", true, {{kInside, mousePressed(sf::Mouse::Left, 200, 100)}}, 3},
         stateCase{"LatchHoldsThroughMovesAndReleases",
                   true,
@@ -109,11 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {kOutside, mouseReleased(sf::Mouse::Left, 20, 20)},
                    {kInside, mouseMoved(200, 100)}},
                   3},
-        stateCase{"PressOutsideUnlatches",
-                  true,
-                  {{kInside, mousePressed(sf::Mouse::Left, 200, 100)},
-                   {kOutside, mousePressed(sf::Mouse::Left, 20, 20)}},
-                  0}),
+        stateCase{
+            "PressOutsideUnlatches",
+            true,
+            {{kInside, mousePressed(sf::Mouse::Left, 200, 100)}, {kOutside, mousePressed(sf::Mouse::Left, 20, 20)}},
+            0}),
     [](const ::testing::TestParamInfo<stateCase>& info) { return info.param.name; });
 
 TEST_F(ButtonTest, EdgesOfTheBoxCountAsInside) {
@@ -121,7 +121,7 @@ TEST_F(ButtonTest, EdgesOfTheBoxCountAsInside) {
         sf::Vector2i pointer;
         int expected;
     };
-    const edgeCase cases[] = {{{150, 80}, 1}, {{250, 120}, 1}, {{150, 120}, 1}, {{149, 100}, 0},
+    const edgeCase cases[] = {{{150, 80}, 1},  {{250, 120}, 1}, {{150, 120}, 1}, {{149, 100}, 0},
                               {{251, 100}, 0}, {{200, 79}, 0},  {{200, 121}, 0}};
     for (const edgeCase& c : cases) {
         gui::button widget = exactBox(4);

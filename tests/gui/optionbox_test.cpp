@@ -61,21 +61,20 @@ TEST_P(OptionboxBoundsTest, ValueStaysWithinZeroAndMax) {
     EXPECT_EQ(row.m_value, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OptionboxBoundsTest,
-    ::testing::Values(boundCase{"UpRaises", 5, false, action::clickUp, 6},
-                      boundCase{"UpAtMax", 20, false, action::clickUp, 20},
-                      boundCase{"DownLowers", 5, false, action::clickDown, 4},
-                      boundCase{"DownAtZero", 0, false, action::clickDown, 0},
-                      boundCase{"RightRaises", 5, true, action::keyRight, 6},
-                      boundCase{"RightAtMax", 20, true, action::keyRight, 20},
-                      boundCase{"LeftLowers", 5, true, action::keyLeft, 4},
-                      boundCase{"LeftAtZero", 0, true, action::keyLeft, 0},
-                      boundCase{"RightUnselected", 5, false, action::keyRight, 5},
-                      boundCase{"LeftUnselected", 5, false, action::keyLeft, 5},
-                      boundCase{"AboveMaxUpDoesNothing", 30, false, action::clickUp, 30},
-                      boundCase{"AboveMaxDownLowers", 30, false, action::clickDown, 29}),
-    [](const ::testing::TestParamInfo<boundCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, OptionboxBoundsTest,
+                         ::testing::Values(boundCase{"UpRaises", 5, false, action::clickUp, 6},
+                                           boundCase{"UpAtMax", 20, false, action::clickUp, 20},
+                                           boundCase{"DownLowers", 5, false, action::clickDown, 4},
+                                           boundCase{"DownAtZero", 0, false, action::clickDown, 0},
+                                           boundCase{"RightRaises", 5, true, action::keyRight, 6},
+                                           boundCase{"RightAtMax", 20, true, action::keyRight, 20},
+                                           boundCase{"LeftLowers", 5, true, action::keyLeft, 4},
+                                           boundCase{"LeftAtZero", 0, true, action::keyLeft, 0},
+                                           boundCase{"RightUnselected", 5, false, action::keyRight, 5},
+                                           boundCase{"LeftUnselected", 5, false, action::keyLeft, 5},
+                                           boundCase{"AboveMaxUpDoesNothing", 30, false, action::clickUp, 30},
+                                           boundCase{"AboveMaxDownLowers", 30, false, action::clickDown, 29}),
+                         [](const ::testing::TestParamInfo<boundCase>& info) { return info.param.name; });
 
 TEST_F(OptionboxTest, KnobSitsAtItsShareOfTheTrack) {
     gui::optionbox row("Volume", {400.f, 150.f}, 20, testWindow());
@@ -86,8 +85,9 @@ TEST_F(OptionboxTest, KnobSitsAtItsShareOfTheTrack) {
         unsigned value;
         int offset;
     };
-    for (const knobCase c : {knobCase{0, 0}, knobCase{10, static_cast<int>(10 * trackWidth / 20)},
-                             knobCase{20, static_cast<int>(trackWidth)}, knobCase{30, static_cast<int>(1.5f * trackWidth)}}) {
+    for (const knobCase c :
+         {knobCase{0, 0}, knobCase{10, static_cast<int>(10 * trackWidth / 20)},
+          knobCase{20, static_cast<int>(trackWidth)}, knobCase{30, static_cast<int>(1.5f * trackWidth)}}) {
         row.m_value = c.value;
         feed(row, kAway, mouseMoved(5, 5));
         EXPECT_EQ(row.m_knobOffset, c.offset) << c.value;

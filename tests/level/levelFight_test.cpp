@@ -88,16 +88,15 @@ TEST_P(EnemyShots, CostHealthThenALifeThenTheLevel) {
     EXPECT_EQ(level.hud().lifeBar().getFillColor(), sf::Color(0, 255, 0, 200));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hits, EnemyShots,
-    ::testing::Values(enemyShot{"SlimeCostsTen", 7, 100, 3, true, 90, 3},
-                      enemyShot{"FireCostsTen", 8, 5, 0, true, -5, 0},
-                      enemyShot{"LaserCostsTwenty", 9, 50, 3, true, 30, 3},
-                      enemyShot{"SpiralCostsTwenty", 6, 100, 1, true, 80, 1},
-                      enemyShot{"SpentShipLosesALife", 7, -10, 3, true, 90, 2},
-                      enemyShot{"SpentShipLosesTheLastSpare", 9, 0, 1, true, 100, 0},
-                      enemyShot{"SpentShipWithoutLivesLoses", 8, 0, 0, false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hits, EnemyShots,
+                         ::testing::Values(enemyShot{"SlimeCostsTen", 7, 100, 3, true, 90, 3},
+                                           enemyShot{"FireCostsTen", 8, 5, 0, true, -5, 0},
+                                           enemyShot{"LaserCostsTwenty", 9, 50, 3, true, 30, 3},
+                                           enemyShot{"SpiralCostsTwenty", 6, 100, 1, true, 80, 1},
+                                           enemyShot{"SpentShipLosesALife", 7, -10, 3, true, 90, 2},
+                                           enemyShot{"SpentShipLosesTheLastSpare", 9, 0, 1, true, 100, 0},
+                                           enemyShot{"SpentShipWithoutLivesLoses", 8, 0, 0, false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct waveEndCase {
     const char* name;
@@ -159,7 +158,7 @@ protected:
         ASSERT_TRUE(rig.start());
         rig.skipIntros();
         rig.press(sf::Keyboard::B);
-        ASSERT_TRUE(rig.play(1));  // the boss phase begins: its intro clock starts
+        ASSERT_TRUE(rig.play(1));   // the boss phase begins: its intro clock starts
         ASSERT_TRUE(rig.play(60));  // the boss slides in
         level.setIntroClocks(level.clocks().wave(), sf::seconds(10.5f));
     }

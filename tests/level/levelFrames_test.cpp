@@ -37,8 +37,8 @@ std::string frameFault(const levelScreen& level) {
     if (level.clocks().wave() < kIntroLength && level.waveNumber() <= 3 && scheme >= 0 && scheme <= 3) {
         const auto& row = kIntroCaptions[static_cast<std::size_t>(level.waveNumber() - 1)];
         const std::string shown = level.captions().wave().m_label.getString();
-        const bool ofThisWave = std::find(row.begin(), row.end(), shown) != row.end() || shown == "Ready..." ||
-                                shown == "Go!!!";
+        const bool ofThisWave =
+            std::find(row.begin(), row.end(), shown) != row.end() || shown == "Ready..." || shown == "Go!!!";
         if (!ofThisWave) return "the caption of another wave shows: " + shown;
     }
     return "";
@@ -74,7 +74,8 @@ TEST(LevelFrames, EveryTransitionDrawsOnlyFinishedPictures) {
     const enemy& target = *std::next(level.formation().m_enemies.begin(), 10);
     const float shotMove = 400.f * kTimePerFrame.asSeconds();
     for (int landing = 0; landing < 2; ++landing) {
-        level.shipToSetUp().m_shots.emplace_back(0, target.getPosition() + sf::Vector2f(10.f, 2.f * shotMove + 3.f), 1.f);
+        level.shipToSetUp().m_shots.emplace_back(0, target.getPosition() + sf::Vector2f(10.f, 2.f * shotMove + 3.f),
+                                                 1.f);
         ASSERT_TRUE(playChecked(1));
     }
     EXPECT_EQ(explosions, 1);

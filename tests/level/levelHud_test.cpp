@@ -2,12 +2,12 @@
 // cycle, the time and score texts, the captions that introduce each wave and the boss, the
 // bonus tally, and the music.
 
-#include "level/levelRig.hpp"
 #include "effects/easing.hpp"
+#include "level/levelRig.hpp"
 #include "objects/objectFixtures.hpp"
 
-#include <SFML/Audio/SoundSource.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Audio/SoundSource.hpp>
 
 #include <cmath>
 #include <string>
@@ -231,7 +231,9 @@ TEST_P(LevelCaptions, SpringOpenDuringTheFirstTwoSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelCaptions, ::testing::Values(sf::Vector2u(800, 600), sf::Vector2u(1600, 1200)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 struct tallyCase {
     const char* name;
@@ -253,21 +255,21 @@ TEST_P(LevelTally, ShowsTheBonusesEarnedForThreeSeconds) {
     level.setWaveNumber(c.wave);
     level.setTallyTime(sf::seconds(c.tallySeconds));
     level.setBonuses(c.multiplier, c.survival, c.accuracy);
-    const sf::Text* texts[] = {&level.tally().timeBonusText(), &level.tally().survivalBonusText(), &level.tally().accuracyBonusText()};
+    const sf::Text* texts[] = {&level.tally().timeBonusText(), &level.tally().survivalBonusText(),
+                               &level.tally().accuracyBonusText()};
     std::vector<const sf::Text*> expected;
     for (const int index : c.shown) expected.push_back(texts[index]);
     EXPECT_EQ(level.tally().visible(level.waveNumber(), level.clocks().tally()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bonuses, LevelTally,
-    ::testing::Values(tallyCase{"AllThree", 2, 1.f, 3, 10000, 10000, {0, 1, 2}},
-                      tallyCase{"SlowWaveHasNoTimeText", 3, 2.9f, 1, 3000, 1000, {1, 2}},
-                      tallyCase{"TwoLivesLostHasNoSurvivalText", 4, 0.5f, 2, 0, 5000, {0, 2}},
-                      tallyCase{"NoBonusNothing", 2, 0.f, 1, 0, 0, {}},
-                      tallyCase{"FirstWaveNothing", 1, 1.f, 3, 10000, 10000, {}},
-                      tallyCase{"AfterThreeSecondsNothing", 2, 3.f, 3, 10000, 10000, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bonuses, LevelTally,
+                         ::testing::Values(tallyCase{"AllThree", 2, 1.f, 3, 10000, 10000, {0, 1, 2}},
+                                           tallyCase{"SlowWaveHasNoTimeText", 3, 2.9f, 1, 3000, 1000, {1, 2}},
+                                           tallyCase{"TwoLivesLostHasNoSurvivalText", 4, 0.5f, 2, 0, 5000, {0, 2}},
+                                           tallyCase{"NoBonusNothing", 2, 0.f, 1, 0, 0, {}},
+                                           tallyCase{"FirstWaveNothing", 1, 1.f, 3, 10000, 10000, {}},
+                                           tallyCase{"AfterThreeSecondsNothing", 2, 3.f, 3, 10000, 10000, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelTally, SlidesInFromHomeAfterEachWaveEnd) {
     levelRig rig;
@@ -283,7 +285,8 @@ TEST(LevelTally, SlidesInFromHomeAfterEachWaveEnd) {
     rig.press(sf::Keyboard::Delete);
     ASSERT_TRUE(rig.play(1));  // the wave ends
     ASSERT_TRUE(rig.play(1));
-    EXPECT_FLOAT_EQ(level.tally().timeBonusText().getPosition().x, home.x - 4.f * easeExpo3Out(kTimePerFrame.asSeconds(), 0.f, 1.f, 3.f));
+    EXPECT_FLOAT_EQ(level.tally().timeBonusText().getPosition().x,
+                    home.x - 4.f * easeExpo3Out(kTimePerFrame.asSeconds(), 0.f, 1.f, 3.f));
     EXPECT_EQ(std::string(level.tally().timeBonusText().getString()), "Time Bonus X 3");
     EXPECT_EQ(std::string(level.tally().survivalBonusText().getString()), "Survival Bonus + 10000");
     EXPECT_EQ(std::string(level.tally().accuracyBonusText().getString()), "Accuracy Bonus + 0");

@@ -29,8 +29,9 @@ TEST_P(LevelIntroKeys, AreIgnoredPressedOrReleased) {
     // Held since before the intro began.
     level.setHeldKeys(true, true);
 
-    for (const Keyboard::Key key : {Keyboard::Escape, Keyboard::Right, Keyboard::Up, Keyboard::Down, Keyboard::Space,
-                                    Keyboard::P, Keyboard::Delete, Keyboard::B, Keyboard::F, Keyboard::L, Keyboard::K}) {
+    for (const Keyboard::Key key :
+         {Keyboard::Escape, Keyboard::Right, Keyboard::Up, Keyboard::Down, Keyboard::Space, Keyboard::P,
+          Keyboard::Delete, Keyboard::B, Keyboard::F, Keyboard::L, Keyboard::K}) {
         EXPECT_TRUE(rig.press(key)) << key;
     }
     for (const Keyboard::Key key : {Keyboard::Left, Keyboard::Space}) EXPECT_TRUE(rig.release(key)) << key;
@@ -92,34 +93,33 @@ TEST_P(LevelKeys, ActAfterTheIntros) {
     if (c.check) c.check(rig);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, LevelKeys,
-    ::testing::Values(keyCase{"EscapeToTheMenu", Keyboard::Escape, 3, false, 5, nullptr},
-                      keyCase{"FWins", Keyboard::F, 3, false, 4, nullptr},
-                      keyCase{"LLoses", Keyboard::L, 3, false, 3, nullptr},
-                      keyCase{"KTakesALife", Keyboard::K, 3, true, 1,
-                              [](levelRig& rig) {
-                                  EXPECT_EQ(rig.level->score().lives(), 2);
-                                  EXPECT_EQ(rig.level->hud().lifeIcons().size(), 1u);
-                                  EXPECT_EQ(rig.level->ship().m_health, 100);
-                              }},
-                      keyCase{"KWithoutLivesLoses", Keyboard::K, 0, false, 3, nullptr},
-                      keyCase{"DeleteEndsTheWave", Keyboard::Delete, 3, true, 1,
-                              [](levelRig& rig) {
-                                  EXPECT_EQ(rig.level->waveNumber(), 2);
-                                  EXPECT_EQ(rig.level->formation().m_enemies.size(), 40u);
-                                  EXPECT_EQ(rig.level->clocks().wave(), sf::Time::Zero);
-                              }},
-                      keyCase{"BStartsTheBoss", Keyboard::B, 3, true, 1,
-                              [](levelRig& rig) {
-                                  EXPECT_EQ(rig.level->waveNumber(), 4);
-                                  EXPECT_EQ(rig.level->boss().steps(), 1);
-                                  EXPECT_TRUE(rig.level->boss().active());
-                                  EXPECT_TRUE(rig.level->formation().m_enemies.empty());
-                                  EXPECT_FALSE(rig.level->formation().m_ready);
-                                  EXPECT_EQ(rig.level->clocks().boss(), sf::Time::Zero);
-                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, LevelKeys,
+                         ::testing::Values(keyCase{"EscapeToTheMenu", Keyboard::Escape, 3, false, 5, nullptr},
+                                           keyCase{"FWins", Keyboard::F, 3, false, 4, nullptr},
+                                           keyCase{"LLoses", Keyboard::L, 3, false, 3, nullptr},
+                                           keyCase{"KTakesALife", Keyboard::K, 3, true, 1,
+                                                   [](levelRig& rig) {
+                                                       EXPECT_EQ(rig.level->score().lives(), 2);
+                                                       EXPECT_EQ(rig.level->hud().lifeIcons().size(), 1u);
+                                                       EXPECT_EQ(rig.level->ship().m_health, 100);
+                                                   }},
+                                           keyCase{"KWithoutLivesLoses", Keyboard::K, 0, false, 3, nullptr},
+                                           keyCase{"DeleteEndsTheWave", Keyboard::Delete, 3, true, 1,
+                                                   [](levelRig& rig) {
+                                                       EXPECT_EQ(rig.level->waveNumber(), 2);
+                                                       EXPECT_EQ(rig.level->formation().m_enemies.size(), 40u);
+                                                       EXPECT_EQ(rig.level->clocks().wave(), sf::Time::Zero);
+                                                   }},
+                                           keyCase{"BStartsTheBoss", Keyboard::B, 3, true, 1,
+                                                   [](levelRig& rig) {
+                                                       EXPECT_EQ(rig.level->waveNumber(), 4);
+                                                       EXPECT_EQ(rig.level->boss().steps(), 1);
+                                                       EXPECT_TRUE(rig.level->boss().active());
+                                                       EXPECT_TRUE(rig.level->formation().m_enemies.empty());
+                                                       EXPECT_FALSE(rig.level->formation().m_ready);
+                                                       EXPECT_EQ(rig.level->clocks().boss(), sf::Time::Zero);
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelKeys, EachArrowClearsTheOppositeOneAndReleasesClearTheirOwn) {
     levelRig rig;

@@ -25,9 +25,9 @@ TEST(LevelSetup, WithNothingToLoadReportsEachFileInSetUpOrderAndStillPlays) {
     const std::vector<std::string> failures = loadFailures(lines(::testing::internal::GetCapturedStderr()));
 
     const std::vector<std::string> ownLines = {
-        "Could not load options.xml", "Could not load contb.ttf",      "Could not load PressStart2P.ttf",
-        "Could not load beepboop.wav", "Could not load theme.ogg",     "Could not load shot.wav",
-        "Could not load explosion.wav", "Could not load hit.wav",      "Could not load warrior.png",
+        "Could not load options.xml",   "Could not load contb.ttf",       "Could not load PressStart2P.ttf",
+        "Could not load beepboop.wav",  "Could not load theme.ogg",       "Could not load shot.wav",
+        "Could not load explosion.wav", "Could not load hit.wav",         "Could not load warrior.png",
         "Could not load bossDrone.wav", "Could not load shipexplode.png", "Could not load pause.wav",
     };
     int previous = -1;

@@ -1,9 +1,9 @@
 // The level's scoring and survival rules at their boundaries, the tutorial captions by time and
 // the boss's particle offsets. No window needed.
 
+#include "level/rules.hpp"
 #include "level/captions.hpp"
 #include "level/particleOffsets.hpp"
-#include "level/rules.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ TEST(LevelRules, SurvivalBonusByLivesLostAndWave) {
         int lives, initialLives, wave, bonus;
     };
     const row rows[] = {
-        {3, 3, 1, 10000}, {3, 3, 3, 30000}, {2, 3, 1, 1000}, {2, 3, 2, 2000}, {1, 3, 3, 0}, {0, 1, 2, 2000}, {0, 0, 1, 10000},
+        {3, 3, 1, 10000}, {3, 3, 3, 30000}, {2, 3, 1, 1000},  {2, 3, 2, 2000},
+        {1, 3, 3, 0},     {0, 1, 2, 2000},  {0, 0, 1, 10000},
     };
     for (const row& r : rows) {
         EXPECT_EQ(rules::survivalBonus(r.lives, r.initialLives, r.wave), r.bonus)
@@ -67,7 +68,7 @@ TEST(LevelRules, AccuracyBonusAboveFiftySeventyFiveAndNinety) {
         int hits, misses, accuracy, bonus;
     };
     const row rows[] = {
-        {0, 0, 0, 0},      {1, 1, 50, 0},     {51, 49, 51, 1000}, {3, 1, 75, 1000},
+        {0, 0, 0, 0},       {1, 1, 50, 0},    {51, 49, 51, 1000}, {3, 1, 75, 1000},
         {76, 24, 76, 5000}, {9, 1, 90, 5000}, {91, 9, 91, 10000}, {2, 1, 66, 1000},  // 66.7 is cut to 66
         {5, 0, 100, 10000},
     };
@@ -130,17 +131,17 @@ TEST_P(IntroCaption, FollowsTheSequenceInTwoSecondSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, IntroCaption,
-    ::testing::Values(captionCase{0, 1.f, "Time to destroy \nsome alien ships!", 32, 4.f, false},
-                      captionCase{0, 3.f, "Press the arrow \nkeys to move...", 32, 4.f, true},
-                      captionCase{1, 5.f,
-                                  "The more quickly\nand accurately you\ndestroy each wave,\nthe higher your\nscore will be.",
-                                  32, 4.f, true},
-                      captionCase{2, 0.f, "In each level of Korvane,\nyou will encounter a boss.", 32, 4.f, false},
-                      captionCase{2, 7.f, "Ready...", 64, -8.f, true},
-                      captionCase{3, 3.5f, "Fortunately for you,\n-Killer- has some weaknesses.", 32, 4.f, true},
-                      captionCase{3, 9.f, "Go!!!", 64, -4.f, true}, captionCase{1, 2.f, nullptr, 0, 0.f, false},
-                      captionCase{3, 8.f, nullptr, 0, 0.f, false}, captionCase{0, 10.f, nullptr, 0, 0.f, false},
-                      captionCase{0, 42.f, nullptr, 0, 0.f, false}, captionCase{4, 1.f, nullptr, 0, 0.f, false}));
+    ::testing::Values(
+        captionCase{0, 1.f, "Time to destroy \nsome alien ships!", 32, 4.f, false},
+        captionCase{0, 3.f, "Press the arrow \nkeys to move...", 32, 4.f, true},
+        captionCase{1, 5.f, "The more quickly\nand accurately you\ndestroy each wave,\nthe higher your\nscore will be.",
+                    32, 4.f, true},
+        captionCase{2, 0.f, "In each level of Korvane,\nyou will encounter a boss.", 32, 4.f, false},
+        captionCase{2, 7.f, "Ready...", 64, -8.f, true},
+        captionCase{3, 3.5f, "Fortunately for you,\n-Killer- has some weaknesses.", 32, 4.f, true},
+        captionCase{3, 9.f, "Go!!!", 64, -4.f, true}, captionCase{1, 2.f, nullptr, 0, 0.f, false},
+        captionCase{3, 8.f, nullptr, 0, 0.f, false}, captionCase{0, 10.f, nullptr, 0, 0.f, false},
+        captionCase{0, 42.f, nullptr, 0, 0.f, false}, captionCase{4, 1.f, nullptr, 0, 0.f, false}));
 
 TEST(ParticleOffsets, StayWithinTenPixelsAndAQuarterOfTheHelmet) {
     particleOffsets offsets(2.f, 403.f);  // [20, 100]

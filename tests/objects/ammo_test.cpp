@@ -49,8 +49,8 @@ TEST(AmmoMissile, StepGrowsWithTheCycleTimeThenStaysAtTheCap) {
     ::testing::internal::GetCapturedStderr();
     float previous = 0.f;
     // The first step at or above 20 is used once as it is; then 20 for good, even at time 0.
-    const std::vector<std::pair<float, float>> calls{{0.f, 0.f}, {0.4f, 1.6f}, {0.8f, 25.6f},
-                                                     {1.2f, 20.f}, {0.f, 20.f}};
+    const std::vector<std::pair<float, float>> calls{
+        {0.f, 0.f}, {0.4f, 1.6f}, {0.8f, 25.6f}, {1.2f, 20.f}, {0.f, 20.f}};
     for (const auto& [seconds, expectedMove] : calls) {
         missile.update(sf::seconds(seconds));
         EXPECT_NEAR(missile.getPosition().y - previous, expectedMove, 1e-3f) << "time " << seconds;
@@ -65,9 +65,8 @@ TEST(AmmoImages, EachMissingImageIsReportedAtEveryConstruction) {
         ammo shot(0, {0.f, 0.f}, 1.f);
         EXPECT_THAT(loadFailures(testing::lines(::testing::internal::GetCapturedStderr())),
                     ElementsAre("Could not load shot ammo texture", "Could not load fireshot ammo texture",
-                                "Could not load slimeshot ammo texture",
-                                "Could not load spiralshot ammo texture", "Could not load laser ammo texture",
-                                "Could not load missile ammo texture"));
+                                "Could not load slimeshot ammo texture", "Could not load spiralshot ammo texture",
+                                "Could not load laser ammo texture", "Could not load missile ammo texture"));
     }
 }
 
@@ -104,8 +103,7 @@ TEST_P(AmmoCopy, ShowsItsOwnImageOfTheKindAfterTheSourceIsGone) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AmmoCopy,
                          ::testing::Values(imageCase{0, 0}, imageCase{3, 0}, imageCase{6, 3}, imageCase{7, 2},
-                                           imageCase{8, 1}, imageCase{9, 4}, imageCase{10, 5},
-                                           imageCase{11, -1}));
+                                           imageCase{8, 1}, imageCase{9, 4}, imageCase{10, 5}, imageCase{11, -1}));
 
 }  // namespace
 }  // namespace korvane

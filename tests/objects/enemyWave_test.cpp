@@ -1,7 +1,7 @@
 #include "objects/enemyWave.hpp"
 
-#include "objects/player.hpp"
 #include "objects/objectFixtures.hpp"
+#include "objects/player.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ TEST_F(EnemyWave, TheShooterIsPickedByRandAndFiresItsKindsShotFromItsMiddle) {
 struct shotCase {
     int kind;
     sf::Vector2f at;
-    int code;          // 0: no hit
+    int code;  // 0: no hit
     bool shotRemains;
 };
 
@@ -142,12 +142,12 @@ TEST_P(EnemyWaveShots, HitsTheShipInsideItsBoxAndDropsShotsBelowTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ship, EnemyWaveShots,
-    ::testing::Values(shotCase{7, {300.f, 450.f}, 1, false}, shotCase{8, {392.f, 542.f}, 2, false},
-                      shotCase{9, {350.f, 500.f}, 3, false}, shotCase{6, {300.f, 542.f}, 4, false},
-                      shotCase{7, {299.9f, 500.f}, 0, true}, shotCase{7, {350.f, 542.1f}, 0, true},
-                      shotCase{7, {350.f, 600.f}, 0, true}, shotCase{7, {350.f, 600.1f}, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Ship, EnemyWaveShots,
+                         ::testing::Values(shotCase{7, {300.f, 450.f}, 1, false}, shotCase{8, {392.f, 542.f}, 2, false},
+                                           shotCase{9, {350.f, 500.f}, 3, false}, shotCase{6, {300.f, 542.f}, 4, false},
+                                           shotCase{7, {299.9f, 500.f}, 0, true}, shotCase{7, {350.f, 542.1f}, 0, true},
+                                           shotCase{7, {350.f, 600.f}, 0, true},
+                                           shotCase{7, {350.f, 600.1f}, 0, false}));
 
 TEST_F(EnemyWave, NoShotNoHit) {
     player ship(0, 1.f);

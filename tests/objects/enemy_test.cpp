@@ -90,10 +90,10 @@ TEST_P(EnemyFrames, ShowsTheFrameCoveringTheLoopedProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, EnemyFrames,
-                         ::testing::Values(frameCase{1, {0.25f}, 23},         // progress 0.5
-                                           frameCase{0, {0.1f}, 0},           // 0.2
-                                           frameCase{3, {0.45f}, 270},        // 0.9, the seventh frame
-                                           frameCase{3, {0.3f, 0.3f}, 45},    // 1.2 loops to 0.2
+                         ::testing::Values(frameCase{1, {0.25f}, 23},           // progress 0.5
+                                           frameCase{0, {0.1f}, 0},             // 0.2
+                                           frameCase{3, {0.45f}, 270},          // 0.9, the seventh frame
+                                           frameCase{3, {0.3f, 0.3f}, 45},      // 1.2 loops to 0.2
                                            frameCase{1, {0.25f, 0.25f}, 23}));  // exactly 1: keeps the last
 
 TEST(EnemyFrames, ShowsItsFirstFrameBeforeTheFirstStep) {

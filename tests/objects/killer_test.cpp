@@ -1,7 +1,7 @@
 #include "objects/killer.hpp"
 
-#include "objects/player.hpp"
 #include "objects/objectFixtures.hpp"
+#include "objects/player.hpp"
 #include "support/testWindow.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -28,8 +28,8 @@ void writeBossParts() {
         const char* name;
         unsigned width;
         unsigned height;
-    } parts[] = {{"killerHelmet", 90, 40},      {"killerFace", 72, 50},          {"killerLeftEar", 20, 30},
-                 {"killerRightEar", 22, 30},    {"killerLeftEarring", 8, 10},    {"killerRightEarring", 6, 10},
+    } parts[] = {{"killerHelmet", 90, 40},       {"killerFace", 72, 50},          {"killerLeftEar", 20, 30},
+                 {"killerRightEar", 22, 30},     {"killerLeftEarring", 8, 10},    {"killerRightEarring", 6, 10},
                  {"killerLeftMandible", 14, 20}, {"killerRightMandible", 16, 20}, {"killerLeftTooth", 5, 6},
                  {"killerRightTooth", 7, 6}};
     for (const auto& part : parts) {
@@ -48,11 +48,11 @@ TEST(KillerSetup, AssemblesTheFaceAboveTheTopEdge) {
     // At scale 2: helmet 180 x 80, face 144 x 100, ears 40 / 44 x 60, earrings 16 / 12 x 20,
     // mandibles 28 / 32 x 40, teeth 10 / 14 x 12.
     const std::vector<std::pair<killer::partId, sf::Vector2f>> expected{
-        {killer::helmet, {160.f, -200.f}},     {killer::face, {180.f, -132.f}},
-        {killer::leftEar, {140.f, -132.f}},    {killer::rightEar, {324.f, -132.f}},
-        {killer::leftCannon, {120.f, -162.f}}, {killer::rightCannon, {346.f, -162.f}},
-        {killer::leftEarring, {140.f, -72.f}}, {killer::rightEarring, {356.f, -72.f}},
-        {killer::leftTooth, {242.f, -32.f}},   {killer::rightTooth, {252.f, -32.f}},
+        {killer::helmet, {160.f, -200.f}},      {killer::face, {180.f, -132.f}},
+        {killer::leftEar, {140.f, -132.f}},     {killer::rightEar, {324.f, -132.f}},
+        {killer::leftCannon, {120.f, -162.f}},  {killer::rightCannon, {346.f, -162.f}},
+        {killer::leftEarring, {140.f, -72.f}},  {killer::rightEarring, {356.f, -72.f}},
+        {killer::leftTooth, {242.f, -32.f}},    {killer::rightTooth, {252.f, -32.f}},
         {killer::leftMandible, {194.f, -32.f}}, {killer::rightMandible, {308.f, -32.f}},
     };
     for (const auto& [id, position] : expected) {
@@ -93,8 +93,9 @@ TEST(KillerDraw, EyesLieUnderTheFace) {
     // Inside the face: the face covers the eyes. Past the face's right edge they show.
     EXPECT_EQ(pixels.getPixel(static_cast<unsigned>(eyes.left + 5.f), static_cast<unsigned>(eyes.top + 5.f)),
               sf::Color::White);
-    EXPECT_EQ(pixels.getPixel(static_cast<unsigned>(face.left + face.width + 2.f), static_cast<unsigned>(eyes.top + 5.f)),
-              sf::Color::Yellow);
+    EXPECT_EQ(
+        pixels.getPixel(static_cast<unsigned>(face.left + face.width + 2.f), static_cast<unsigned>(eyes.top + 5.f)),
+        sf::Color::Yellow);
 }
 
 TEST(KillerSetup, ReportsEveryMissingFileInLoadOrder) {
@@ -140,12 +141,13 @@ TEST_P(KillerEyes, PulseBetweenTheStatesColours) {
 }
 
 // easeSineIn(1, 0, 255, 2) is 74.6; past 2 s the curve reaches 255 and the colour is kept.
-INSTANTIATE_TEST_SUITE_P(
-    Pulse, KillerEyes,
-    ::testing::Values(eyeCase{0, {}, {255, 255, 0, 255}}, eyeCase{0, {1.f}, {0, 74, 181, 255}},
-                      eyeCase{1, {1.f}, {255, 74, 0, 255}}, eyeCase{0, {1.f, 1.5f}, {0, 74, 181, 255}},
-                      eyeCase{0, {2.5f, 0.f}, {0, 255, 0, 255}}, eyeCase{0, {2.5f, 0.f, 1.f}, {0, 181, 74, 255}},
-                      eyeCase{1, {2.5f, 0.f, 1.f}, {255, 181, 0, 255}}));
+INSTANTIATE_TEST_SUITE_P(Pulse, KillerEyes,
+                         ::testing::Values(eyeCase{0, {}, {255, 255, 0, 255}}, eyeCase{0, {1.f}, {0, 74, 181, 255}},
+                                           eyeCase{1, {1.f}, {255, 74, 0, 255}},
+                                           eyeCase{0, {1.f, 1.5f}, {0, 74, 181, 255}},
+                                           eyeCase{0, {2.5f, 0.f}, {0, 255, 0, 255}},
+                                           eyeCase{0, {2.5f, 0.f, 1.f}, {0, 181, 74, 255}},
+                                           eyeCase{1, {2.5f, 0.f, 1.f}, {255, 181, 0, 255}}));
 
 struct jawCase {
     int state;
@@ -204,13 +206,12 @@ TEST_P(KillerSway, MovesEveryCallByTheStatesCurve) {
     EXPECT_EQ(boss.m_eyes.getPosition() - eyes, moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, KillerSway,
-    ::testing::Values(swayCase{0, 5.f, 0.1f, {-20.f, 0.f}},        // turns back at 5 s, still moves
-                      swayCase{0, 4.9f, 0.1f, {0.f, 1.25f}},       // reaches the end of the curve
-                      swayCase{0, 0.f, 2.5f, {-1.7540f, 0.625f}},  // 10 × sx × E, sy × t / 12
-                      swayCase{1, 3.f, 0.1f, {-40.f, 0.f}},        // enraged turns back at 3 s
-                      swayCase{1, 0.f, 1.5f, {-3.5080f, 0.5625f}})); // 20 × sx × E, sy × t / 8
+INSTANTIATE_TEST_SUITE_P(States, KillerSway,
+                         ::testing::Values(swayCase{0, 5.f, 0.1f, {-20.f, 0.f}},   // turns back at 5 s, still moves
+                                           swayCase{0, 4.9f, 0.1f, {0.f, 1.25f}},  // reaches the end of the curve
+                                           swayCase{0, 0.f, 2.5f, {-1.7540f, 0.625f}},  // 10 × sx × E, sy × t / 12
+                                           swayCase{1, 3.f, 0.1f, {-40.f, 0.f}},        // enraged turns back at 3 s
+                                           swayCase{1, 0.f, 1.5f, {-3.5080f, 0.5625f}}));  // 20 × sx × E, sy × t / 8
 
 TEST_F(Killer, TauntsEveryTenSecondsAndReportsWhenTheVoiceIsSilent) {
     boss.updateVoice(sf::seconds(10.f));
@@ -288,9 +289,8 @@ protected:
 TEST_F(KillerVolleys, FireOnTheEdgesOfTheirCycles) {
     // Earrings every tenth of a second in the second quarter of each half second, cannons when
     // the half second passes, missiles when three seconds pass.
-    std::map<int, std::vector<int>> expected{{16, {8, 8}}, {23, {8, 8}}, {30, {8, 8}}, {31, {6, 6}},
-                                             {48, {8, 8}}, {55, {8, 8}}, {62, {8, 8}}, {63, {6, 6}},
-                                             {181, {10, 10}}};
+    std::map<int, std::vector<int>> expected{{16, {8, 8}}, {23, {8, 8}}, {30, {8, 8}}, {31, {6, 6}},   {48, {8, 8}},
+                                             {55, {8, 8}}, {62, {8, 8}}, {63, {6, 6}}, {181, {10, 10}}};
     for (int n = 1; n <= 190; ++n) {
         const std::vector<int> fired = step();
         std::vector<int> relevant;
@@ -340,11 +340,11 @@ TEST_F(KillerVolleys, MissilesSpeedUpForTwoSecondsThenHangForOne) {
         step();
         moves.push_back(missile.getPosition().y - before);
     }
-    EXPECT_EQ(moves[0], 0.f);                      // the cycle starts over at 0
-    EXPECT_GT(moves[30], moves[10]);               // speeding up
-    EXPECT_NEAR(moves[100], 20.f, 1e-2f);          // capped
-    EXPECT_EQ(moves[125], 0.f);                    // between 2 and 3 s of the cycle
-    EXPECT_NEAR(moves[182], 20.f, 1e-2f);          // a new cycle: on at the cap
+    EXPECT_EQ(moves[0], 0.f);              // the cycle starts over at 0
+    EXPECT_GT(moves[30], moves[10]);       // speeding up
+    EXPECT_NEAR(moves[100], 20.f, 1e-2f);  // capped
+    EXPECT_EQ(moves[125], 0.f);            // between 2 and 3 s of the cycle
+    EXPECT_NEAR(moves[182], 20.f, 1e-2f);  // a new cycle: on at the cap
 }
 
 struct strikeCase {

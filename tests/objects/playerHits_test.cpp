@@ -87,8 +87,8 @@ TEST_F(ShotsAgainstWave, TheLastLandingOfTheCallDecides) {
         int code;
     };
     // Codes by kind: Delsiriak 2, Agravu 1, Gluorn 3, Rhiians 4.
-    for (const destroyedCase& c : {destroyedCase{1, 0, 2}, destroyedCase{0, 1, 1}, destroyedCase{1, 2, 3},
-                                   destroyedCase{2, 3, 4}}) {
+    for (const destroyedCase& c :
+         {destroyedCase{1, 0, 2}, destroyedCase{0, 1, 1}, destroyedCase{1, 2, 3}, destroyedCase{2, 3, 4}}) {
         enemies.clear();
         for (auto [kind, x] : {std::pair{c.first, 100.f}, std::pair{c.second, 300.f}}) {
             enemy& doomed = addEnemy(kind, x, 200.f);

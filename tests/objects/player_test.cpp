@@ -46,12 +46,11 @@ TEST_P(PlayerTypes, BuildsTheTypesStatisticsAndReportsItsMissingImage) {
     EXPECT_EQ(ship.m_sprite.getScale(), sf::Vector2f(2.f, 2.f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, PlayerTypes,
-    ::testing::Values(typeCase{0, 100, 400, {46.f, 46.f}, {"Could not load warriors.png"}},
-                      typeCase{1, 150, 300, {23.f, 23.f}, {"Could not load hunter.png"}},
-                      typeCase{2, 200, 200, {24.f, 27.f}, {"Could not load guard.png"}},
-                      typeCase{3, 0, 0, {0.f, 0.f}, {}}, typeCase{-1, 0, 0, {0.f, 0.f}, {}}));
+INSTANTIATE_TEST_SUITE_P(Types, PlayerTypes,
+                         ::testing::Values(typeCase{0, 100, 400, {46.f, 46.f}, {"Could not load warriors.png"}},
+                                           typeCase{1, 150, 300, {23.f, 23.f}, {"Could not load hunter.png"}},
+                                           typeCase{2, 200, 200, {24.f, 27.f}, {"Could not load guard.png"}},
+                                           typeCase{3, 0, 0, {0.f, 0.f}, {}}, typeCase{-1, 0, 0, {0.f, 0.f}, {}}));
 
 struct stateCase {
     int type;

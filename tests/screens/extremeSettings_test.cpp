@@ -43,9 +43,7 @@ struct screenCase {
 };
 void PrintTo(const screenCase& c, std::ostream* out) { *out << c.name; }
 
-void writeFile(int value) {
-    ASSERT_TRUE(opstruct::saveOptions(opstruct{value, value, value}, kOptionsPath.c_str()));
-}
+void writeFile(int value) { ASSERT_TRUE(opstruct::saveOptions(opstruct{value, value, value}, kOptionsPath.c_str())); }
 
 const screenCase kScreens[] = {
     {"Menu",
@@ -92,8 +90,8 @@ const screenCase kScreens[] = {
          EXPECT_EQ(rig.level->score().lives(), 3);
          const levelScreen& level = *rig.level;
          const levelSounds& sounds = level.sounds();
-        return std::vector<float>{sounds.music().getVolume(), sounds.shot().getVolume(), sounds.hit().getVolume(),
-                                  sounds.pause().getVolume(), sounds.beep().getVolume()};
+         return std::vector<float>{sounds.music().getVolume(), sounds.shot().getVolume(), sounds.hit().getVolume(),
+                                   sounds.pause().getVolume(), sounds.beep().getVolume()};
      }},
 };
 
@@ -122,7 +120,8 @@ TEST_P(ExtremeSettings, EveryScreenPlaysThemClamped) {
     for (float volume : volumes) EXPECT_FLOAT_EQ(volume, value.audible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, ExtremeSettings, ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kValues)),
+INSTANTIATE_TEST_SUITE_P(Ends, ExtremeSettings,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kValues)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });

@@ -48,9 +48,9 @@ TEST_F(InfoScreenTest, UpAndDownWalkTheTabsWithinTheEnds) {
         std::size_t tab;
         bool sounds;
     };
-    const keyCase cases[] = {{sf::Keyboard::Up, 0, false},  {sf::Keyboard::Down, 1, true},
-                             {sf::Keyboard::Down, 2, true}, {sf::Keyboard::Down, 3, true},
-                             {sf::Keyboard::Down, 3, false}, {sf::Keyboard::Up, 2, true},
+    const keyCase cases[] = {{sf::Keyboard::Up, 0, false},    {sf::Keyboard::Down, 1, true},
+                             {sf::Keyboard::Down, 2, true},   {sf::Keyboard::Down, 3, true},
+                             {sf::Keyboard::Down, 3, false},  {sf::Keyboard::Up, 2, true},
                              {sf::Keyboard::Return, 2, false}};
     for (const keyCase& c : cases) {
         screen.m_tabSound.stop();
@@ -216,10 +216,8 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, InfoScreenPanelTest,
                          ::testing::Values(panelCase{"W640xH480", 640, 480}, panelCase{"W800xH600", 800, 600},
-                                           panelCase{"W1280xH720", 1280, 720},
-                                           panelCase{"W1920xH1080", 1920, 1080},
-                                           panelCase{"W2560xH1440", 2560, 1440},
-                                           panelCase{"W3840xH2160", 3840, 2160},
+                                           panelCase{"W1280xH720", 1280, 720}, panelCase{"W1920xH1080", 1920, 1080},
+                                           panelCase{"W2560xH1440", 2560, 1440}, panelCase{"W3840xH2160", 3840, 2160},
                                            panelCase{"W1080xH1920", 1080, 1920}),
                          [](const ::testing::TestParamInfo<panelCase>& info) { return info.param.name; });
 

@@ -3,9 +3,9 @@
 #include "app/platform.hpp"
 #include "support/testWindow.hpp"
 
+#include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 

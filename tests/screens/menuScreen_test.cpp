@@ -4,9 +4,9 @@
 #include "app/settings.hpp"
 #include "support/testWindow.hpp"
 
+#include <gtest/gtest.h>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -201,12 +201,10 @@ TEST_F(MenuScreen, UpAndDownMoveTheSelectionAndCountPressesAgainstTheEnds) {
     EXPECT_EQ(menu->selection(), 1u);
     EXPECT_TRUE(selectPlaying());
 
-    const std::vector<keyCase> rest{{sf::Keyboard::Down, "bound count : 0", 2},
-                                    {sf::Keyboard::Down, "bound count : 1", 2},
-                                    {sf::Keyboard::Down, "bound count : 2", 2},
-                                    {sf::Keyboard::Up, "bound count : 0", 1},
-                                    {sf::Keyboard::Up, "bound count : 0", 0},
-                                    {sf::Keyboard::Up, "bound count : 1", 0}};
+    const std::vector<keyCase> rest{
+        {sf::Keyboard::Down, "bound count : 0", 2}, {sf::Keyboard::Down, "bound count : 1", 2},
+        {sf::Keyboard::Down, "bound count : 2", 2}, {sf::Keyboard::Up, "bound count : 0", 1},
+        {sf::Keyboard::Up, "bound count : 0", 0},   {sf::Keyboard::Up, "bound count : 1", 0}};
     for (const keyCase& c : rest) {
         ASSERT_TRUE(send(keyPressed(c.key)));
         EXPECT_EQ(printed, std::vector<std::string>{c.line});
@@ -287,14 +285,13 @@ TEST_P(MenuLeave, EndsTheMenuWithItsResult) {
     EXPECT_EQ(menuScreen::result, GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Events, MenuLeave,
-    ::testing::Values(leaveCase{"ReturnDuringTheFadeIn", keyPressed(sf::Keyboard::Return), 30, 1},
-                      leaveCase{"ReturnAfterIt", keyPressed(sf::Keyboard::Return), 61, 2},
-                      leaveCase{"Escape", keyPressed(sf::Keyboard::Escape), 61, 5},
-                      leaveCase{"EscapeAtOnce", keyPressed(sf::Keyboard::Escape), 0, 5},
-                      leaveCase{"Close", windowClosed(), 61, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Events, MenuLeave,
+                         ::testing::Values(leaveCase{"ReturnDuringTheFadeIn", keyPressed(sf::Keyboard::Return), 30, 1},
+                                           leaveCase{"ReturnAfterIt", keyPressed(sf::Keyboard::Return), 61, 2},
+                                           leaveCase{"Escape", keyPressed(sf::Keyboard::Escape), 61, 5},
+                                           leaveCase{"EscapeAtOnce", keyPressed(sf::Keyboard::Escape), 0, 5},
+                                           leaveCase{"Close", windowClosed(), 61, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct timelineCase {
     int steps;
@@ -322,9 +319,8 @@ TEST_P(MenuTimeline, VeilAndTitleFollowTheirTimers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MenuTimeline,
-                         ::testing::Values(timelineCase{1, 255, -1}, timelineCase{30, 181, -1},
-                                           timelineCase{60, 1, -1}, timelineCase{120, 1, 180},
-                                           timelineCase{240, 1, 0}, timelineCase{242, 1, 0},
+                         ::testing::Values(timelineCase{1, 255, -1}, timelineCase{30, 181, -1}, timelineCase{60, 1, -1},
+                                           timelineCase{120, 1, 180}, timelineCase{240, 1, 0}, timelineCase{242, 1, 0},
                                            timelineCase{300, 1, 69}));
 
 TEST_F(MenuScreen, SelectionColoursItsItemAndSetsTheResult) {

@@ -111,7 +111,8 @@ const std::string kHalfRead =
 
 INSTANTIATE_TEST_SUITE_P(
     BeforeTheFirstFrame, OptionsEarlyLeaveTest,
-    ::testing::Values(earlyLeaveCase{"NoFileEscape", std::nullopt, keyPressed(sf::Keyboard::Escape), opstruct{15, 25, 1}},
+    ::testing::Values(earlyLeaveCase{"NoFileEscape", std::nullopt, keyPressed(sf::Keyboard::Escape),
+                                     opstruct{15, 25, 1}},
                       earlyLeaveCase{"NoFileClose", std::nullopt, windowClosed(), opstruct{15, 25, 1}},
                       earlyLeaveCase{"HalfReadFile", kHalfRead, keyPressed(sf::Keyboard::Escape), opstruct{15, 25, 1}}),
     [](const ::testing::TestParamInfo<earlyLeaveCase>& info) { return info.param.name; });
@@ -133,10 +134,10 @@ TEST_F(OptionsScreenTest, LeavingBeforeTheFirstFrameSavesTheRowsOfALoadedFile) {
 struct extremeCase {
     const char* name;
     int file;
-    unsigned row;           // volume and effects rows
-    std::string shown;      // the effects row's text (the volume row shows "Off" for 0)
-    float audible;          // what the music and the select sound play at
-    int savedVolume;        // volume and effects
+    unsigned row;       // volume and effects rows
+    std::string shown;  // the effects row's text (the volume row shows "Off" for 0)
+    float audible;      // what the music and the select sound play at
+    int savedVolume;    // volume and effects
     int savedDifficulty;
 };
 void PrintTo(const extremeCase& c, std::ostream* out) { *out << c.name; }
@@ -212,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(navigationCase{"UpAtTop", {}, sf::Keyboard::Up, 0, false},
                       navigationCase{"DownMoves", {}, sf::Keyboard::Down, 1, true},
                       navigationCase{"UpMoves", {sf::Keyboard::Down}, sf::Keyboard::Up, 0, true},
-                      navigationCase{"DownAtBottom", {sf::Keyboard::Down, sf::Keyboard::Down}, sf::Keyboard::Down, 2,
-                                     false},
+                      navigationCase{
+                          "DownAtBottom", {sf::Keyboard::Down, sf::Keyboard::Down}, sf::Keyboard::Down, 2, false},
                       navigationCase{"TabAdvances", {}, sf::Keyboard::Tab, 1, true},
                       navigationCase{"TabWraps", {sf::Keyboard::Tab, sf::Keyboard::Tab}, sf::Keyboard::Tab, 0, true},
                       navigationCase{"LeftAtZeroStillSounds", {sf::Keyboard::Down}, sf::Keyboard::Left, 1, true},

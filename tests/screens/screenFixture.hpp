@@ -6,9 +6,9 @@
 #include "app/settings.hpp"
 #include "support/testWindow.hpp"
 
+#include <gtest/gtest.h>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Window/VideoMode.hpp>
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>

@@ -30,9 +30,9 @@
 #include "support/testWindow.hpp"
 #include "thor/Math/Random.hpp"
 
+#include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -196,8 +196,8 @@ const sceneCase kScenes[] = {
 };
 
 struct pictureDifference {
-    double blurredWorst = 0;    // the largest channel difference after the blur
-    double changedShare = 0;    // share of pixels with a channel difference over 16
+    double blurredWorst = 0;  // the largest channel difference after the blur
+    double changedShare = 0;  // share of pixels with a channel difference over 16
 };
 
 pictureDifference compare(const sf::Image& a, const sf::Image& b) {
@@ -272,7 +272,8 @@ TEST_P(ScreenPictures, EveryScreenLooksAsItsReference) {
         EXPECT_LE(difference.blurredWorst, 40.0);
         EXPECT_LT(difference.changedShare, 0.005);
         if (difference.blurredWorst > 40.0 || difference.changedShare >= 0.005) {
-            const fs::path actual = fs::path(KORVANE_GAME_DIR).parent_path() / (name.substr(0, name.size() - 4) + "-actual.png");
+            const fs::path actual =
+                fs::path(KORVANE_GAME_DIR).parent_path() / (name.substr(0, name.size() - 4) + "-actual.png");
             picture.saveToFile(actual.string());
         }
     }

@@ -1,8 +1,8 @@
 #include "thor/Animations/Animator.hpp"
 #include "thor/Animations/FrameAnimation.hpp"
 
-#include <SFML/Graphics/Sprite.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/Sprite.hpp>
 
 #include <memory>
 #include <ostream>
@@ -18,7 +18,8 @@ sf::IntRect stripFrame(int k, int width = 23) { return {k * width, 0, width, 23}
 
 thor::FrameAnimation strip(const std::vector<float>& durations) {
     thor::FrameAnimation animation;
-    for (std::size_t k = 0; k < durations.size(); ++k) animation.addFrame(durations[k], stripFrame(static_cast<int>(k)));
+    for (std::size_t k = 0; k < durations.size(); ++k)
+        animation.addFrame(durations[k], stripFrame(static_cast<int>(k)));
     return animation;
 }
 
@@ -45,18 +46,18 @@ TEST_P(frameAnimationChoice, showsTheFrameWhoseShareCoversTheProgress) {
     EXPECT_EQ(sprite.getTextureRect(), expected) << "progress " << sample.progress;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    thorFrameAnimation, frameAnimationChoice,
-    ::testing::Values(frameCase{{1, 1, 1}, 0.f, 0}, frameCase{{1, 1, 1}, 0.33f, 0}, frameCase{{1, 1, 1}, 0.34f, 1},
-                      frameCase{{1, 1, 1}, 0.5f, 1}, frameCase{{1, 1, 1}, 0.67f, 2}, frameCase{{1, 1, 1}, 0.9999f, 2},
-                      frameCase{{1, 1, 1}, 1.f, -1}, frameCase{{1, 1, 1}, 1.5f, -1},
-                      // a frame's share is its duration over the total
-                      frameCase{{1, 2, 1}, 0.24f, 0}, frameCase{{1, 2, 1}, 0.25f, 1}, frameCase{{1, 2, 1}, 0.74f, 1},
-                      frameCase{{1, 2, 1}, 0.75f, 2},
-                      // nine equal frames: progress exactly k/9 shows frame k
-                      frameCase{{1, 1, 1, 1, 1, 1, 1, 1, 1}, 0.5f, 4},
-                      frameCase{{1, 1, 1, 1, 1, 1, 1, 1, 1}, 8.f / 9.f, 8},
-                      frameCase{{1, 1, 1, 1, 1, 1, 1, 1, 1}, 1.f, -1}, frameCase{{}, 0.5f, -1}));
+INSTANTIATE_TEST_SUITE_P(thorFrameAnimation, frameAnimationChoice,
+                         ::testing::Values(frameCase{{1, 1, 1}, 0.f, 0}, frameCase{{1, 1, 1}, 0.33f, 0},
+                                           frameCase{{1, 1, 1}, 0.34f, 1}, frameCase{{1, 1, 1}, 0.5f, 1},
+                                           frameCase{{1, 1, 1}, 0.67f, 2}, frameCase{{1, 1, 1}, 0.9999f, 2},
+                                           frameCase{{1, 1, 1}, 1.f, -1}, frameCase{{1, 1, 1}, 1.5f, -1},
+                                           // a frame's share is its duration over the total
+                                           frameCase{{1, 2, 1}, 0.24f, 0}, frameCase{{1, 2, 1}, 0.25f, 1},
+                                           frameCase{{1, 2, 1}, 0.74f, 1}, frameCase{{1, 2, 1}, 0.75f, 2},
+                                           // nine equal frames: progress exactly k/9 shows frame k
+                                           frameCase{{1, 1, 1, 1, 1, 1, 1, 1, 1}, 0.5f, 4},
+                                           frameCase{{1, 1, 1, 1, 1, 1, 1, 1, 1}, 8.f / 9.f, 8},
+                                           frameCase{{1, 1, 1, 1, 1, 1, 1, 1, 1}, 1.f, -1}, frameCase{{}, 0.5f, -1}));
 
 // The progress an animator hands to its animation after a series of updates.
 struct progressCase {
@@ -77,7 +78,8 @@ TEST_P(animatorProgress, growsByStepOverDurationAndWrapsOrStopsPastOne) {
     const progressCase& sample = GetParam();
     float seen = -1.f;
     spriteAnimator animator;
-    animator.addAnimation("fly", [&seen](sf::Sprite&, float progress) { seen = progress; }, sf::seconds(0.5f));
+    animator.addAnimation(
+        "fly", [&seen](sf::Sprite&, float progress) { seen = progress; }, sf::seconds(0.5f));
     animator.playAnimation("fly", sample.loop);
     for (float step : sample.stepsInSeconds) animator.update(sf::seconds(step));
 
@@ -178,8 +180,8 @@ TEST_F(animatorWithFly, aCopyCarriesAnimationProgressAndLoopButRunsOnItsOwn) {
     // The copy keeps working after its source is gone, and it still loops.
     original.reset();
     spriteAnimator survivor(copy);
-    survivor.update(sf::seconds(0.5f));  // progress 1.6 wraps to 0.6
-    survivor.update(sf::seconds(0.2f));  // 1.0
+    survivor.update(sf::seconds(0.5f));   // progress 1.6 wraps to 0.6
+    survivor.update(sf::seconds(0.2f));   // 1.0
     survivor.update(sf::seconds(0.05f));  // 1.1 wraps to 0.1
     survivor.animate(copySprite);
     EXPECT_TRUE(survivor.isPlayingAnimation());

@@ -1,10 +1,10 @@
 #include "thor/Shapes/ConcaveShape.hpp"
 #include "thor/Shapes/Triangulation.hpp"
 
+#include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,12 +47,12 @@ outline pauseCornerA(float w = 400.f, float h = 200.f) {
     return {{w, h}, {0.75f * w, h}, {0.9f * w, 0.95f * h}, {w, 0.8f * h}};
 }
 outline pauseCornerB(float w = 400.f, float h = 200.f) {
-    return {{0, 0}, {0.5f * w, 0}, {w / 2.5f, 0.125f * h}, {w / 3.f, h / 10.f}, {0.125f * w, h / 6.f},
+    return {{0, 0},           {0.5f * w, 0}, {w / 2.5f, 0.125f * h}, {w / 3.f, h / 10.f}, {0.125f * w, h / 6.f},
             {0.0625f * w, h}, {0, h}};
 }
 // The info screen's text panel in a W x H window.
 outline textPanel(float W = 800.f, float H = 600.f) {
-    return {{W / 6.5f, H / 5.f}, {W / 3.5f, H / 4.f},  {W / 1.25f, H / 6.f}, {W / 1.3f, H / 1.5f},
+    return {{W / 6.5f, H / 5.f},   {W / 3.5f, H / 4.f}, {W / 1.25f, H / 6.f}, {W / 1.3f, H / 1.5f},
             {W / 1.25f, H / 1.1f}, {W / 7.f, H / 1.1f}, {W / 6.f, H / 2.f}};
 }
 outline fivePointedStar() {
@@ -98,18 +98,17 @@ TEST_P(triangulation, trianglesTileThePolygonExactly) {
 INSTANTIATE_TEST_SUITE_P(
     thorConcaveShape, triangulation,
     ::testing::Values(
-        triangulationCase{"pauseCornerA", pauseCornerA()},
-        triangulationCase{"pauseCornerB", pauseCornerB()},
+        triangulationCase{"pauseCornerA", pauseCornerA()}, triangulationCase{"pauseCornerB", pauseCornerB()},
         triangulationCase{"pauseCornerBReversed", reversed(pauseCornerB())},
-        triangulationCase{"pauseCornerBWide", pauseCornerB(1600.f, 300.f)},
-        triangulationCase{"textPanel", textPanel()},
-        triangulationCase{"textPanelReversed", reversed(textPanel())},
-        triangulationCase{"star", fivePointedStar()},
+        triangulationCase{"pauseCornerBWide", pauseCornerB(1600.f, 300.f)}, triangulationCase{"textPanel", textPanel()},
+        triangulationCase{"textPanelReversed", reversed(textPanel())}, triangulationCase{"star", fivePointedStar()},
         triangulationCase{"starReversed", reversed(fivePointedStar())},
         // an L whose sides carry extra points on straight lines and a repeated point
-        triangulationCase{"collinearL", {{0, 0}, {2, 0}, {4, 0}, {4, 2}, {3, 2}, {2, 2}, {2, 2}, {2, 4}, {0, 4}, {0, 1}}},
-        triangulationCase{"comb", {{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {6, 2}, {6, 10}, {4, 10}, {4, 2},
-                                   {2, 2}, {2, 10}, {0, 10}}}),
+        triangulationCase{"collinearL",
+                          {{0, 0}, {2, 0}, {4, 0}, {4, 2}, {3, 2}, {2, 2}, {2, 2}, {2, 4}, {0, 4}, {0, 1}}},
+        triangulationCase{
+            "comb",
+            {{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {6, 2}, {6, 10}, {4, 10}, {4, 2}, {2, 2}, {2, 10}, {0, 10}}}),
     [](const ::testing::TestParamInfo<triangulationCase>& info) { return info.param.name; });
 
 TEST(thorConcaveShape, degenerateOrCrossingOutlinesEndSafely) {
@@ -239,34 +238,34 @@ TEST_P(concaveDrawing, fillsInsideButNotTheNotches) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    thorConcaveShapeDrawing, concaveDrawing,
-    ::testing::Values(
-        // Corner B at 400 x 200, moved by (10, 20): the panel's notch lies inside its hull.
-        drawingCase{"pauseCornerB",
-                    pauseCornerB(),
-                    {10.f, 20.f},
-                    {{{15, 25}, true},      // near the square corner
-                     {{150, 30}, true},     // under the top edge, above the notch
-                     {{30, 200}, true},     // down the left band
-                     {{110, 120}, false},   // the notch, inside the hull
-                     {{153, 60}, false},    // just under the inner spike
-                     {{5, 25}, false}}},    // left of the shape: the position counts
-        drawingCase{"pauseCornerBReversed",
-                    reversed(pauseCornerB()),
-                    {10.f, 20.f},
-                    {{{15, 25}, true}, {{150, 30}, true}, {{110, 120}, false}, {{153, 60}, false}}},
-        // The text panel at half size: its top, left and right sides are dented.
-        drawingCase{"textPanel",
-                    textPanel(400.f, 300.f),
-                    {0.f, 0.f},
-                    {{{200, 150}, true},   // the middle
-                     {{70, 65}, true},     // its first corner's inside
-                     {{114, 67}, false},   // above the dent in the top side
-                     {{62, 150}, false},   // left of the dent in the left side
-                     {{315, 200}, false},  // right of the dent in the right side
-                     {{300, 260}, true}}}),
-    [](const ::testing::TestParamInfo<drawingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(thorConcaveShapeDrawing, concaveDrawing,
+                         ::testing::Values(
+                             // Corner B at 400 x 200, moved by (10, 20): the panel's notch lies inside its hull.
+                             drawingCase{"pauseCornerB",
+                                         pauseCornerB(),
+                                         {10.f, 20.f},
+                                         {{{15, 25}, true},     // near the square corner
+                                          {{150, 30}, true},    // under the top edge, above the notch
+                                          {{30, 200}, true},    // down the left band
+                                          {{110, 120}, false},  // the notch, inside the hull
+                                          {{153, 60}, false},   // just under the inner spike
+                                          {{5, 25}, false}}},   // left of the shape: the position counts
+                             drawingCase{
+                                 "pauseCornerBReversed",
+                                 reversed(pauseCornerB()),
+                                 {10.f, 20.f},
+                                 {{{15, 25}, true}, {{150, 30}, true}, {{110, 120}, false}, {{153, 60}, false}}},
+                             // The text panel at half size: its top, left and right sides are dented.
+                             drawingCase{"textPanel",
+                                         textPanel(400.f, 300.f),
+                                         {0.f, 0.f},
+                                         {{{200, 150}, true},   // the middle
+                                          {{70, 65}, true},     // its first corner's inside
+                                          {{114, 67}, false},   // above the dent in the top side
+                                          {{62, 150}, false},   // left of the dent in the left side
+                                          {{315, 200}, false},  // right of the dent in the right side
+                                          {{300, 260}, true}}}),
+                         [](const ::testing::TestParamInfo<drawingCase>& info) { return info.param.name; });
 
 TEST(thorConcaveShapeDrawing, changesAfterDrawingAreShownAndTheRenderStatesApply) {
     thor::ConcaveShape shape = shapeOf({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, sf::Color::Red);

@@ -76,9 +76,8 @@ class roundedRectangle : public ::testing::TestWithParam<roundedCase> {};
 
 TEST_P(roundedRectangle, spansExactlyItsSizePlusTheOutline) {
     const roundedCase& sample = GetParam();
-    const sf::ConvexShape box =
-        thor::Shapes::roundedRect(sample.size, sample.radius, sf::Color(200, 0, 0, 200), sample.outline,
-                                  sf::Color(100, 0, 0, 255));
+    const sf::ConvexShape box = thor::Shapes::roundedRect(sample.size, sample.radius, sf::Color(200, 0, 0, 200),
+                                                          sample.outline, sf::Color(100, 0, 0, 255));
     EXPECT_EQ(box.getFillColor(), sf::Color(200, 0, 0, 200));
     EXPECT_EQ(box.getOutlineColor(), sf::Color(100, 0, 0, 255));
     if (sample.radius == 0.f) {
@@ -100,11 +99,11 @@ TEST_P(roundedRectangle, spansExactlyItsSizePlusTheOutline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(thorShapes, roundedRectangle,
-                         ::testing::Values(roundedCase{{800.f, 600.f}, 0.f, 0.f},     // the options backdrop
-                                           roundedCase{{760.f, 120.f}, 5.f, 1.f},     // the option box panel
-                                           roundedCase{{203.3f, 47.7f}, 10.f, 3.f},   // an odd-sized button
-                                           roundedCase{{100.f, 40.f}, 20.f, 0.f},     // round ends, no straight side
-                                           roundedCase{{100.f, 40.f}, 90.f, 0.f},     // radius beyond half the side
+                         ::testing::Values(roundedCase{{800.f, 600.f}, 0.f, 0.f},    // the options backdrop
+                                           roundedCase{{760.f, 120.f}, 5.f, 1.f},    // the option box panel
+                                           roundedCase{{203.3f, 47.7f}, 10.f, 3.f},  // an odd-sized button
+                                           roundedCase{{100.f, 40.f}, 20.f, 0.f},    // round ends, no straight side
+                                           roundedCase{{100.f, 40.f}, 90.f, 0.f},    // radius beyond half the side
                                            roundedCase{{37.1f, 91.3f}, 0.f, 2.f}));
 
 }  // namespace

@@ -110,10 +110,14 @@ int main(int argc, char** argv) {
     std::string espeak = "espeak-ng", previews, icons;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--espeak") espeak = argv[i + 1];
-        else if (option == "--previews") previews = argv[i + 1];
-        else if (option == "--icons") icons = argv[i + 1];
-        else argc = 0;
+        if (option == "--espeak")
+            espeak = argv[i + 1];
+        else if (option == "--previews")
+            previews = argv[i + 1];
+        else if (option == "--icons")
+            icons = argv[i + 1];
+        else
+            argc = 0;
     }
     if (argc < 2 || argc % 2 != 0) {
         std::fprintf(stderr, "usage: %s GAME_DIR [--espeak PROGRAM] [--previews DIR] [--icons DIR]\n", argv[0]);
@@ -138,8 +142,7 @@ int main(int argc, char** argv) {
         ok = writeBossPreviews(previews) && ok;
     }
     if (!icons.empty()) ok = writeIcons(icons) && ok;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assets written to %s in %.1f s\n", game.string().c_str(), seconds);
     return ok ? 0 : 1;
 }

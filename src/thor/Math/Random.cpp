@@ -28,8 +28,6 @@ float random(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(engine());
 }
 
-void setRandomSeed(unsigned long seed) {
-    engine().seed(static_cast<std::mt19937::result_type>(seed));
-}
+void setRandomSeed(unsigned long seed) { engine().seed(static_cast<std::mt19937::result_type>(seed)); }
 
 }  // namespace thor

@@ -17,8 +17,8 @@ sf::ConvexShape roundedRect(sf::Vector2f size, float cornerRadius, const sf::Col
 
 // A regular polygon centred on (0, 0) with its corners at radius, the first one pointing
 // right and the others following at equal angles.
-sf::ConvexShape polygon(std::size_t nbPoints, float radius, const sf::Color& fillColor,
-                        float outlineThickness = 0.f, const sf::Color& outlineColor = sf::Color());
+sf::ConvexShape polygon(std::size_t nbPoints, float radius, const sf::Color& fillColor, float outlineThickness = 0.f,
+                        const sf::Color& outlineColor = sf::Color());
 
 }  // namespace Shapes
 }  // namespace thor

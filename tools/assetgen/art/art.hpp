@@ -16,9 +16,9 @@ std::vector<point> mirrored(const std::vector<point>& shape, float axis);
 std::vector<point> leaf(point root, float length, float width, float angleDegrees);
 
 // The player's ships, pointing up, each as big as its collision box.
-canvas warriorShip();   // 46 x 46
-canvas hunterShip();    // 23 x 23
-canvas guardShip();     // 24 x 27
+canvas warriorShip();  // 46 x 46
+canvas hunterShip();   // 23 x 23
+canvas guardShip();    // 24 x 27
 
 // Projectiles; enemy and boss projectiles fly downwards.
 canvas playerShot();
@@ -29,17 +29,17 @@ canvas laserShot();
 canvas missile();
 
 // The enemy flight-cycle sheets: frames side by side, facing down.
-canvas delsiriakSheet();   // 3 frames 21 x 24
-canvas agravuSheet();      // 3 frames 23 x 23
-canvas gluornSheet();      // 3 frames 37 x 35
-canvas rhiiansSheet();     // 7 frames 45 x 46
+canvas delsiriakSheet();  // 3 frames 21 x 24
+canvas agravuSheet();     // 3 frames 23 x 23
+canvas gluornSheet();     // 3 frames 37 x 35
+canvas rhiiansSheet();    // 7 frames 45 x 46
 
-canvas explosionStrip();   // 9 frames 24 x 25
+canvas explosionStrip();  // 9 frames 24 x 25
 canvas particle();
 canvas spinner();
 canvas starTile();
 canvas titleLogo();
-canvas introPicture();     // the logo above a second picture, 800 x 230 each
+canvas introPicture();  // the logo above a second picture, 800 x 230 each
 
 // The desktop icon, square, `size` pixels wide (at most 512).
 canvas gameIcon(int size);

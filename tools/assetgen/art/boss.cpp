@@ -46,9 +46,8 @@ canvas drawFace() {
     // nose, an angry glare. They are cut clear so the eyes behind the face glow through.
     const std::vector<point> leftSocket{{8, 11}, {42, 20}, {42, 34}, {38, 35}, {10, 32}};
     face.fillPolygon(symmetric(leftSocket, axis), kInk);
-    face.fillPolygon(symmetric(leftSocket, axis), [](int, int y) {
-        return y < 22 ? withAlpha(kBossArmour.shades[0], 255) : withAlpha(kInk, 255);
-    });
+    face.fillPolygon(symmetric(leftSocket, axis),
+                     [](int, int y) { return y < 22 ? withAlpha(kBossArmour.shades[0], 255) : withAlpha(kInk, 255); });
     const std::vector<point> leftSlit{{10, 14}, {40, 23}, {40, 31}, {37, 33}, {12, 30}};
     face.cutPolygon(leftSlit);
     face.cutPolygon(mirrored(leftSlit, axis));
@@ -194,7 +193,8 @@ void assembleBoss(canvas& target, const bossParts& parts, float s, float originX
     const float leftEarX = faceX - w(parts.leftEar), leftEarY = faceY;
     const float rightEarX = faceX + w(parts.face), rightEarY = faceY;
     const float leftCannonX = leftEarX - 0.5f * w(parts.leftEar), leftCannonY = leftEarY - 0.5f * h(parts.leftEar);
-    const float rightCannonX = rightEarX + 0.5f * w(parts.rightEar), rightCannonY = rightEarY - 0.5f * h(parts.rightEar);
+    const float rightCannonX = rightEarX + 0.5f * w(parts.rightEar),
+                rightCannonY = rightEarY - 0.5f * h(parts.rightEar);
     const float faceBottom = faceY + h(parts.face);
 
     // The eyes: a yellow rectangle under the face.
@@ -212,7 +212,8 @@ void assembleBoss(canvas& target, const bossParts& parts, float s, float originX
     place(target, parts.leftTooth, s, faceX + 0.5f * w(parts.face) - w(parts.leftTooth), faceBottom);
     place(target, parts.rightTooth, s, faceX + 0.5f * w(parts.face), faceBottom);
     // Mandibles are placed by their top centre.
-    place(target, parts.leftMandible, s, faceX + 0.5f * w(parts.leftMandible) - 0.5f * w(parts.leftMandible), faceBottom);
+    place(target, parts.leftMandible, s, faceX + 0.5f * w(parts.leftMandible) - 0.5f * w(parts.leftMandible),
+          faceBottom);
     place(target, parts.rightMandible, s,
           faceX + w(parts.face) - 0.5f * w(parts.rightMandible) - 0.5f * w(parts.rightMandible), faceBottom);
     place(target, parts.leftEarring, s, leftEarX, leftEarY + h(parts.leftEar));

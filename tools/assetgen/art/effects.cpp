@@ -41,7 +41,7 @@ canvas explosionStrip() {
     for (spark& s : sparks) s = {unit(random) * 2 * kPi, 0.7f + 0.6f * unit(random)};
 
     for (int frame = 0; frame < kFrames; ++frame) {
-        const float t = static_cast<float>(frame) / (kFrames - 1);   // 0 flash .. 1 gone
+        const float t = static_cast<float>(frame) / (kFrames - 1);  // 0 flash .. 1 gone
         const float radius = 2.5f + 9.5f * std::sqrt(t);
         const float hollow = t > 0.45f ? radius * (t - 0.45f) * 1.5f : 0.f;
         const float heat = 1.f - t;
@@ -56,7 +56,7 @@ canvas explosionStrip() {
                 if (distance >= edge || distance < hollow) continue;
                 const float inner = 1.f - distance / edge;
                 const float value = std::clamp(0.15f + 0.55f * heat + 0.45f * inner * heat + 0.1f * inner, 0.f, 1.f);
-                if (t > 0.55f && bayer4(x, y) > (1.f - t) / 0.45f) continue;   // thinning smoke
+                if (t > 0.55f && bayer4(x, y) > (1.f - t) / 0.45f) continue;  // thinning smoke
                 burst.set(x, y, kBlast.shade(value));
             }
         // Sparks flying out, dimming as they go.

@@ -71,8 +71,13 @@ canvas agravuFrame(int frame) {
     canvas bat(23, 23);
     const float tipY[] = {2.f, 8.f, 15.f};
     const float elbowY[] = {4.f, 8.f, 12.f};
-    const std::vector<point> leftWing{{10, 8}, {6, elbowY[frame]}, {1, tipY[frame]}, {3, tipY[frame] + 4},
-                                      {5, tipY[frame] + 2.5f}, {7, tipY[frame] + 5}, {10, 14}};
+    const std::vector<point> leftWing{{10, 8},
+                                      {6, elbowY[frame]},
+                                      {1, tipY[frame]},
+                                      {3, tipY[frame] + 4},
+                                      {5, tipY[frame] + 2.5f},
+                                      {7, tipY[frame] + 5},
+                                      {10, 14}};
     bat.shadedPolygon(leftWing, kEmberRed);
     bat.shadedPolygon(mirrored(leftWing, axis), kEmberRed);
     // Wing bones.

@@ -28,15 +28,20 @@ std::vector<point> box(float left, float top, float right, float bottom) {
 
 // A box with its corners cut off.
 std::vector<point> chamfered(float left, float top, float right, float bottom, float cut) {
-    return {{left + cut, top}, {right - cut, top}, {right, top + cut}, {right, bottom - cut},
+    return {{left + cut, top},     {right - cut, top},   {right, top + cut},   {right, bottom - cut},
             {right - cut, bottom}, {left + cut, bottom}, {left, bottom - cut}, {left, top + cut}};
 }
 
 const std::map<char, glyph> kLogoLetters{
-    {'K', {{box(0, 0, 2.2f, 10), {{2, 4}, {6.2f, 0}, {8.8f, 0}, {3.6f, 5.4f}}, {{3.4f, 4.4f}, {8.8f, 10}, {6.2f, 10}, {2, 6}}}, {}}},
+    {'K',
+     {{box(0, 0, 2.2f, 10),
+       {{2, 4}, {6.2f, 0}, {8.8f, 0}, {3.6f, 5.4f}},
+       {{3.4f, 4.4f}, {8.8f, 10}, {6.2f, 10}, {2, 6}}},
+      {}}},
     {'O', {{chamfered(0, 0, 8.8f, 10, 2.2f)}, {chamfered(2.2f, 2.2f, 6.6f, 7.8f, 0.8f)}}},
-    {'R', {{box(0, 0, 2.2f, 10), chamfered(0, 0, 8.8f, 6, 2), {{3.6f, 5}, {6.2f, 5}, {8.8f, 10}, {6.2f, 10}}},
-           {box(2.2f, 2, 6.6f, 4)}}},
+    {'R',
+     {{box(0, 0, 2.2f, 10), chamfered(0, 0, 8.8f, 6, 2), {{3.6f, 5}, {6.2f, 5}, {8.8f, 10}, {6.2f, 10}}},
+      {box(2.2f, 2, 6.6f, 4)}}},
     {'V', {{{{0, 0}, {2.3f, 0}, {4.4f, 7}, {6.5f, 0}, {8.8f, 0}, {5.6f, 10}, {3.2f, 10}}}, {}}},
     {'A', {{{{3.2f, 0}, {5.6f, 0}, {8.8f, 10}, {6.5f, 10}, {4.4f, 3}, {2.3f, 10}, {0, 10}}, box(2, 6, 6.8f, 8)}, {}}},
     {'N', {{box(0, 0, 2.2f, 10), box(6.6f, 0, 8.8f, 10), {{0, 0}, {2.6f, 0}, {8.8f, 10}, {6.2f, 10}}}, {}}},
@@ -100,10 +105,14 @@ canvas chrome(const canvas& mask, int shadowOffset) {
                 if (!filled(x - k, y - k) && lit == 0) lit = k;
                 if (!filled(x + k, y + k) && dark == 0) dark = k;
             }
-            if (lit == 1) colour = kWhite;
-            else if (lit > 1) colour = mix(colour, kWhite, 0.55f);
-            else if (dark == 1) colour = opaque(0x6a6890);
-            else if (dark > 1) colour = mix(colour, opaque(0x8886b0), 0.6f);
+            if (lit == 1)
+                colour = kWhite;
+            else if (lit > 1)
+                colour = mix(colour, kWhite, 0.55f);
+            else if (dark == 1)
+                colour = opaque(0x6a6890);
+            else if (dark > 1)
+                colour = mix(colour, opaque(0x8886b0), 0.6f);
             logo.set(left + x, top + y, colour);
         }
     canvas inked = logo;
@@ -206,9 +215,8 @@ canvas introPicture() {
         return (x + y) % 7 == 0 && y > 200 ? withAlpha(opaque(0x80b0ff), 60) : kClear;
     });
     for (int ring = 0; ring < 6; ++ring)
-        scene.fillEllipse(400.f, 900.f, 900.f + ring * 2, 720.f + ring * 2, [ring](int, int) {
-            return withAlpha(opaque(0x60c0ff), 60 - ring * 10);
-        });
+        scene.fillEllipse(400.f, 900.f, 900.f + ring * 2, 720.f + ring * 2,
+                          [ring](int, int) { return withAlpha(opaque(0x60c0ff), 60 - ring * 10); });
     // Re-draw the planet body over its glow.
     scene.fillEllipse(400.f, 900.f, 898.f, 718.f, [](int, int y) {
         const float depth = std::clamp((y - 182.f) / 48.f, 0.f, 1.f);

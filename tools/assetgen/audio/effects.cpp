@@ -38,8 +38,8 @@ sound jingle(const instrument& voice, const std::vector<jingleNote>& notes, floa
     for (const jingleNote& note : notes) {
         if (note.name[0] != '.') {
             const float hold = note.beats * beatSeconds - 0.015f;
-            mixInto(result, renderNote(voice, noteFrequency(note.name), hold),
-                    static_cast<std::size_t>(at * kRate), 1.f, 1.f);
+            mixInto(result, renderNote(voice, noteFrequency(note.name), hold), static_cast<std::size_t>(at * kRate),
+                    1.f, 1.f);
         }
         at += note.beats * beatSeconds;
     }
@@ -77,7 +77,8 @@ sound explosionSound() {
     lowPass darken;
     return synthesise(1.1f, [&](float t) {
         const float grain = exponentialSweep(7000.f, 300.f, t, 1.f);
-        const float noise = darken.next(grit.next(grain), exponentialSweep(5000.f, 400.f, t, 1.f)) * std::exp(-t * 3.2f);
+        const float noise =
+            darken.next(grit.next(grain), exponentialSweep(5000.f, 400.f, t, 1.f)) * std::exp(-t * 3.2f);
         const float body = thump.next(exponentialSweep(110.f, 35.f, t, 0.4f)) * std::exp(-t * 6.f);
         const float fadeOut = std::min(1.f, (1.1f - t) / 0.1f);
         return softClip(1.6f * (noise + 0.9f * body)) * std::min(1.f, t / 0.002f) * fadeOut;
@@ -135,7 +136,7 @@ sound bossDroneSound() {
     lowPass filterLeft;
     // Render two loops and keep the second, so the filter has settled when the loop begins.
     sound twice = synthesise(2 * kLoop, [&](float t) {
-        const float breathe = 0.5f - 0.5f * std::cos(kTwoPi * t / kLoop);          // one breath per loop
+        const float breathe = 0.5f - 0.5f * std::cos(kTwoPi * t / kLoop);  // one breath per loop
         const float wobble = 0.5f - 0.5f * std::cos(kTwoPi * 2.f * t / kLoop);
         const float saws = sawA.next(55.f) + sawB.next(55.25f) + 0.5f * fifth.next(82.5f);
         const float dark = filterLeft.next(saws, 180.f + 380.f * breathe + 80.f * wobble);
@@ -156,8 +157,19 @@ sound winnerJingle() {
     trumpet.vibratoDepth = 0.2f;
     trumpet.vibratoDelay = 0.25f;
     const float beat = 0.11f;
-    sound lead = jingle(trumpet, {{"C5", 1}, {"E5", 1}, {"G5", 1}, {"C6", 2}, {"G5", 1}, {"C6", 1}, {"E6", 1},
-                                  {"G6", 3}, {".", 1}, {"E6", 1}, {"G6", 1}, {"C7", 8}},
+    sound lead = jingle(trumpet,
+                        {{"C5", 1},
+                         {"E5", 1},
+                         {"G5", 1},
+                         {"C6", 2},
+                         {"G5", 1},
+                         {"C6", 1},
+                         {"E6", 1},
+                         {"G6", 3},
+                         {".", 1},
+                         {"E6", 1},
+                         {"G6", 1},
+                         {"C7", 8}},
                         beat, 0.4f);
     instrument under = trumpet;
     under.duty = 0.5f;

@@ -12,7 +12,7 @@ sound pauseSound();
 sound selectSound();
 sound mouseTabSound();
 sound transitionSound();
-sound bossDroneSound();   // a loop
+sound bossDroneSound();  // a loop
 sound winnerJingle();
 sound loserJingle();
 

@@ -10,13 +10,13 @@ struct instrument {
     float duty = 0.5f;
     envelope shape_envelope{};
     float volume = 0.5f;
-    float vibratoDepth = 0.f;     // semitones
-    float vibratoRate = 5.5f;     // Hz
-    float vibratoDelay = 0.15f;   // seconds before the vibrato starts
-    float attackBend = 0.f;       // semitones the note slides in from
+    float vibratoDepth = 0.f;    // semitones
+    float vibratoRate = 5.5f;    // Hz
+    float vibratoDelay = 0.15f;  // seconds before the vibrato starts
+    float attackBend = 0.f;      // semitones the note slides in from
     float bendTime = 0.03f;
-    float lowPassCutoff = 0.f;    // Hz, 0 for none
-    float dutySweep = 0.f;        // change of duty per second (pulse-width modulation)
+    float lowPassCutoff = 0.f;  // Hz, 0 for none
+    float dutySweep = 0.f;      // change of duty per second (pulse-width modulation)
 };
 
 sound renderNote(const instrument& voice, float frequency, float hold);

@@ -72,24 +72,15 @@ song themeSong() {
     part lead = melodic(leadVoice(), -0.15f);
     lead.echoSend = 0.35f;
     lead.patterns = {
-        {"a1", "A4 - - - E5 - - - A5 - G5 - E5 - - -"},
-        {"a2", "F5 - - - E5 - C5 - - - A4 - C5 - - -"},
-        {"a3", "E5 - - - D5 - C5 - G5 - - - - - E5 -"},
-        {"a4", "D5 - - - - - - - B4 - C5 - D5 - - -"},
-        {"a5", "A4 - - - E5 - - - A5 - B5 - C6 - - -"},
-        {"a6", "A5 - - - G5 - F5 - - - E5 - F5 - - -"},
-        {"a7", "G5 - - - F5 - E5 - D5 - - - E5 - D5 -"},
-        {"a8", "E5 - - - - - - - - - - - . . . ."},
-        {"b1", "D5 - F5 - A5 - D6 - C6 - A5 - F5 - A5 -"},
-        {"b2", "C6 - - - B5 - A5 - E5 - - - - - . ."},
-        {"b3", "F5 - A5 - C6 - F6 - E6 - C6 - A5 - C6 -"},
-        {"b4", "E6 - - - D6 - C6 - G5 - - - - - - -"},
-        {"b5", "D6 - - - C6 - A5 - F5 - A5 - D6 - - -"},
-        {"b6", "C6 - - - E6 - - - A5 - - - - - - -"},
-        {"b7", "A5 - C6 - F6 - E6 - C6 - A5 - F5 - A5 -"},
-        {"b8", "B5 - - - - - - - D6 - - - G5 - B5 -"},
-        {"o1", "A5 - - - - - - - C6 - - - A5 - - -"},
-        {"o2", "B5 - - - - - - - D6 - - - B5 - - -"},
+        {"a1", "A4 - - - E5 - - - A5 - G5 - E5 - - -"},    {"a2", "F5 - - - E5 - C5 - - - A4 - C5 - - -"},
+        {"a3", "E5 - - - D5 - C5 - G5 - - - - - E5 -"},    {"a4", "D5 - - - - - - - B4 - C5 - D5 - - -"},
+        {"a5", "A4 - - - E5 - - - A5 - B5 - C6 - - -"},    {"a6", "A5 - - - G5 - F5 - - - E5 - F5 - - -"},
+        {"a7", "G5 - - - F5 - E5 - D5 - - - E5 - D5 -"},   {"a8", "E5 - - - - - - - - - - - . . . ."},
+        {"b1", "D5 - F5 - A5 - D6 - C6 - A5 - F5 - A5 -"}, {"b2", "C6 - - - B5 - A5 - E5 - - - - - . ."},
+        {"b3", "F5 - A5 - C6 - F6 - E6 - C6 - A5 - C6 -"}, {"b4", "E6 - - - D6 - C6 - G5 - - - - - - -"},
+        {"b5", "D6 - - - C6 - A5 - F5 - A5 - D6 - - -"},   {"b6", "C6 - - - E6 - - - A5 - - - - - - -"},
+        {"b7", "A5 - C6 - F6 - E6 - C6 - A5 - F5 - A5 -"}, {"b8", "B5 - - - - - - - D6 - - - G5 - B5 -"},
+        {"o1", "A5 - - - - - - - C6 - - - A5 - - -"},      {"o2", "B5 - - - - - - - D6 - - - B5 - - -"},
         {"o3", "E5 - - - - - - - - - - - - - . ."},
     };
     lead.arrangement = "_ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  _ _ _ _ _ _ _ _  a1 a2 a3 a4 a5 a6 a7 a8  o1 o2 o3 _";
@@ -103,44 +94,29 @@ song themeSong() {
     part harmony = melodic(harmonyVoice(), 0.45f);
     harmony.echoSend = 0.3f;
     harmony.patterns = {
-        {"h1", "E4 - - - C5 - - - E5 - E5 - C5 - - -"},
-        {"h2", "C5 - - - C5 - A4 - - - F4 - A4 - - -"},
-        {"h3", "C5 - - - B4 - G4 - E5 - - - - - C5 -"},
-        {"h4", "B4 - - - - - - - G4 - A4 - B4 - - -"},
-        {"h5", "E4 - - - C5 - - - E5 - G5 - A5 - - -"},
-        {"h6", "F5 - - - E5 - C5 - - - C5 - C5 - - -"},
-        {"h7", "D5 - - - D5 - C5 - B4 - - - C5 - B4 -"},
-        {"h8", "B4 - - - - - - - - - - - . . . ."},
-        {"p1", "F4 - - - - - - - A4 - - - - - - -"},
-        {"p2", "A4 - - - - - - - E4 - - - - - - -"},
-        {"p3", "A4 - - - - - - - C5 - - - - - - -"},
-        {"p4", "G4 - - - - - - - E4 - - - - - - -"},
-        {"p5", "F4 - - - - - - - A4 - - - - - - -"},
-        {"p6", "E4 - - - - - - - C5 - - - - - - -"},
-        {"p7", "C5 - - - - - - - A4 - - - - - - -"},
-        {"p8", "D5 - - - - - - - B4 - - - - - - -"},
-        {"o1", "F5 - - - - - - - A5 - - - F5 - - -"},
-        {"o2", "G5 - - - - - - - B5 - - - G5 - - -"},
+        {"h1", "E4 - - - C5 - - - E5 - E5 - C5 - - -"},  {"h2", "C5 - - - C5 - A4 - - - F4 - A4 - - -"},
+        {"h3", "C5 - - - B4 - G4 - E5 - - - - - C5 -"},  {"h4", "B4 - - - - - - - G4 - A4 - B4 - - -"},
+        {"h5", "E4 - - - C5 - - - E5 - G5 - A5 - - -"},  {"h6", "F5 - - - E5 - C5 - - - C5 - C5 - - -"},
+        {"h7", "D5 - - - D5 - C5 - B4 - - - C5 - B4 -"}, {"h8", "B4 - - - - - - - - - - - . . . ."},
+        {"p1", "F4 - - - - - - - A4 - - - - - - -"},     {"p2", "A4 - - - - - - - E4 - - - - - - -"},
+        {"p3", "A4 - - - - - - - C5 - - - - - - -"},     {"p4", "G4 - - - - - - - E4 - - - - - - -"},
+        {"p5", "F4 - - - - - - - A4 - - - - - - -"},     {"p6", "E4 - - - - - - - C5 - - - - - - -"},
+        {"p7", "C5 - - - - - - - A4 - - - - - - -"},     {"p8", "D5 - - - - - - - B4 - - - - - - -"},
+        {"o1", "F5 - - - - - - - A5 - - - F5 - - -"},    {"o2", "G5 - - - - - - - B5 - - - G5 - - -"},
         {"o3", "B4 - - - - - - - - - - - - - . ."},
     };
     harmony.arrangement = "_ _ _ _  _ _ _ _ _ _ _ _  p1 p2 p3 p4 p5 p6 p7 p8  h1 h2 h3 h4 h5 h6 h7 h8  o1 o2 o3 _";
 
     part bass = melodic(bassVoice(), 0.f);
     bass.patterns = {
-        {"Am0", "A2 - - - - - - - A2 - - - - - - -"},
-        {"F0", "F2 - - - - - - - F2 - - - - - - -"},
-        {"G0", "G2 - - - - - - - G2 - - - - - - -"},
-        {"Em0", "E2 - - - - - - - E2 - - - B2 - D3 -"},
-        {"Am", "A2 - A3 - A2 - A3 - A2 - A3 - A2 - E3 -"},
-        {"F", "F2 - F3 - F2 - F3 - F2 - F3 - F2 - C3 -"},
-        {"C", "C3 - C4 - C3 - C4 - C3 - C4 - C3 - G3 -"},
-        {"G", "G2 - G3 - G2 - G3 - G2 - G3 - G2 - D3 -"},
-        {"Em", "E2 - E3 - E2 - E3 - E2 - E3 - B2 - D3 -"},
-        {"Dm", "D3 - D4 - D3 - D4 - D3 - D4 - D3 - A3 -"},
+        {"Am0", "A2 - - - - - - - A2 - - - - - - -"},       {"F0", "F2 - - - - - - - F2 - - - - - - -"},
+        {"G0", "G2 - - - - - - - G2 - - - - - - -"},        {"Em0", "E2 - - - - - - - E2 - - - B2 - D3 -"},
+        {"Am", "A2 - A3 - A2 - A3 - A2 - A3 - A2 - E3 -"},  {"F", "F2 - F3 - F2 - F3 - F2 - F3 - F2 - C3 -"},
+        {"C", "C3 - C4 - C3 - C4 - C3 - C4 - C3 - G3 -"},   {"G", "G2 - G3 - G2 - G3 - G2 - G3 - G2 - D3 -"},
+        {"Em", "E2 - E3 - E2 - E3 - E2 - E3 - B2 - D3 -"},  {"Dm", "D3 - D4 - D3 - D4 - D3 - D4 - D3 - A3 -"},
         {"Emf", "E2 - E2 - E3 - E2 - G2 - G2 - B2 - D3 -"},
     };
-    bass.arrangement =
-        "Am0 F0 G0 Em0  Am F C G Am F G Em  Dm Am F C Dm Am F G  Am F C G Am F G Em  F G Em Emf";
+    bass.arrangement = "Am0 F0 G0 Em0  Am F C G Am F G Em  Dm Am F C Dm Am F G  Am F C G Am F G Em  F G Em Emf";
 
     part arpeggio = melodic(arpeggioVoice(), 0.35f);
     arpeggio.echoSend = 0.4f;
@@ -159,16 +135,14 @@ song themeSong() {
     drums.drumVolume = 0.55f;
     drums.pan = 0.05f;
     drums.patterns = {
-        {"pulse", "K . . . H . . . K . . . H . . ."},
-        {"build", "K . H . S . H . K . H . S . S S"},
-        {"beat", "K . H . S . H . K . H K S . H ."},
-        {"beat2", "K . H . S . H K . K H . S . O ."},
-        {"drive", "K . H H S . H . K K H . S . H H"},
-        {"fill", "K . H . S . S . S . S S T . T T"},
+        {"pulse", "K . . . H . . . K . . . H . . ."}, {"build", "K . H . S . H . K . H . S . S S"},
+        {"beat", "K . H . S . H . K . H K S . H ."},  {"beat2", "K . H . S . H K . K H . S . O ."},
+        {"drive", "K . H H S . H . K K H . S . H H"}, {"fill", "K . H . S . S . S . S S T . T T"},
         {"break", "K . . . S . . . K . . . S . O ."},
     };
     drums.arrangement =
-        "pulse pulse build build  beat beat beat beat2 beat beat beat2 fill  drive drive drive drive drive drive drive fill"
+        "pulse pulse build build  beat beat beat beat2 beat beat beat2 fill  drive drive drive drive drive drive drive "
+        "fill"
         "  beat beat beat beat2 beat beat beat2 fill  break break beat fill";
     theme.parts = {lead, leadB, harmony, bass, arpeggio, drums};
     return theme;

@@ -5,7 +5,7 @@
 
 namespace assetgen::audio {
 
-song themeSong();      // the level's theme, 32 bars
-song beepboopSong();   // the menu's loop, 8 bars, also heard under the theme
+song themeSong();     // the level's theme, 32 bars
+song beepboopSong();  // the menu's loop, 8 bars, also heard under the theme
 
 }  // namespace assetgen::audio

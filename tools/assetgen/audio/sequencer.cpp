@@ -58,7 +58,8 @@ sound renderLoop(const song& music) {
             if (voice.drums) {
                 const sound hit = renderDrum(drumFor(token), voice.drumVolume);
                 mixInto(mix, hit, frame, left, right, true);
-                if (voice.echoSend > 0) mixInto(echoBus, hit, frame, left * voice.echoSend, right * voice.echoSend, true);
+                if (voice.echoSend > 0)
+                    mixInto(echoBus, hit, frame, left * voice.echoSend, right * voice.echoSend, true);
                 continue;
             }
             std::size_t length = 1;

@@ -15,19 +15,19 @@ namespace assetgen::audio {
 
 struct part {
     instrument voice;
-    float pan = 0.f;                // -1 left .. +1 right
+    float pan = 0.f;  // -1 left .. +1 right
     bool drums = false;
     float drumVolume = 0.5f;
-    float echoSend = 0.f;           // how much of the part goes through the song's echo
+    float echoSend = 0.f;  // how much of the part goes through the song's echo
     std::map<std::string, std::string> patterns;
-    std::string arrangement;        // pattern names separated by spaces, one per bar
+    std::string arrangement;  // pattern names separated by spaces, one per bar
 };
 
 struct song {
     float beatsPerMinute = 120.f;
     int bars = 0;
     std::vector<part> parts;
-    float echoDelay = 0.f, echoFeedback = 0.f;   // the echo the parts send into
+    float echoDelay = 0.f, echoFeedback = 0.f;  // the echo the parts send into
 };
 
 // Renders the song as a stereo loop: tails of the last bar continue into the first, so the

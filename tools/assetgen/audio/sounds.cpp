@@ -19,7 +19,7 @@ namespace {
 using namespace audio;
 
 // Every file peaks here: a little under -1 dBFS, so nothing clips after encoding.
-constexpr float kPeak = 0.84f;   // -1.5 dBFS
+constexpr float kPeak = 0.84f;  // -1.5 dBFS
 
 struct soundJob {
     const char* file;

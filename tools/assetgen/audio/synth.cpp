@@ -31,7 +31,8 @@ double blep(double phase, double step) {
 sound sound::silence(float seconds, int channels) {
     sound result;
     result.channels = channels;
-    result.samples.assign(static_cast<std::size_t>(std::lround(seconds * kRate)) * static_cast<std::size_t>(channels), 0.f);
+    result.samples.assign(static_cast<std::size_t>(std::lround(seconds * kRate)) * static_cast<std::size_t>(channels),
+                          0.f);
     return result;
 }
 
@@ -42,33 +43,27 @@ float oscillator::next(float frequency) {
     const double step = std::clamp(static_cast<double>(frequency) / kRate, 0.0, 0.5);
     double value = 0;
     switch (m_shape) {
-    case wave::sine:
-        value = std::sin(kTwoPi * m_phase);
-        break;
-    case wave::saw:
-        value = 2.0 * m_phase - 1.0 - blep(m_phase, step);
-        break;
-    case wave::square: {
-        value = m_phase < m_duty ? 1.0 : -1.0;
-        value += blep(m_phase, step);
-        double shifted = m_phase - m_duty;
-        if (shifted < 0) shifted += 1.0;
-        value -= blep(shifted, step);
-        value -= 2.0 * m_duty - 1.0;   // keep it centred whatever the duty
-        break;
-    }
-    case wave::triangle:
-        value = m_phase < 0.5 ? 4.0 * m_phase - 1.0 : 3.0 - 4.0 * m_phase;
-        break;
-    case wave::chipTriangle: {
-        // The stepped triangle of old sound chips: sixteen levels.
-        const double smooth = m_phase < 0.5 ? 4.0 * m_phase - 1.0 : 3.0 - 4.0 * m_phase;
-        value = std::round(smooth * 7.5) / 7.5;
-        break;
-    }
-    case wave::noise:
-        // A new random level each time the phase wraps: the pitch sets the noise's colour.
-        break;
+        case wave::sine: value = std::sin(kTwoPi * m_phase); break;
+        case wave::saw: value = 2.0 * m_phase - 1.0 - blep(m_phase, step); break;
+        case wave::square: {
+            value = m_phase < m_duty ? 1.0 : -1.0;
+            value += blep(m_phase, step);
+            double shifted = m_phase - m_duty;
+            if (shifted < 0) shifted += 1.0;
+            value -= blep(shifted, step);
+            value -= 2.0 * m_duty - 1.0;  // keep it centred whatever the duty
+            break;
+        }
+        case wave::triangle: value = m_phase < 0.5 ? 4.0 * m_phase - 1.0 : 3.0 - 4.0 * m_phase; break;
+        case wave::chipTriangle: {
+            // The stepped triangle of old sound chips: sixteen levels.
+            const double smooth = m_phase < 0.5 ? 4.0 * m_phase - 1.0 : 3.0 - 4.0 * m_phase;
+            value = std::round(smooth * 7.5) / 7.5;
+            break;
+        }
+        case wave::noise:
+            // A new random level each time the phase wraps: the pitch sets the noise's colour.
+            break;
     }
     m_phase += step;
     if (m_phase >= 1.0) {
@@ -115,12 +110,14 @@ float bandPass::next(float input, float cutoff, float resonance) {
 }
 
 float noteFrequency(const std::string& name) {
-    static const int kOffsets[] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G from C
+    static const int kOffsets[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw std::invalid_argument("bad note " + name);
     int semitone = kOffsets[name[0] - 'A'];
     std::size_t next = 1;
-    if (name[next] == '#') ++semitone, ++next;
-    else if (name[next] == 'b') --semitone, ++next;
+    if (name[next] == '#')
+        ++semitone, ++next;
+    else if (name[next] == 'b')
+        --semitone, ++next;
     const int octave = std::stoi(name.substr(next));
     const int fromA4 = semitone - 9 + (octave - 4) * 12;
     return 440.f * std::pow(2.f, fromA4 / 12.f);
@@ -152,16 +149,20 @@ void echo(sound& target, float delay, float feedback, float wet, bool wrap) {
     for (int pass = 0; pass < passes; ++pass)
         for (std::size_t i = 0; i < total; ++i) {
             std::size_t from;
-            if (i >= offset) from = i - offset;
-            else if (wrap) from = total + i - offset % total;
-            else continue;
+            if (i >= offset)
+                from = i - offset;
+            else if (wrap)
+                from = total + i - offset % total;
+            else
+                continue;
             for (int channel = 0; channel < target.channels; ++channel) {
                 // Ping-pong: each repeat crosses to the other side.
                 const int other = target.channels == 2 ? 1 - channel : channel;
                 const std::size_t source = from * static_cast<std::size_t>(target.channels);
                 line[i * static_cast<std::size_t>(target.channels) + static_cast<std::size_t>(channel)] =
                     (target.samples[source + static_cast<std::size_t>(other)] +
-                     line[source + static_cast<std::size_t>(other)]) * feedback;
+                     line[source + static_cast<std::size_t>(other)]) *
+                    feedback;
             }
         }
     for (std::size_t i = 0; i < target.samples.size(); ++i) target.samples[i] += wet * line[i];
@@ -169,11 +170,13 @@ void echo(sound& target, float delay, float feedback, float wet, bool wrap) {
 
 void fadeEdges(sound& target, float in, float out) {
     const std::size_t total = target.frames();
-    const std::size_t inFrames = static_cast<std::size_t>(in * kRate), outFrames = static_cast<std::size_t>(out * kRate);
+    const std::size_t inFrames = static_cast<std::size_t>(in * kRate),
+                      outFrames = static_cast<std::size_t>(out * kRate);
     for (std::size_t i = 0; i < total; ++i) {
         float gain = 1.f;
         if (i < inFrames) gain = static_cast<float>(i) / static_cast<float>(inFrames);
-        if (total - i <= outFrames) gain = std::min(gain, static_cast<float>(total - 1 - i) / static_cast<float>(outFrames));
+        if (total - i <= outFrames)
+            gain = std::min(gain, static_cast<float>(total - 1 - i) / static_cast<float>(outFrames));
         for (int channel = 0; channel < target.channels; ++channel) target.at(i, channel) *= gain;
     }
 }

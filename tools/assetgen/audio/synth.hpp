@@ -17,8 +17,12 @@ struct sound {
 
     static sound silence(float seconds, int channels = 1);
     std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-    float& at(std::size_t frame, int channel) { return samples[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]; }
-    float at(std::size_t frame, int channel) const { return samples[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]; }
+    float& at(std::size_t frame, int channel) {
+        return samples[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)];
+    }
+    float at(std::size_t frame, int channel) const {
+        return samples[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)];
+    }
 };
 
 enum class wave { square, triangle, saw, sine, noise, chipTriangle };
@@ -50,23 +54,26 @@ struct envelope {
 class lowPass {
 public:
     float next(float input, float cutoff);
+
 private:
     float m_state = 0;
 };
 class highPass {
 public:
     float next(float input, float cutoff);
+
 private:
     lowPass m_low;
 };
 class bandPass {
 public:
     float next(float input, float cutoff, float resonance);
+
 private:
     float m_low = 0, m_band = 0;
 };
 
-float noteFrequency(const std::string& name);   // "A4" = 440 Hz, "C#5", "Bb3"
+float noteFrequency(const std::string& name);  // "A4" = 440 Hz, "C#5", "Bb3"
 float semitones(float frequency, float steps);
 
 // Adds `source` into `target` starting at `frame`, with a gain per channel. When `wrap` is set

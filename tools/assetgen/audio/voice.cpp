@@ -94,7 +94,8 @@ sound machine(sound voice) {
     lowPass smoothIn, smoothInB, smoothOutA, smoothOutB;
     for (std::size_t i = 0; i < out.frames(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float ringed = smoothInB.next(smoothIn.next(combed[i], 8000.f), 8000.f) * (0.6f + 0.4f * std::sin(kTwoPi * 55.f * t));
+        const float ringed =
+            smoothInB.next(smoothIn.next(combed[i], 8000.f), 8000.f) * (0.6f + 0.4f * std::sin(kTwoPi * 55.f * t));
         const float driven = std::tanh(2.2f * ringed) / std::tanh(2.2f);
         out.samples[i] = smoothOutB.next(smoothOutA.next(driven, 6500.f), 6500.f);
     }

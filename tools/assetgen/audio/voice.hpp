@@ -8,7 +8,7 @@
 namespace assetgen::audio {
 
 struct voiceSettings {
-    std::string espeak = "espeak-ng";   // the program
+    std::string espeak = "espeak-ng";  // the program
     std::string voice = "en-us+m3";
 };
 

@@ -9,9 +9,7 @@ namespace assetgen {
 
 namespace {
 
-std::uint8_t clampByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-}
+std::uint8_t clampByte(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
 
 rgba maskColour() { return {255, 255, 255, 255}; }
 
@@ -21,8 +19,8 @@ constexpr float kLightX = -0.45f, kLightY = -0.6f, kLightZ = 0.66f;
 }  // namespace
 
 rgba opaque(std::uint32_t hex) {
-    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
-            static_cast<std::uint8_t>(hex), 255};
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex),
+            255};
 }
 
 rgba withAlpha(rgba colour, int alpha) {
@@ -36,8 +34,7 @@ rgba mix(rgba from, rgba to, float t) {
 }
 
 rgba scaled(rgba colour, float factor) {
-    return {clampByte(colour.r * factor), clampByte(colour.g * factor), clampByte(colour.b * factor),
-            colour.a};
+    return {clampByte(colour.r * factor), clampByte(colour.g * factor), clampByte(colour.b * factor), colour.a};
 }
 
 rgba ramp::shade(float t) const {
@@ -64,11 +61,9 @@ void canvas::blend(int x, int y, rgba colour) {
     const float da = below.a / 255.f;
     const float outA = sa + da * (1 - sa);
     if (outA <= 0) return;
-    auto channel = [&](std::uint8_t s, std::uint8_t d) {
-        return clampByte((s * sa + d * da * (1 - sa)) / outA);
-    };
-    set(x, y, {channel(colour.r, below.r), channel(colour.g, below.g), channel(colour.b, below.b),
-               clampByte(outA * 255)});
+    auto channel = [&](std::uint8_t s, std::uint8_t d) { return clampByte((s * sa + d * da * (1 - sa)) / outA); };
+    set(x, y,
+        {channel(colour.r, below.r), channel(colour.g, below.g), channel(colour.b, below.b), clampByte(outA * 255)});
 }
 
 void canvas::fillRect(int x, int y, int w, int h, rgba colour) {
@@ -181,8 +176,7 @@ void canvas::shadedPolygon(const std::vector<point>& corners, const ramp& materi
     });
 }
 
-void canvas::drawGrid(int x, int y, const std::vector<std::string>& rows,
-                      const std::function<rgba(char)>& palette) {
+void canvas::drawGrid(int x, int y, const std::vector<std::string>& rows, const std::function<rgba(char)>& palette) {
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
             const char symbol = rows[row][column];

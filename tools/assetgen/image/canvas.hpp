@@ -17,15 +17,15 @@ static_assert(sizeof(rgba) == 4, "pixels are handed to sf::Image as packed RGBA 
 
 constexpr rgba kClear{0, 0, 0, 0};
 
-rgba opaque(std::uint32_t hex);                      // 0xRRGGBB, alpha 255
+rgba opaque(std::uint32_t hex);  // 0xRRGGBB, alpha 255
 rgba withAlpha(rgba colour, int alpha);
-rgba mix(rgba from, rgba to, float t);               // linear blend of all four channels
-rgba scaled(rgba colour, float factor);              // brighter above 1, darker below
+rgba mix(rgba from, rgba to, float t);   // linear blend of all four channels
+rgba scaled(rgba colour, float factor);  // brighter above 1, darker below
 
 // A light-to-dark list of shades of one material; shade(t) picks the band for t in 0..1,
 // so smooth lighting comes out as the hard bands of hand-made pixel art.
 struct ramp {
-    std::vector<rgba> shades;   // darkest first
+    std::vector<rgba> shades;  // darkest first
     rgba shade(float t) const;
 };
 
@@ -47,7 +47,7 @@ public:
 
     rgba at(int x, int y) const;
     void set(int x, int y, rgba colour);
-    void blend(int x, int y, rgba colour);   // source-over
+    void blend(int x, int y, rgba colour);  // source-over
 
     void fillRect(int x, int y, int w, int h, rgba colour);
     void fillRect(int x, int y, int w, int h, const shader& paint);
@@ -56,7 +56,7 @@ public:
     void fillPolygon(const std::vector<point>& corners, const shader& paint);
     void fillPolygon(const std::vector<point>& corners, rgba colour);
     void line(float x0, float y0, float x1, float y1, rgba colour);
-    void cutPolygon(const std::vector<point>& corners);   // makes the inside fully clear
+    void cutPolygon(const std::vector<point>& corners);  // makes the inside fully clear
     void cutEllipse(float cx, float cy, float rx, float ry);
     // Shades a vertical cylinder (x from left to left + w): lit from the left, dark on the right.
     void shadedColumn(int left, int top, int w, int h, const ramp& material);
@@ -67,13 +67,12 @@ public:
     void shadedPolygon(const std::vector<point>& corners, const ramp& material);
 
     // Draws rows of characters, each looked up in the palette (' ' and '.' stay clear).
-    void drawGrid(int x, int y, const std::vector<std::string>& rows,
-                  const std::function<rgba(char)>& palette);
+    void drawGrid(int x, int y, const std::vector<std::string>& rows, const std::function<rgba(char)>& palette);
 
     // Adds a one-pixel rim around the opaque pixels, in `colour` (8-neighbourhood when
     // `corners` is set, else 4).
     void outline(rgba colour, bool corners = false);
-    void mirrorLeftToRight();                 // the right half becomes the left half's mirror
+    void mirrorLeftToRight();  // the right half becomes the left half's mirror
     void flipHorizontally();
     void blit(const canvas& source, int x, int y);
     canvas region(int x, int y, int w, int h) const;
