@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool imagemagick python3
   # the settings reader's fuzzer (libFuzzer)
   clang libclang-rt-14-dev
+  # the code's format check
+  clang-format
 )
 if [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file lintian desktop-file-utils appstream)

@@ -86,6 +86,11 @@ sanitizer_build() {
   cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
 }
 
+stage "Format"
+# The code stays as .clang-format lays it out.
+git ls-files -z 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'tests/*.cc' 'bench/*.cpp' 'tools/*.cpp' \
+  'tools/*.hpp' 'fuzz/*.cpp' | xargs -0 clang-format --dry-run --Werror
+
 stage "Release build"
 bash scripts/build.sh
 mkdir -p build/logs
