@@ -129,6 +129,35 @@ infoScreen::infoScreen() : m_path(kOptionsPath) {
     m_transitionSound.setVolume(workingVolume(m_effectsVolume));
 }
 
+void infoScreen::placeStarTiles() {
+    if (!m_starTexture.loadFromFile(assets::starPicture.path)) reportError("Could not load star.png");
+    for (sf::Sprite& tile : m_starTiles) {
+        tile.setTexture(m_starTexture, true);
+        tile.setOrigin(0.f, 0.f);
+        tile.setScale(m_scale, m_tileDrop);
+    }
+    // Four tiles in a square, the upper two above the screen: they scroll down and to the left.
+    const float w = m_starTiles[0].getGlobalBounds().width;
+    const float h = m_starTiles[0].getGlobalBounds().height;
+    m_starTiles[0].setPosition(0.f, 0.f);
+    m_starTiles[1].setPosition(w, -h);
+    m_starTiles[2].setPosition(0.f, -h);
+    m_starTiles[3].setPosition(w, 0.f);
+}
+
+void infoScreen::buildTabs(sf::Vector2f size) {
+    // Off the screen at the left, from where they slide in; two "Info" heights apart.
+    float tabY = size.y / 4.f;
+    for (std::size_t i = 0; i < kTabCount; ++i) {
+        m_tabs[i] = sf::Text(kPages[i].name, m_font, 32);
+        m_tabs[i].setScale(m_scale, m_scale);
+        m_tabs[i].setOrigin(0.f, 0.f);
+        m_tabs[i].setFillColor(kPages[i].colour.colour());
+        m_tabs[i].setPosition(-100.f * m_scale, tabY);
+        tabY += 2.f * m_tabs[0].getGlobalBounds().height;
+    }
+}
+
 void infoScreen::setUp(sf::RenderWindow& window) {
     const sf::VideoMode desktop = desktopMode();
     m_scale = desktop.width / 800.f;
@@ -144,18 +173,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_body.setOrigin(0.5f * m_body.getGlobalBounds().width, 0.5f * m_body.getGlobalBounds().height);
     m_body.setScale(s, s);
 
-    if (!m_starTexture.loadFromFile(assets::starPicture.path)) reportError("Could not load star.png");
-    for (sf::Sprite& tile : m_starTiles) {
-        tile.setTexture(m_starTexture, true);
-        tile.setOrigin(0.f, 0.f);
-        tile.setScale(s, m_tileDrop);
-    }
-    const float w = m_starTiles[0].getGlobalBounds().width;
-    const float h = m_starTiles[0].getGlobalBounds().height;
-    m_starTiles[0].setPosition(0.f, 0.f);
-    m_starTiles[1].setPosition(w, -h);
-    m_starTiles[2].setPosition(0.f, -h);
-    m_starTiles[3].setPosition(w, 0.f);
+    placeStarTiles();
 
     m_hexgrid.emplace(window, 0, s);
 
@@ -169,15 +187,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     m_body.setPosition(size.x / 6.5f + 15.f * s, size.y / 5.f + 25.f * s);
 
-    float tabY = size.y / 4.f;
-    for (std::size_t i = 0; i < kTabCount; ++i) {
-        m_tabs[i] = sf::Text(kPages[i].name, m_font, 32);
-        m_tabs[i].setScale(s, s);
-        m_tabs[i].setOrigin(0.f, 0.f);
-        m_tabs[i].setFillColor(kPages[i].colour.colour());
-        m_tabs[i].setPosition(-100.f * s, tabY);
-        tabY += 2.f * m_tabs[0].getGlobalBounds().height;
-    }
+    buildTabs(size);
 
     if (!m_spinnerTexture.loadFromFile(assets::spinnerPicture.path)) reportError("Could not load spinner.png");
     m_spinner.setTexture(m_spinnerTexture, true);

@@ -72,6 +72,8 @@ protected:
     void afterFrames() override;
 
 private:
+    void placeStarTiles();
+    void buildTabs(sf::Vector2f size);
     void moveTiles(sf::Time dt);
 };
 

@@ -61,13 +61,8 @@ void menuScreen::prepare(sf::RenderWindow& /*window*/) {
     printLine(m_desktopHeight);
 }
 
-void menuScreen::setUp(sf::RenderWindow& window) {
+void menuScreen::buildTitle() {
     const float scale = m_screenScale;
-
-    m_transitionSound.play();
-
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf.");
-
     if (!m_titleTexture.loadFromFile(assets::titlePicture.path)) reportError("Could not load title.png.");
     m_title.setTexture(m_titleTexture, true);
     m_title.setOrigin(centreOf(m_title.getLocalBounds()));
@@ -86,7 +81,10 @@ void menuScreen::setUp(sf::RenderWindow& window) {
     m_tagline.setPosition(m_title.getPosition().x,
                           m_title.getPosition().y + 1.25f * m_title.getGlobalBounds().height / scale);
     m_tagline.setFillColor(sf::Color(0, 255, 255, 255));
+}
 
+void menuScreen::buildItems(sf::RenderWindow& window) {
+    const float scale = m_screenScale;
     float itemY = 0.5f * window.getSize().y;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         sf::Text& item = m_items[i];
@@ -98,6 +96,18 @@ void menuScreen::setUp(sf::RenderWindow& window) {
         item.setPosition(20.f * scale, itemY);
         itemY += 2.f * item.getGlobalBounds().height;
     }
+}
+
+void menuScreen::setUp(sf::RenderWindow& window) {
+    const float scale = m_screenScale;
+
+    m_transitionSound.play();
+
+    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf.");
+
+    buildTitle();
+
+    buildItems(window);
 
     m_hexgrid.emplace(window, 1, scale);
     m_starfield.emplace(window, 2, scale);

@@ -53,6 +53,9 @@ private:
     void playSelect() { m_selectSound.play(); }
     // Up (-1) or Down (+1).
     void moveSelection(int by);
+    // The title picture with its tagline, and the three items, as setUp places them.
+    void buildTitle();
+    void buildItems(sf::RenderWindow& window);
 
     opstruct m_settings;
     std::string m_path;
