@@ -170,7 +170,6 @@ def main():
     table = ['| screen | size | frames per second | frame time over the floor\'s | CPU (cores) | CPU above the floor (cores) |',
              '|---|---|---|---|---|---|']
     extra = []
-    summary = {}
     for width, height in ((800, 600), (1920, 1080)):
         floor_fps, _, _ = run_floor(width, height, library, uncapped=True)
         capped_fps, floor_cpu, floor_memory = run_floor(width, height, library, uncapped=False)
@@ -185,7 +184,6 @@ def main():
             ratio = f'{floor_fps / fps:.2f}' if floor_fps > 0 and fps > 0 else 'n/a'
             table.append(f'| {screen} | {width}x{height} | {fps:.1f} | {ratio} | {cpu / 100:.2f} | '
                          f'{(cpu - floor_cpu) / 100:+.2f} |')
-            summary[(screen, width)] = (fps, ratio, (cpu - floor_cpu) / 100)
         extra.append(f'- {width}x{height}: start to the intro\'s window {results["start"]:.2f} s; peak memory '
                      f'{results["memory"]:.0f} MB, the floor\'s {floor_memory:.0f} MB: '
                      f'{results["memory"] - floor_memory:+.0f} MB')
