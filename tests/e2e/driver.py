@@ -145,10 +145,14 @@ class Game:
             self.env.pop('ALSOFT_DRIVERS', None)
         else:
             self.env['ALSOFT_DRIVERS'] = 'null'
+        wrapper = os.environ.get('KORVANE_E2E_WRAP', '').split()
+        self._launch([*wrapper, './korvane'], self.folder)
+
+    def _launch(self, command, cwd):
+        """Starts the game and collects its two console streams line by line."""
         self.stdout, self.stderr = [], []
         self.started = time.monotonic()
-        wrapper = os.environ.get('KORVANE_E2E_WRAP', '').split()
-        self.process = subprocess.Popen([*wrapper, './korvane'], cwd=self.folder, env=self.env,
+        self.process = subprocess.Popen(command, cwd=cwd, env=self.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.readers = [threading.Thread(target=self._collect, args=(self.process.stdout, self.stdout), daemon=True),
                         threading.Thread(target=self._collect, args=(self.process.stderr, self.stderr), daemon=True)]

@@ -18,7 +18,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
@@ -202,15 +201,7 @@ class LaunchedGame(driver.Game):
         self.folder = os.path.join(home, '.local', 'share', 'korvane')
         self.env = clean_env(HOME=home, DISPLAY=display.name)
         self.audio_file = None
-        self.stdout, self.stderr = [], []
-        self.started = time.monotonic()
-        self.process = subprocess.Popen([os.path.join(root, LAUNCHER)], cwd=home, env=self.env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        self.readers = [threading.Thread(target=self._collect, args=(self.process.stdout, self.stdout), daemon=True),
-                        threading.Thread(target=self._collect, args=(self.process.stderr, self.stderr), daemon=True)]
-        for reader in self.readers:
-            reader.start()
-        self.window = None
+        self._launch([os.path.join(root, LAUNCHER)], home)
 
     def screenshot(self, name):
         path = os.path.join(tempfile.gettempdir(), f'korvane-package-{os.getpid()}-{name}.png')

@@ -18,6 +18,7 @@
 // A picture that does not match is written next to the test program as NAME-actual.png.
 
 #include "app/frameLoop.hpp"
+#include "app/gameWindow.hpp"
 #include "app/platform.hpp"
 #include "app/settings.hpp"
 #include "level/levelScreen.hpp"
@@ -55,14 +56,8 @@ sf::RenderWindow& pictureWindow(sf::Vector2u size) {
     static std::map<std::pair<unsigned, unsigned>, std::unique_ptr<sf::RenderWindow>> windows;
     std::unique_ptr<sf::RenderWindow>& window = windows[{size.x, size.y}];
     if (!window) {
-        sf::ContextSettings settings;
-        settings.depthBits = 24;
-        settings.stencilBits = 8;
-        settings.antialiasingLevel = 4;
-        settings.majorVersion = 4;
-        settings.minorVersion = 0;
         window = std::make_unique<sf::RenderWindow>(sf::VideoMode(size.x, size.y), "korvane pictures", sf::Style::None,
-                                                    settings);
+                                                    gameContextSettings());
         window->setVerticalSyncEnabled(false);
     }
     sf::Event ignored;
