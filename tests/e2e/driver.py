@@ -304,8 +304,13 @@ class Game:
         self.wait(lambda: self.pointer() == (x, y), f'the pointer to reach {(x, y)}')
 
     def click(self, x, y, button=1):
+        # Press and release in frames of their own, as with keys: a screen that looks at the
+        # last event of a frame would miss a press released in the same frame.
         self.move_pointer(x, y)
-        self.xdo('click', str(button))
+        self.xdo('mousedown', str(button))
+        time.sleep(0.35)
+        self.xdo('mouseup', str(button))
+        time.sleep(0.35)
 
     def close_window(self):
         ids = subprocess.run(['xdotool', 'search', '--name', '.'], env=self.env, capture_output=True,
