@@ -54,6 +54,21 @@ void loadWorkingSettings(settingsReader screen, opstruct& record, const std::str
     difficulty = static_cast<Number>(working.difficulty);
 }
 
+// The members of a screen that keeps the record as read, the file it came from and an unsigned
+// working copy (the menu, info, victory and defeat screens); the screen derives from it, and
+// the record is loaded before the screen's own members are built.
+struct settingsCopy {
+    explicit settingsCopy(settingsReader screen) : m_path(kOptionsPath) {
+        loadWorkingSettings(screen, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
+    }
+
+    opstruct m_settings;
+    std::string m_path;
+    unsigned m_musicVolume = 0;
+    unsigned m_effectsVolume = 0;
+    unsigned m_difficultyLevel = 0;
+};
+
 // A working volume is kept unsigned by most screens, so a negative volume from a hand-edited
 // file has wrapped round; read it back as the number in the file, so that it means silence,
 // not full blast.

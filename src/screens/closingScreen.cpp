@@ -41,16 +41,13 @@ const sf::Time kShowTime = sf::seconds(10.f);
 
 }  // namespace
 
-closingScreen::closingScreen(closingKind kind) : m_path(kOptionsPath), m_kind(kind) {
+closingScreen::closingScreen(closingKind kind)
+    : settingsCopy(kind == closingKind::victory ? settingsReader::victory : settingsReader::defeat), m_kind(kind) {
     result = kResultNotRun;
-    const settingsReader reader = m_kind == closingKind::victory ? settingsReader::victory : settingsReader::defeat;
-    loadWorkingSettings(reader, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) {
         const closingSound& sound = style.sounds[i];
-        if (!m_buffers[i].loadFromFile(sound.path)) reportError(sound.failure);
-        m_sounds[i].setBuffer(m_buffers[i]);
-        m_sounds[i].setVolume(workingVolume(m_effectsVolume, sound.volumeShare));
+        m_sounds[i].load(sound.path, sound.failure, workingVolume(m_effectsVolume, sound.volumeShare));
     }
 }
 

@@ -5,9 +5,10 @@
 
 #include "app/frameLoop.hpp"
 #include "app/screenResults.hpp"
-#include "app/settings.hpp"
+#include "app/workingSettings.hpp"
 #include "effects/starfield.hpp"
 #include "effects/swingTimer.hpp"
+#include "screens/soundCue.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -27,7 +28,7 @@ namespace korvane {
 
 enum class closingKind { victory, defeat };
 
-class closingScreen : public frameScreen {
+class closingScreen : public frameScreen, public settingsCopy {
 public:
     // 0 built, 1 running, 2 finished (back to the menu).
     int result = kResultNotRun;
@@ -40,13 +41,7 @@ public:
     bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
 
-    opstruct m_settings;
-    std::string m_path;
-    unsigned m_musicVolume = 0;
-    unsigned m_effectsVolume = 0;
-    unsigned m_difficultyLevel = 0;
-    std::array<sf::SoundBuffer, 2> m_buffers;
-    std::array<sf::Sound, 2> m_sounds;
+    std::array<soundCue, 2> m_sounds;
 
     // What run builds for itself.
     sf::Font m_font;

@@ -30,54 +30,42 @@ struct tabPage {
 // text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
 // is shortest next to text that grows with the width.
 constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
-    {"Info",
-     {0, 100, 100, 255},
-     {255, 255, 0, 255},
-     "\n"
-     "\n"
-     "Korvane is an arcade shooter in the spirit of the classic\n"
-     "space invader games, with tricks from other shoot 'em ups.\n"
-     "\n"
-     "Three waves of forty alien ships come down on you, then\n"
-     "the Killer: only its eyes can be hurt. Arrow keys move your\n"
-     "ship, Space fires (two shots at a time), P pauses and\n"
-     "Escape leaves."},
-    {"Web",
-     {0, 100, 0, 255},
-     {255, 255, 0, 255},
-     "\n"
-     "\n"
-     "Every screen reads your settings from data/options.xml\n"
-     "beside the game. The Options screen writes that file\n"
-     "when you leave it.\n"
-     "\n"
-     "Volumes go from Off to 20, and the difficulty sets your\n"
-     "spare lives, from Infantile to Very Hard. Delete the file\n"
-     "to start afresh."},
-    {"Credits",
-     {100, 0, 100, 255},
-     {255, 255, 0, 255},
-     "\n"
-     "\n"
-     "Thanks to SFML, the Simple and Fast Multimedia Library,\n"
-     "by Laurent Gomila: https://www.sfml-dev.org\n"
-     "\n"
-     "Animations and shapes: our own subset after the API of Thor,\n"
-     "by Jan Haller: https://bromeon.ch/libraries/thor/\n"
-     "\n"
-     "Settings kept with Boost.Serialization: https://www.boost.org"},
-    {"Assets",
-     {0, 0, 255, 255},
-     {255, 100, 0, 255},
-     "\n"
-     "\n"
-     "Fonts: Saira Condensed and Press Start 2P, SIL Open Font\n"
-     "License: https://fonts.google.com\n"
-     "\n"
-     "Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng\n"
-     "\n"
-     "Pictures and sounds: synthesised by the game's own asset\n"
-     "generator (tools/) while the game is built."},
+    {"Info", {0, 100, 100, 255}, {255, 255, 0, 255}, R"(
+
+Korvane is an arcade shooter in the spirit of the classic
+space invader games, with tricks from other shoot 'em ups.
+
+Three waves of forty alien ships come down on you, then
+the Killer: only its eyes can be hurt. Arrow keys move your
+ship, Space fires (two shots at a time), P pauses and
+Escape leaves.)"},
+    {"Web", {0, 100, 0, 255}, {255, 255, 0, 255}, R"(
+
+Every screen reads your settings from data/options.xml
+beside the game. The Options screen writes that file
+when you leave it.
+
+Volumes go from Off to 20, and the difficulty sets your
+spare lives, from Infantile to Very Hard. Delete the file
+to start afresh.)"},
+    {"Credits", {100, 0, 100, 255}, {255, 255, 0, 255}, R"(
+
+Thanks to SFML, the Simple and Fast Multimedia Library,
+by Laurent Gomila: https://www.sfml-dev.org
+
+Animations and shapes: our own subset after the API of Thor,
+by Jan Haller: https://bromeon.ch/libraries/thor/
+
+Settings kept with Boost.Serialization: https://www.boost.org)"},
+    {"Assets", {0, 0, 255, 255}, {255, 100, 0, 255}, R"(
+
+Fonts: Saira Condensed and Press Start 2P, SIL Open Font
+License: https://fonts.google.com
+
+Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng
+
+Pictures and sounds: synthesised by the game's own asset
+generator (tools/) while the game is built.)"},
 }};
 
 // Polygon corners as shares of the window's width and height.
@@ -120,13 +108,9 @@ const sf::Time kWobbleTime = sf::seconds(2.f);
 
 int infoScreen::result = kResultNotRun;
 
-infoScreen::infoScreen() : m_path(kOptionsPath) {
+infoScreen::infoScreen() : settingsCopy(settingsReader::info) {
     result = kResultNotRun;
-    loadWorkingSettings(settingsReader::info, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
-
-    if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
-    m_transitionSound.setBuffer(m_transitionBuffer);
-    m_transitionSound.setVolume(workingVolume(m_effectsVolume));
+    loadTransition(workingVolume(m_effectsVolume));
 }
 
 void infoScreen::placeStarTiles() {
@@ -196,9 +180,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_spinner.setScale(s, s);
     m_spinner.setPosition(m_tabs[0].getPosition().x, m_tabs[0].getPosition().y + m_tabs[0].getGlobalBounds().height);
 
-    if (!m_tabBuffer.loadFromFile(assets::tabSound.path)) reportError("Could not load mousetab.wav");
-    m_tabSound.setBuffer(m_tabBuffer);
-    m_tabSound.setVolume(workingVolume(m_effectsVolume));
+    m_tabSound.load(assets::tabSound.path, "Could not load mousetab.wav", workingVolume(m_effectsVolume));
 
     m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;
     m_selectedTab = 0;

@@ -4,8 +4,10 @@
 // grid and three coloured polygons. Escape or closing the window goes back to the menu.
 
 #include "app/frameLoop.hpp"
-#include "app/settings.hpp"
+#include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
+#include "screens/soundCue.hpp"
+#include "screens/transitionSweep.hpp"
 #include "thor/Shapes/ConcaveShape.hpp"
 
 #include <SFML/Audio/Sound.hpp>
@@ -22,7 +24,7 @@
 
 namespace korvane {
 
-class infoScreen : public frameScreen {
+class infoScreen : public frameScreen, public settingsCopy, public transitionSweep {
 public:
     // 0 built, 1 running, 2 left (back to the menu).
     static int result;
@@ -39,13 +41,6 @@ public:
     static constexpr std::size_t kTabCount = 4;  // Info, Web, Credits, Assets
     static constexpr std::size_t kPolygonCount = 3;
 
-    opstruct m_settings;
-    std::string m_path;
-    unsigned m_musicVolume = 0;
-    unsigned m_effectsVolume = 0;
-    unsigned m_difficultyLevel = 0;
-    sf::SoundBuffer m_transitionBuffer;
-    sf::Sound m_transitionSound;
     std::array<sf::Sprite, 4> m_starTiles;
 
     // What run builds for itself.
@@ -57,8 +52,7 @@ public:
     sf::Texture m_starTexture;
     sf::Texture m_spinnerTexture;
     sf::Sprite m_spinner;
-    sf::SoundBuffer m_tabBuffer;
-    sf::Sound m_tabSound;
+    soundCue m_tabSound;
     std::optional<hexgrid> m_hexgrid;
     std::array<thor::ConcaveShape, kPolygonCount> m_polygons;  // left band, corner wedge, text panel
     sf::Time m_slideTimer;

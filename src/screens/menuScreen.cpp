@@ -42,14 +42,9 @@ sf::Vector2f centreOf(const sf::FloatRect& bounds) {
 
 int menuScreen::result = kResultNotRun;
 
-menuScreen::menuScreen() {
+menuScreen::menuScreen() : settingsCopy(settingsReader::menu) {
     result = kResultNotRun;
-    m_path = kOptionsPath;
-    loadWorkingSettings(settingsReader::menu, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
-
-    if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
-    m_transitionSound.setBuffer(m_transitionBuffer);
-    m_transitionSound.setVolume(workingVolume(m_effectsVolume));
+    loadTransition(workingVolume(m_effectsVolume));
 }
 
 void menuScreen::prepare(sf::RenderWindow& /*window*/) {
@@ -116,9 +111,7 @@ void menuScreen::setUp(sf::RenderWindow& window) {
     m_veil.setPosition(0.f, 0.f);
     m_veil.setFillColor(sf::Color(0, 0, 0, 255));
 
-    if (!m_selectBuffer.loadFromFile(assets::selectSound.path)) reportError("Could not load select.wav.");
-    m_selectSound.setBuffer(m_selectBuffer);
-    m_selectSound.setVolume(workingVolume(m_effectsVolume));
+    m_selectSound.load(assets::selectSound.path, "Could not load select.wav.", workingVolume(m_effectsVolume));
 
     const bool hasMusic = m_music.openFromFile(assets::menuMusic.path);
     if (!hasMusic) reportInfo("Could not open stream for beepboop.wav");

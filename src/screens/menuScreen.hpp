@@ -3,10 +3,12 @@
 // the hex grid, chosen with Up, Down and Return or with the mouse; Escape quits.
 
 #include "app/frameLoop.hpp"
-#include "app/settings.hpp"
+#include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "effects/swingTimer.hpp"
+#include "screens/soundCue.hpp"
+#include "screens/transitionSweep.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -24,7 +26,8 @@
 
 namespace korvane {
 
-class menuScreen : public frameScreen {
+// The settings and the sweep are the menu's own; nothing outside reads them.
+class menuScreen : public frameScreen, private settingsCopy, private transitionSweep {
 public:
     // 0 built, 1 running, then 2 Play, 3 Info, 4 Options or 5 quit.
     static int result;
@@ -40,7 +43,7 @@ public:
     const sf::Text& item(std::size_t index) const { return m_items[index]; }
     const sf::Sprite& title() const { return m_title; }
     const sf::RectangleShape& veil() const { return m_veil; }
-    const sf::Sound& selectSound() const { return m_selectSound; }
+    const sf::Sound& selectSound() const { return m_selectSound.sound(); }
     const sf::Sound& transitionSound() const { return m_transitionSound; }
 
 protected:
@@ -57,13 +60,6 @@ private:
     void buildTitle();
     void buildItems(sf::RenderWindow& window);
 
-    opstruct m_settings;
-    std::string m_path;
-    unsigned m_musicVolume = 0;
-    unsigned m_effectsVolume = 0;
-    unsigned m_difficultyLevel = 0;
-    sf::SoundBuffer m_transitionBuffer;
-    sf::Sound m_transitionSound;
     float m_screenScale = 1.f;
     float m_desktopWidth = 0.f;
     float m_desktopHeight = 0.f;
@@ -77,8 +73,7 @@ private:
     std::optional<hexgrid> m_hexgrid;
     std::optional<starfield> m_starfield;
     sf::RectangleShape m_veil;  // fades the menu in from black
-    sf::SoundBuffer m_selectBuffer;
-    sf::Sound m_selectSound;
+    soundCue m_selectSound;
     sf::Music m_music;
     sf::Time m_fadeTimer;
     sf::Time m_slideTimer;

@@ -58,13 +58,10 @@ void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getGlobalBounds().wi
 
 int optionsScreen::result = kResultNotRun;
 
-optionsScreen::optionsScreen() {
+optionsScreen::optionsScreen() : m_path(kOptionsPath) {
     result = kResultNotRun;
-    m_path = kOptionsPath;
     loadWorkingSettings(settingsReader::options, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
-    if (!m_transitionBuffer.loadFromFile(assets::transitionSound.path)) reportError("Could not load transition.wav.");
-    m_transitionSound.setBuffer(m_transitionBuffer);
-    m_transitionSound.setVolume(audibleVolume(m_effectsVolume * 5.f));
+    loadTransition(audibleVolume(m_effectsVolume * 5.f));
 }
 
 void optionsScreen::setUp(sf::RenderWindow& window) {
@@ -100,8 +97,8 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     m_rows[effectsRow]->m_selected = false;
     m_rows[difficultyRow]->m_selected = false;
 
-    if (!m_selectBuffer.loadFromFile(assets::selectSound.path)) reportError("Could not load select.wav.");
-    m_selectSound.setBuffer(m_selectBuffer);
+    // Its volume follows the effects row below.
+    m_selectSound.load(assets::selectSound.path, "Could not load select.wav.", 100.f);
 
     const bool hasMusic = m_music.openFromFile(assets::themeMusic.path);
     if (!hasMusic) reportInfo("Could not open stream for theme.ogg");

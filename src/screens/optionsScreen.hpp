@@ -4,10 +4,12 @@
 // (Escape or closing the window) saves the settings and goes back to the menu.
 
 #include "app/frameLoop.hpp"
-#include "app/settings.hpp"
+#include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "gui/optionbox.hpp"
+#include "screens/soundCue.hpp"
+#include "screens/transitionSweep.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -23,7 +25,7 @@
 
 namespace korvane {
 
-class optionsScreen : public frameScreen {
+class optionsScreen : public frameScreen, public transitionSweep {
 public:
     // 0 built, 1 running, 2 left (back to the menu).
     static int result;
@@ -45,8 +47,6 @@ public:
     int m_musicVolume = 0;  // slider positions 0..20 at construction
     int m_effectsVolume = 0;
     int m_difficultyLevel = 0;
-    sf::SoundBuffer m_transitionBuffer;
-    sf::Sound m_transitionSound;
 
     // What run builds for itself.
     std::array<std::optional<gui::optionbox>, rowCount> m_rows;
@@ -56,8 +56,7 @@ public:
     sf::ConvexShape m_backdrop;
     std::optional<starfield> m_starfield;
     std::optional<hexgrid> m_hexgrid;
-    sf::SoundBuffer m_selectBuffer;
-    sf::Sound m_selectSound;
+    soundCue m_selectSound;
     sf::Music m_music;
     std::size_t m_selectedRow = 0;
 

@@ -69,8 +69,8 @@ TEST_P(ClosingScreenTest, ShowsItsCaptionCentredAndPlaysItsSounds) {
     const sf::FloatRect bounds = screen.m_caption.getGlobalBounds();
     EXPECT_NEAR(bounds.left + 0.5f * bounds.width, 400.f, 8.f);
     for (std::size_t i = 0; i < GetParam().volumesAt80.size(); ++i) {
-        EXPECT_EQ(screen.m_sounds[i].getStatus(), sf::Sound::Playing) << i;
-        EXPECT_FLOAT_EQ(screen.m_sounds[i].getVolume(), GetParam().volumesAt80[i]) << i;
+        EXPECT_EQ(screen.m_sounds[i].sound().getStatus(), sf::Sound::Playing) << i;
+        EXPECT_FLOAT_EQ(screen.m_sounds[i].sound().getVolume(), GetParam().volumesAt80[i]) << i;
     }
     screen.render(testWindow());
 }
@@ -138,14 +138,14 @@ TEST_P(ClosingScreenTest, MissingFilesAreReportedAndTheScreenGoesOn) {
         if (line.rfind("Could not", 0) == 0) ours.push_back(line);
     EXPECT_EQ(ours, expected);
     // Fallback effects volume 5, used as it stands.
-    EXPECT_FLOAT_EQ(screen.m_sounds[0].getVolume(), 5.f);
+    EXPECT_FLOAT_EQ(screen.m_sounds[0].sound().getVolume(), 5.f);
     screen.render(testWindow());
 }
 
 TEST_P(ClosingScreenTest, NegativeEffectsVolumeIsSilent) {
     writeSettings(15, -20, 2);
     closingScreen& screen = open();
-    EXPECT_EQ(screen.m_sounds[0].getVolume(), 0.f);
+    EXPECT_EQ(screen.m_sounds[0].sound().getVolume(), 0.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClosingScreenTest, ::testing::Values(kVictory, kDefeat),

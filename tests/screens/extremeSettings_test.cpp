@@ -61,7 +61,7 @@ const screenCase kScreens[] = {
          infoScreen info;
          EXPECT_TRUE(info.start(testWindow()));
          runFrames(info);
-         return std::vector<float>{info.m_transitionSound.getVolume(), info.m_tabSound.getVolume()};
+         return std::vector<float>{info.m_transitionSound.getVolume(), info.m_tabSound.sound().getVolume()};
      }},
     {"Victory",
      [](int value) {
@@ -69,7 +69,7 @@ const screenCase kScreens[] = {
          winScreen victory;
          EXPECT_TRUE(victory.start(testWindow()));
          runFrames(victory);
-         return std::vector<float>{victory.m_sounds[0].getVolume(), victory.m_sounds[1].getVolume()};
+         return std::vector<float>{victory.m_sounds[0].sound().getVolume(), victory.m_sounds[1].sound().getVolume()};
      }},
     {"Defeat",
      [](int value) {
@@ -77,7 +77,7 @@ const screenCase kScreens[] = {
          loseScreen defeat;
          EXPECT_TRUE(defeat.start(testWindow()));
          runFrames(defeat);
-         return std::vector<float>{defeat.m_sounds[0].getVolume()};
+         return std::vector<float>{defeat.m_sounds[0].sound().getVolume()};
      }},
     {"Level",
      [](int value) {

@@ -56,7 +56,7 @@ TEST_F(InfoScreenTest, UpAndDownWalkTheTabsWithinTheEnds) {
         screen.m_tabSound.stop();
         EXPECT_TRUE(press(c.key));
         EXPECT_EQ(screen.m_selectedTab, c.tab);
-        EXPECT_EQ(screen.m_tabSound.getStatus() == sf::Sound::Playing, c.sounds) << c.tab;
+        EXPECT_EQ(screen.m_tabSound.sound().getStatus() == sf::Sound::Playing, c.sounds) << c.tab;
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(InfoScreenTest, MissingFilesAreReportedAndSettingsFallBack) {
     for (const char* line : {"Could not load options data from options.xml", "Could not load transition.wav.",
                              "Could not load star.png", "Could not load spinner.png", "Could not load mousetab.wav"})
         EXPECT_THAT(err, ::testing::Contains(line));
-    EXPECT_FLOAT_EQ(screen.m_tabSound.getVolume(), 15.f);
+    EXPECT_FLOAT_EQ(screen.m_tabSound.sound().getVolume(), 15.f);
 }
 
 // The loaded values print signed, the working copies unsigned, as the menu prints them: a

@@ -153,7 +153,7 @@ TEST_P(OptionsExtremeTest, ShowsAndSavesWithDefinedArithmetic) {
     EXPECT_EQ(shown(optionsScreen::volumeRow), c.row == 0 ? "Off" : c.shown);
     EXPECT_EQ(shown(optionsScreen::effectsRow), c.shown);
     EXPECT_FLOAT_EQ(screen.m_music.getVolume(), c.audible);
-    EXPECT_FLOAT_EQ(screen.m_selectSound.getVolume(), c.audible);
+    EXPECT_FLOAT_EQ(screen.m_selectSound.sound().getVolume(), c.audible);
     EXPECT_FLOAT_EQ(screen.m_transitionSound.getVolume(), c.audible);
     frame();
 
@@ -204,7 +204,7 @@ TEST_P(OptionsNavigationTest, SelectionMovesAndSoundsOnlyWhenItCan) {
     screen.m_selectSound.stop();
     tap(c.key);
     EXPECT_EQ(screen.m_selectedRow, c.row);
-    EXPECT_EQ(screen.m_selectSound.getStatus() == sf::Sound::Playing, c.sounds);
+    EXPECT_EQ(screen.m_selectSound.sound().getStatus() == sf::Sound::Playing, c.sounds);
     for (std::size_t i = 0; i < optionsScreen::rowCount; ++i) EXPECT_EQ(screen.m_rows[i]->m_selected, i == c.row);
 }
 
@@ -235,7 +235,7 @@ TEST_F(OptionsScreenTest, ZeroShowsOffForMusicAndZeroForEffects) {
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Left);
     EXPECT_EQ(shown(optionsScreen::effectsRow), "0");
-    EXPECT_EQ(screen.m_selectSound.getVolume(), 0.f);
+    EXPECT_EQ(screen.m_selectSound.sound().getVolume(), 0.f);
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Left);
     EXPECT_EQ(shown(optionsScreen::difficultyRow), "Normal");
@@ -283,12 +283,12 @@ TEST_F(OptionsScreenTest, EffectsButtonPreviewsOncePerPress) {
     screen.m_selectSound.stop();
     send(mousePressed(sf::Mouse::Left, static_cast<int>(up.x), static_cast<int>(up.y)));
     frame();
-    EXPECT_EQ(screen.m_selectSound.getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(screen.m_selectSound.sound().getStatus(), sf::Sound::Playing);
     EXPECT_EQ(value(optionsScreen::effectsRow), 11u);
-    EXPECT_EQ(screen.m_selectSound.getVolume(), 55.f);
+    EXPECT_EQ(screen.m_selectSound.sound().getVolume(), 55.f);
     screen.m_selectSound.stop();
     frame();  // still held: no second preview
-    EXPECT_EQ(screen.m_selectSound.getStatus(), sf::Sound::Stopped);
+    EXPECT_EQ(screen.m_selectSound.sound().getStatus(), sf::Sound::Stopped);
 }
 
 TEST_F(OptionsScreenTest, UnwritableSettingsStillLeaveForTheMenu) {
