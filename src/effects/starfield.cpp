@@ -1,5 +1,6 @@
 #include "effects/starfield.hpp"
 
+#include "effects/veil.hpp"
 #include "thor/Math/Random.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -167,7 +168,7 @@ void starfield::batchStars(float radius, const sf::FloatRect& visible, std::vect
             return sf::Vector2f(m_scale * x + corner.x, m_scale * y + corner.y);
         };
         const float diameter = 2.f * radius;
-        const sf::Color colour = one.getFillColor();
+        const sf::Color colour = underVeil(one.getFillColor(), m_veil);
         quads.emplace_back(place(0.f, 0.f), colour, sf::Vector2f(0.f, 0.f));
         quads.emplace_back(place(diameter, 0.f), colour, sf::Vector2f(kTexture, 0.f));
         quads.emplace_back(place(diameter, diameter), colour, sf::Vector2f(kTexture, kTexture));
@@ -207,7 +208,10 @@ void starfield::draw(sf::RenderTarget& target, sf::RenderStates states) const {
         if (!m_quads.empty()) target.draw(m_quads.data(), m_quads.size(), sf::Quads, discStates);
     }
     for (const star& one : m_stars) {
-        if (one.getRadius() == kBigRadius) target.draw(one, states);
+        if (one.getRadius() != kBigRadius) continue;
+        sf::CircleShape circle = one.shape();
+        circle.setFillColor(underVeil(circle.getFillColor(), m_veil));
+        target.draw(circle, states);
     }
 }
 

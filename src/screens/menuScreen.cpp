@@ -6,6 +6,7 @@
 #include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
+#include "effects/veil.hpp"
 
 #include <sstream>
 
@@ -109,7 +110,7 @@ void menuScreen::setUp(sf::RenderWindow& window) {
 
     m_veil.setSize(sf::Vector2f(window.getSize()));
     m_veil.setPosition(0.f, 0.f);
-    m_veil.setFillColor(sf::Color(0, 0, 0, 255));
+    setVeil(255);
 
     m_selectSound.load(assets::selectSound.path, "Could not load select.wav.", workingVolume(m_effectsVolume));
 
@@ -188,7 +189,7 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
     m_fadeTimer += dt;
     if (m_fadeTimer < oneSecond) {
         const int faded = static_cast<int>(easeSineIn(m_fadeTimer.asSeconds(), 0.f, 255.f, 1.f));
-        m_veil.setFillColor(sf::Color(0, 0, 0, static_cast<sf::Uint8>(255 - faded)));
+        setVeil(static_cast<sf::Uint8>(255 - faded));
     }
     if (!(m_fadeTimer > oneSecond)) return true;
 
@@ -216,14 +217,22 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
     return true;
 }
 
+void menuScreen::setVeil(sf::Uint8 alpha) {
+    m_veil.setFillColor(sf::Color(0, 0, 0, alpha));
+    m_starfield->setVeil(alpha);
+    m_hexgrid->setVeil(alpha);
+}
+
+// The veil lies over everything; the layers are drawn as they show under it instead of drawing
+// it, which spares a pass over the whole window every frame (it never quite lifts).
 void menuScreen::render(sf::RenderWindow& window) {
+    const sf::Uint8 veil = m_veil.getFillColor().a;
     window.clear(sf::Color(0, 0, 0, 255));
     window.draw(*m_starfield);
     window.draw(*m_hexgrid);
-    window.draw(m_title);
-    window.draw(m_tagline);
-    for (const sf::Text& item : m_items) window.draw(item);
-    window.draw(m_veil);
+    window.draw(underVeil(m_title, veil));
+    window.draw(underVeil(m_tagline, veil));
+    for (const sf::Text& item : m_items) window.draw(underVeil(item, veil));
 }
 
 }  // namespace korvane

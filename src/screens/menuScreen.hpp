@@ -54,6 +54,8 @@ protected:
 
 private:
     void playSelect() { m_selectSound.play(); }
+    // The veil's alpha, which the starfield and the grid follow.
+    void setVeil(sf::Uint8 alpha);
     // Up (-1) or Down (+1).
     void moveSelection(int by);
     // The title picture with its tagline, and the three items, as setUp places them.

@@ -36,6 +36,7 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -193,6 +194,7 @@ const sceneCase kScenes[] = {
 struct pictureDifference {
     double blurredWorst = 0;  // the largest channel difference after the blur
     double changedShare = 0;  // share of pixels with a channel difference over 16
+    int worstChannel = 0;     // the largest channel difference of any pixel, before the blur
 };
 
 pictureDifference compare(const sf::Image& a, const sf::Image& b) {
@@ -204,6 +206,7 @@ pictureDifference compare(const sf::Image& a, const sf::Image& b) {
     // Signed per-channel differences, then a 3 x 3 box sum of them.
     std::vector<int> diff(static_cast<std::size_t>(width) * height * 3);
     std::size_t changed = 0;
+    int worstPixel = 0;
     for (std::size_t p = 0; p < static_cast<std::size_t>(width) * height; ++p) {
         int worst = 0;
         for (int c = 0; c < 3; ++c) {
@@ -212,8 +215,10 @@ pictureDifference compare(const sf::Image& a, const sf::Image& b) {
             worst = std::max(worst, std::abs(d));
         }
         if (worst > 16) ++changed;
+        worstPixel = std::max(worstPixel, worst);
     }
     pictureDifference result;
+    result.worstChannel = worstPixel;
     result.changedShare = static_cast<double>(changed) / (static_cast<double>(width) * height);
     for (unsigned y = 1; y + 1 < height; ++y) {
         for (unsigned x = 1; x + 1 < width; ++x) {
@@ -264,6 +269,9 @@ TEST_P(ScreenPictures, EveryScreenLooksAsItsReference) {
         ASSERT_TRUE(reference.loadFromFile((references / name).string())) << "no reference picture " << name;
         ASSERT_EQ(reference.getSize(), picture.getSize());
         const pictureDifference difference = compare(picture, reference);
+        // How far from its reference each screen is, for whoever changes how one draws.
+        std::printf("%s: worst channel %d, after the blur %.1f, pixels over 16: %.3f%%\n", name.c_str(),
+                    difference.worstChannel, difference.blurredWorst, 100.0 * difference.changedShare);
         EXPECT_LE(difference.blurredWorst, 40.0);
         EXPECT_LT(difference.changedShare, 0.005);
         if (difference.blurredWorst > 40.0 || difference.changedShare >= 0.005) {
