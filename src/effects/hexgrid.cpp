@@ -1,6 +1,6 @@
 #include "effects/hexgrid.hpp"
 
-#include "effects/veil.hpp"
+#include "effects/overlay.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ sf::Vector2f outwardNormal(sf::Vector2f a, sf::Vector2f b, sf::Vector2f centre) 
 
 // Appends a convex shape's fill fan and mitred outline as plain triangles, in window
 // coordinates: exactly what drawing the shape itself covers.
-void appendShape(const sf::ConvexShape& shape, sf::Uint8 veil, std::vector<sf::Vertex>& triangles) {
+void appendShape(const sf::ConvexShape& shape, sf::Color overlay, std::vector<sf::Vertex>& triangles) {
     const std::size_t count = shape.getPointCount();
     if (count < 3) return;
     const sf::Transform& transform = shape.getTransform();
@@ -67,8 +67,8 @@ void appendShape(const sf::ConvexShape& shape, sf::Uint8 veil, std::vector<sf::V
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
     const sf::Vector2f centre = (low + high) / 2.f;
-    const sf::Color fill = underVeil(shape.getFillColor(), veil);
-    const sf::Color outline = underVeil(shape.getOutlineColor(), veil);
+    const sf::Color fill = throughOverlay(shape.getFillColor(), overlay);
+    const sf::Color outline = throughOverlay(shape.getOutlineColor(), overlay);
 
     const auto point = [&](std::size_t i) { return shape.getPoint(i % count); };
     const sf::Vector2f hub = transform.transformPoint(centre);
@@ -136,12 +136,12 @@ hexgrid::hexgrid(sf::RenderTarget& /*window*/, int type, const float& scale)
 void hexgrid::buildTriangles() {
     m_triangles.clear();
     m_triangles.reserve(m_hexagons.size() * 6 * 9);
-    for (const sf::ConvexShape& hexagon : m_hexagons) appendShape(hexagon, m_veil, m_triangles);
+    for (const sf::ConvexShape& hexagon : m_hexagons) appendShape(hexagon, m_overlay, m_triangles);
 }
 
-void hexgrid::setVeil(sf::Uint8 alpha) {
-    if (alpha == m_veil) return;
-    m_veil = alpha;
+void hexgrid::setOverlay(sf::Color overlay) {
+    if (overlay == m_overlay) return;
+    m_overlay = overlay;
     buildTriangles();
 }
 

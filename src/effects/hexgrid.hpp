@@ -22,9 +22,9 @@ public:
 
     const std::vector<sf::ConvexShape>& hexagons() const { return m_hexagons; }
 
-    // Draws the grid as it shows under a black veil of this alpha (effects/veil.hpp); 0, the
-    // start, draws it as it is.
-    void setVeil(sf::Uint8 alpha);
+    // Draws the grid as it shows through a translucent colour laid over the window
+    // (effects/overlay.hpp); a transparent one, the start, draws it as it is.
+    void setOverlay(sf::Color overlay);
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -34,7 +34,7 @@ private:
     sf::ConvexShape m_prototype;
     std::vector<sf::ConvexShape> m_hexagons;
     float m_scale;
-    sf::Uint8 m_veil = 0;
+    sf::Color m_overlay = sf::Color::Transparent;
 
     // The same triangles the cells would draw one by one (each fill, then its outline), in
     // one batch: the grid never changes, so it is built once.

@@ -1,6 +1,6 @@
 #include "effects/starfield.hpp"
 
-#include "effects/veil.hpp"
+#include "effects/overlay.hpp"
 #include "thor/Math/Random.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -168,7 +168,7 @@ void starfield::batchStars(float radius, const sf::FloatRect& visible, std::vect
             return sf::Vector2f(m_scale * x + corner.x, m_scale * y + corner.y);
         };
         const float diameter = 2.f * radius;
-        const sf::Color colour = underVeil(one.getFillColor(), m_veil);
+        const sf::Color colour = throughOverlay(one.getFillColor(), m_overlay);
         quads.emplace_back(place(0.f, 0.f), colour, sf::Vector2f(0.f, 0.f));
         quads.emplace_back(place(diameter, 0.f), colour, sf::Vector2f(kTexture, 0.f));
         quads.emplace_back(place(diameter, diameter), colour, sf::Vector2f(kTexture, kTexture));
@@ -210,7 +210,7 @@ void starfield::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     for (const star& one : m_stars) {
         if (one.getRadius() != kBigRadius) continue;
         sf::CircleShape circle = one.shape();
-        circle.setFillColor(underVeil(circle.getFillColor(), m_veil));
+        circle.setFillColor(throughOverlay(circle.getFillColor(), m_overlay));
         target.draw(circle, states);
     }
 }

@@ -57,9 +57,9 @@ public:
 
     const std::vector<star>& stars() const { return m_stars; }
 
-    // Draws the stars as they show under a black veil of this alpha (effects/veil.hpp); 0, the
-    // start, draws them as they are.
-    void setVeil(sf::Uint8 alpha) { m_veil = alpha; }
+    // Draws the stars as they show through a translucent colour laid over the window
+    // (effects/overlay.hpp); a transparent one, the start, draws them as they are.
+    void setOverlay(sf::Color overlay) { m_overlay = overlay; }
     // Tests place single stars where an edge case happens.
     std::vector<star>& stars() { return m_stars; }
 
@@ -74,7 +74,7 @@ private:
 
     std::vector<star> m_stars;
     float m_scale;
-    sf::Uint8 m_veil = 0;
+    sf::Color m_overlay = sf::Color::Transparent;
 
     // Thousands of single draws are far too slow on a software renderer, so the small stars
     // and the glows go out as one batch each: quads textured with a round, soft-edged disc

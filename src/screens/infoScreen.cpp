@@ -9,6 +9,8 @@
 #include "gui/polygon.hpp"
 #include "gui/rgba.hpp"
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -100,6 +102,14 @@ const std::array<polygonPlan, infoScreen::kPolygonCount> kPolygons{{
        {1.f / 6.f, 1.f / 2.f}}}},
 }};
 
+bool isOpaque(const sf::Image& picture) {
+    const sf::Vector2u size = picture.getSize();
+    const sf::Uint8* pixels = picture.getPixelsPtr();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(size.x) * size.y; ++i)
+        if (pixels[4 * i + 3] != 255) return false;
+    return true;
+}
+
 const sf::Time kSlideTime = sf::seconds(1.f);
 const sf::Time kSpinBurst = sf::seconds(4.f);
 const sf::Time kWobbleTime = sf::seconds(2.f);
@@ -114,7 +124,12 @@ infoScreen::infoScreen() : settingsCopy(settingsReader::info) {
 }
 
 void infoScreen::placeStarTiles() {
-    if (!m_starTexture.loadFromFile(assets::starPicture.path)) reportError("Could not load star.png");
+    sf::Image picture;
+    if (picture.loadFromFile(assets::starPicture.path))
+        m_starTexture.loadFromImage(picture);
+    else
+        reportError("Could not load star.png");
+    m_tilesOpaque = isOpaque(picture);
     for (sf::Sprite& tile : m_starTiles) {
         tile.setTexture(m_starTexture, true);
         tile.setOrigin(0.f, 0.f);
@@ -272,7 +287,10 @@ void infoScreen::moveTiles(sf::Time dt) {
 
 void infoScreen::render(sf::RenderWindow& window) {
     window.clear(sf::Color(55, 55, 55, 255));
-    for (const sf::Sprite& tile : m_starTiles) window.draw(tile);
+    // Opaque tiles replace what lies under them: blending them with it would change nothing but
+    // cost a read of every pixel they cover, the whole window.
+    const sf::RenderStates tileStates = m_tilesOpaque ? sf::RenderStates(sf::BlendNone) : sf::RenderStates::Default;
+    for (const sf::Sprite& tile : m_starTiles) window.draw(tile, tileStates);
     window.draw(*m_hexgrid);
     for (const thor::ConcaveShape& polygon : m_polygons) window.draw(polygon);
     window.draw(m_spinner);

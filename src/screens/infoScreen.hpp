@@ -50,6 +50,7 @@ public:
     sf::Text m_body;
     std::array<sf::Text, kTabCount> m_tabs;
     sf::Texture m_starTexture;
+    bool m_tilesOpaque = false;  // every pixel of the star picture
     sf::Texture m_spinnerTexture;
     sf::Sprite m_spinner;
     soundCue m_tabSound;

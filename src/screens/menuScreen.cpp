@@ -6,7 +6,7 @@
 #include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
-#include "effects/veil.hpp"
+#include "effects/overlay.hpp"
 
 #include <sstream>
 
@@ -219,20 +219,20 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
 
 void menuScreen::setVeil(sf::Uint8 alpha) {
     m_veil.setFillColor(sf::Color(0, 0, 0, alpha));
-    m_starfield->setVeil(alpha);
-    m_hexgrid->setVeil(alpha);
+    m_starfield->setOverlay(m_veil.getFillColor());
+    m_hexgrid->setOverlay(m_veil.getFillColor());
 }
 
 // The veil lies over everything; the layers are drawn as they show under it instead of drawing
 // it, which spares a pass over the whole window every frame (it never quite lifts).
 void menuScreen::render(sf::RenderWindow& window) {
-    const sf::Uint8 veil = m_veil.getFillColor().a;
-    window.clear(sf::Color(0, 0, 0, 255));
+    const sf::Color veil = m_veil.getFillColor();
+    window.clear(sf::Color(0, 0, 0, 255));  // black stays black under the veil
     window.draw(*m_starfield);
     window.draw(*m_hexgrid);
-    window.draw(underVeil(m_title, veil));
-    window.draw(underVeil(m_tagline, veil));
-    for (const sf::Text& item : m_items) window.draw(underVeil(item, veil));
+    window.draw(underVeil(m_title, veil.a));
+    window.draw(throughOverlay(m_tagline, veil));
+    for (const sf::Text& item : m_items) window.draw(throughOverlay(item, veil));
 }
 
 }  // namespace korvane

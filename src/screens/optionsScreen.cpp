@@ -6,7 +6,7 @@
 #include "app/screenResults.hpp"
 #include "app/volume.hpp"
 #include "app/workingSettings.hpp"
-#include "thor/Shapes/Shapes.hpp"
+#include "effects/overlay.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,6 +52,9 @@ int sliderVolume(unsigned slider) {
     return static_cast<int>(std::min<long long>(volume, std::numeric_limits<int>::max()));
 }
 
+// Translucent orange over the whole window, between the stars and the grid.
+const sf::Color kBackdrop(255, 150, 0, 200);
+
 void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getGlobalBounds().width, 0.f); }
 
 }  // namespace
@@ -85,9 +88,8 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
         m_valueTexts[i].setPosition(0.5f * size.x, kRows[i].heightShare * size.y);
     }
 
-    m_backdrop = thor::Shapes::roundedRect(size, 0.f, sf::Color(255, 150, 0, 200), 0.f, sf::Color(0, 0, 0, 0));
-    m_backdrop.setPosition(0.f, 0.f);
     m_starfield.emplace(window, 0, scale);
+    m_starfield->setOverlay(kBackdrop);
     m_hexgrid.emplace(window, 0, scale);
 
     m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
@@ -204,9 +206,11 @@ void optionsScreen::showValues() {
 }
 
 void optionsScreen::render(sf::RenderWindow& window) {
-    window.clear(sf::Color::Black);
+    // The stars lie under the orange backdrop that covers the window; they and the black behind
+    // them are drawn as they show through it instead of drawing it, which spares a pass over
+    // every pixel of the window.
+    window.clear(throughOverlay(sf::Color::Black, kBackdrop));
     window.draw(*m_starfield);
-    window.draw(m_backdrop);
     window.draw(*m_hexgrid);
     for (const auto& row : m_rows) window.draw(*row);
     window.draw(m_title);

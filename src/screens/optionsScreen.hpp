@@ -14,7 +14,6 @@
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -53,7 +52,6 @@ public:
     sf::Font m_font;
     sf::Text m_title;
     std::array<sf::Text, rowCount> m_valueTexts;
-    sf::ConvexShape m_backdrop;
     std::optional<starfield> m_starfield;
     std::optional<hexgrid> m_hexgrid;
     soundCue m_selectSound;
