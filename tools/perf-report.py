@@ -61,21 +61,50 @@ def frame_count(path):
         return 0, time.monotonic()
 
 
-def run_floor(width, height, library, uncapped, seconds=8.0):
-    """The floor program alone on its own display: frames per second, CPU share, peak memory."""
+def first_frame(counter, started, timeout=30.0):
+    """Seconds from `started` to the first frame shown: the counter file is first written at the
+    first buffer swap, with its time."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        count, stamp = frame_count(counter)
+        if count > 0:
+            return stamp - started
+        time.sleep(0.002)
+    return float('nan')
+
+
+def window_shown(env, name, started, timeout=30.0):
+    """Seconds from `started` to a window of this name, asked every few milliseconds (xdotool's
+    own --sync waits half a second between its tries)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = subprocess.run(['xdotool', 'search', '--name', name], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL)
+        if found.stdout.strip():
+            return time.monotonic() - started
+        time.sleep(0.005)
+    return float('nan')
+
+
+def run_floor(width, height, library, uncapped, layers=0, seconds=8.0):
+    """The floor program alone on its own display: frames per second, CPU share, peak memory, and
+    the seconds from its start to its window and to its first frame."""
     display = e2e.VirtualDisplay(width, height)
     counter = os.path.join(OUT, f'floor-{width}x{height}.txt')
     if os.path.exists(counter):
         os.remove(counter)
     env = dict(os.environ, DISPLAY=display.name, SWAPCOUNT_FILE=counter, LD_PRELOAD=library)
-    floor = subprocess.Popen([FLOOR, str(seconds + 3), *(['--uncapped'] if uncapped else [])], env=env,
-                             stdout=subprocess.DEVNULL)
+    options = (['--uncapped'] if uncapped else []) + (['--layers', str(layers)] if layers else [])
+    started = time.monotonic()
+    floor = subprocess.Popen([FLOOR, str(seconds + 3), *options], env=env, stdout=subprocess.DEVNULL)
     try:
-        time.sleep(1.5)  # past the window's creation
+        window = window_shown(env, 'Korvane', started)
+        shown = first_frame(counter, started)
+        time.sleep(max(0.0, 1.5 - (time.monotonic() - started)))  # past the window's creation
         fps, cpu = sample_process(floor.pid, counter, seconds=seconds - 2)
         memory = peak_memory_mb(floor.pid)
         floor.wait(timeout=30)
-        return fps, cpu, memory
+        return {'fps': fps, 'cpu': cpu, 'memory': memory, 'window': window, 'first frame': shown}
     finally:
         if floor.poll() is None:
             floor.kill()
@@ -109,11 +138,10 @@ def measure(width, height, library):
     game = e2e.Game(GAME, display, {})
     os.environ.pop('LD_PRELOAD')
     try:
-        subprocess.run(['xdotool', 'search', '--sync', '--name', 'Intro'], env=game.env, check=True,
-                       stdout=subprocess.DEVNULL, timeout=30)
-        first_window = time.monotonic() - started
+        intro_window = window_shown(game.env, 'Intro', started)
+        shown = first_frame(counter, started)
         game.menu_started(0)
-        results = {'start': first_window, 'menu': sample(game, counter)}
+        results = {'window': intro_window, 'first frame': shown, 'menu': sample(game, counter)}
         before = len(game.stdout)
         game.key('Down', 'Down', 'Return')
         time.sleep(2)
@@ -171,11 +199,17 @@ def main():
              '|---|---|---|---|---|---|']
     extra = []
     for width, height in ((800, 600), (1920, 1080)):
-        floor_fps, _, _ = run_floor(width, height, library, uncapped=True)
-        capped_fps, floor_cpu, floor_memory = run_floor(width, height, library, uncapped=False)
+        floor_fps = run_floor(width, height, library, uncapped=True)['fps']
+        layers = [run_floor(width, height, library, uncapped=True, layers=n)['fps'] for n in (1, 2)]
+        capped = run_floor(width, height, library, uncapped=False)
+        floor_cpu, floor_memory = capped['cpu'], capped['memory']
         results = measure(width, height, library)
         table.append(f'| floor, uncapped | {width}x{height} | {floor_fps:.1f} | 1.00 | | |')
-        table.append(f'| floor at the 60 fps cap | {width}x{height} | {capped_fps:.1f} | | {floor_cpu / 100:.2f} | 0 |')
+        for count, fps in zip((1, 2), layers):
+            ratio = f'{floor_fps / fps:.2f}' if floor_fps > 0 and fps > 0 else 'n/a'
+            table.append(f'| floor + {count} full-window layer{"s" if count > 1 else ""}, uncapped | '
+                         f'{width}x{height} | {fps:.1f} | {ratio} | | |')
+        table.append(f'| floor at the 60 fps cap | {width}x{height} | {capped["fps"]:.1f} | | {floor_cpu / 100:.2f} | 0 |')
         for screen in SCREENS:
             fps, cpu = results[screen]
             # A frame of the game against a frame of the floor; at the cap the game waits, so the
@@ -184,9 +218,10 @@ def main():
             ratio = f'{floor_fps / fps:.2f}' if floor_fps > 0 and fps > 0 else 'n/a'
             table.append(f'| {screen} | {width}x{height} | {fps:.1f} | {ratio} | {cpu / 100:.2f} | '
                          f'{(cpu - floor_cpu) / 100:+.2f} |')
-        extra.append(f'- {width}x{height}: start to the intro\'s window {results["start"]:.2f} s; peak memory '
-                     f'{results["memory"]:.0f} MB, the floor\'s {floor_memory:.0f} MB: '
-                     f'{results["memory"] - floor_memory:+.0f} MB')
+        extra.append(f'- {width}x{height}: start to the intro\'s window {results["window"]:.2f} s (the floor\'s '
+                     f'window {capped["window"]:.2f} s); start to the first frame shown {results["first frame"]:.2f} s '
+                     f'(the floor\'s {capped["first frame"]:.2f} s); peak memory {results["memory"]:.0f} MB, the '
+                     f'floor\'s {floor_memory:.0f} MB: {results["memory"] - floor_memory:+.0f} MB')
     lines += table + ['', *extra, '',
                       'At 800x600 the floor runs far faster than 60 frames per second, so there the game\'s cost '
                       'shows as CPU above the floor at the cap; at 1920x1080 as frame time over the floor\'s.',

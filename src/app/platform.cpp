@@ -2,6 +2,10 @@
 
 #include <SFML/Window/Mouse.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace korvane {
 
 namespace {
@@ -18,5 +22,11 @@ sf::Vector2i pointerPosition(const sf::Window& window) {
 }
 
 void overridePointerPosition(std::optional<sf::Vector2i> position) { pointerOverride = position; }
+
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace korvane

@@ -19,4 +19,8 @@ sf::Vector2i pointerPosition(const sf::Window& window);
 // Tests place the pointer without moving the real mouse; std::nullopt restores the real one.
 void overridePointerPosition(std::optional<sf::Vector2i> position);
 
+// Hands the memory a finished screen freed back to the system, so that the next screen's
+// pictures and sounds do not stack on top of it in the game's peak.
+void releaseFreedMemory();
+
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "app/shell.hpp"
 
 #include "app/gameWindow.hpp"
+#include "app/platform.hpp"
 #include "app/screenResults.hpp"
 #include "app/startup.hpp"
 #include "level/levelScreen.hpp"
@@ -63,6 +64,7 @@ void runScreen(unsigned screen, Args&... args) {
         instance.run(mainWindow());
         result = instance.finalResult();
     }
+    releaseFreedMemory();
     followResult(screen, result);
 }
 
@@ -129,8 +131,11 @@ void runCurrentScreen() {
 
 void showIntro() {
     mainWindow().setTitle(screenTitle(kIntro));
-    introScreen intro;
-    intro.run(mainWindow());
+    {
+        introScreen intro;
+        intro.run(mainWindow());
+    }
+    releaseFreedMemory();
 }
 
 void showMenu() { runScreen<menuScreen>(kMenu); }
