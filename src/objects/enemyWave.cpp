@@ -4,6 +4,7 @@
 #include "objects/explosion.hpp"
 #include "objects/hitBox.hpp"
 #include "objects/player.hpp"
+#include "objects/spriteRuns.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -135,8 +136,8 @@ int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf
 
 void enemyWave::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
-    for (const enemy& ship : m_enemies) target.draw(ship, states);
-    for (const ammo& shot : m_shots) target.draw(shot, states);
+    drawSpriteRuns(target, m_enemies, states, m_batch);
+    drawSpriteRuns(target, m_shots, states, m_batch);
 }
 
 }  // namespace korvane

@@ -13,10 +13,12 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Transformable.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 #include <SFML/System/Time.hpp>
 
 #include <list>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -52,6 +54,8 @@ public:
 
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+    mutable std::vector<sf::Vertex> m_batch;  // the ships and shots as drawn, kept between frames
 };
 
 }  // namespace korvane

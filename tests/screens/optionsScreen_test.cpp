@@ -61,11 +61,7 @@ TEST_P(OptionsStartTest, RowsStartFromTheFileAndLeavingSavesThem) {
 
     EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
     EXPECT_EQ(optionsScreen::result, 2);
-    const std::optional<opstruct> saved = savedSettings();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->m_volume, c.saved.m_volume);
-    EXPECT_EQ(saved->m_effects, c.saved.m_effects);
-    EXPECT_EQ(saved->m_difficulty, c.saved.m_difficulty);
+    EXPECT_EQ(savedValues(), std::make_tuple(c.saved.m_volume, c.saved.m_effects, c.saved.m_difficulty));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,11 +91,7 @@ TEST_P(OptionsEarlyLeaveTest, SavesWhatTheRowsShow) {
     ASSERT_TRUE(m_screen->start(testWindow()));
     EXPECT_FALSE(send(c.event));
     EXPECT_EQ(optionsScreen::result, 2);
-    const std::optional<opstruct> saved = savedSettings();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->m_volume, c.saved.m_volume);
-    EXPECT_EQ(saved->m_effects, c.saved.m_effects);
-    EXPECT_EQ(saved->m_difficulty, c.saved.m_difficulty);
+    EXPECT_EQ(savedValues(), std::make_tuple(c.saved.m_volume, c.saved.m_effects, c.saved.m_difficulty));
 }
 
 // A record whose first field reads before the archive gives up on the missing second one.
@@ -122,11 +114,7 @@ TEST_F(OptionsScreenTest, LeavingBeforeTheFirstFrameSavesTheRowsOfALoadedFile) {
     m_screen.emplace();
     ASSERT_TRUE(m_screen->start(testWindow()));
     EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
-    const std::optional<opstruct> saved = savedSettings();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->m_volume, 35);
-    EXPECT_EQ(saved->m_effects, 0);
-    EXPECT_EQ(saved->m_difficulty, 2);
+    EXPECT_EQ(savedValues(), std::make_tuple(35, 0, 2));
 }
 
 // Volumes and difficulties at the ends of int: the rows start from them, show them, apply
@@ -158,11 +146,7 @@ TEST_P(OptionsExtremeTest, ShowsAndSavesWithDefinedArithmetic) {
     frame();
 
     EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
-    const std::optional<opstruct> saved = savedSettings();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->m_volume, c.savedVolume);
-    EXPECT_EQ(saved->m_effects, c.savedVolume);
-    EXPECT_EQ(saved->m_difficulty, c.savedDifficulty);
+    EXPECT_EQ(savedValues(), std::make_tuple(c.savedVolume, c.savedVolume, c.savedDifficulty));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,11 +227,7 @@ TEST_F(OptionsScreenTest, ZeroShowsOffForMusicAndZeroForEffects) {
 
     send(windowClosed());
     EXPECT_EQ(optionsScreen::result, 2);
-    const std::optional<opstruct> saved = savedSettings();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->m_volume, 0);
-    EXPECT_EQ(saved->m_effects, 0);
-    EXPECT_EQ(saved->m_difficulty, 2);
+    EXPECT_EQ(savedValues(), std::make_tuple(0, 0, 2));
 }
 
 TEST_F(OptionsScreenTest, ArrowKeysActOnTheRowSelectedAtTheLastFrame) {

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace korvane::testing {
@@ -43,6 +44,13 @@ protected:
         opstruct record;
         if (!opstruct::loadOptions(record, kOptionsPath.c_str())) return std::nullopt;
         return record;
+    }
+
+    // The same as (music, effects, difficulty), to compare in one expectation.
+    std::optional<std::tuple<int, int, int>> savedValues() const {
+        const std::optional<opstruct> record = savedSettings();
+        if (!record) return std::nullopt;
+        return std::make_tuple(record->m_volume, record->m_effects, record->m_difficulty);
     }
 
     scopedRunFolder m_folder{true};
