@@ -109,9 +109,7 @@ void introScreen::render(sf::RenderWindow& window) {
     window.clear(sf::Color(0, 0, 0, 255));
     // Without its picture the sprite would show as a plain white block.
     if (m_hasPicture) window.draw(m_logo);
-    // Until the fade-out begins the overlay is wholly transparent and would change no pixel, yet
-    // cost a pass over the whole window.
-    if (m_overlay.getFillColor().a > 0) window.draw(m_overlay);
+    window.draw(m_overlay);
 }
 
 }  // namespace korvane
