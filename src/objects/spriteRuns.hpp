@@ -23,6 +23,7 @@ template <class Sprites>
 void drawSpriteRuns(sf::RenderTarget& target, const Sprites& sprites, const sf::RenderStates& states,
                     std::vector<sf::Vertex>& batch) {
     sf::RenderStates runStates = states;
+    runStates.transform = sf::Transform::Identity;  // the corners are placed already
     const auto flush = [&] {
         if (!batch.empty()) target.draw(batch.data(), batch.size(), sf::Triangles, runStates);
         batch.clear();
