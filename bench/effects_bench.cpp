@@ -131,7 +131,8 @@ double menuFrame(sf::RenderWindow& window, korvane::menuScreen& menu) {
     return std::chrono::duration<double, std::milli>(clockType::now() - start).count();
 }
 
-// The same frame with both backgrounds drawn shape by shape (everything else as the menu does).
+// The same frame drawn the simple way: both backgrounds shape by shape, and the veil laid over
+// the whole window rather than folded into the layers' colours.
 double naiveMenuFrame(sf::RenderWindow& window, korvane::menuScreen& menu, korvane::starfield& field,
                       const korvane::hexgrid& grid) {
     const auto start = clockType::now();
