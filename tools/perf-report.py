@@ -194,7 +194,9 @@ def main():
              f'load average at the start {load:.1f}). Each program runs alone on its own virtual display; '
              'frames are counted at the buffer swap. The floor is the game\'s window, made as the game makes '
              'it, that only clears and displays (`korvane_floor`): every figure of the game is stated against '
-             'the floor measured in the same run. The game limits itself to 60 frames per second.', '']
+             'the floor measured in the same run. The floor with one or two translucent rectangles over the whole '
+             'window (`korvane_floor --layers N`) gives the renderer\'s price of a layer that covers every pixel, '
+             'the unit a screen\'s cost is counted in. The game limits itself to 60 frames per second.', '']
     table = ['| screen | size | frames per second | frame time over the floor\'s | CPU (cores) | CPU above the floor (cores) |',
              '|---|---|---|---|---|---|']
     extra = []
