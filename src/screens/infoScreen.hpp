@@ -10,8 +10,6 @@
 #include "screens/transitionSweep.hpp"
 #include "thor/Shapes/ConcaveShape.hpp"
 
-#include <SFML/Audio/Sound.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
