@@ -125,6 +125,17 @@ void button::update(const sf::Event& event, sf::RenderWindow& window) {
     m_label.setScale(m_scale);
     m_shadow.setScale(m_scale);
     m_box.setScale(m_scale);
+    keepCaptionInBox();
+}
+
+void button::keepCaptionInBox() {
+    if (!visible()) return;
+    // The caption sits half its height above the box's middle; a tall one (a caption of
+    // several lines, or one springing open) would rise above the box, so it is held at the top.
+    const float rise = m_box.getGlobalBounds().top - m_label.getGlobalBounds().top;
+    if (rise <= 0.f) return;
+    m_label.move(0.f, rise);
+    m_shadow.move(0.f, rise);
 }
 
 void button::applyStateColours() {

@@ -61,6 +61,7 @@ private:
     bool visible() const;
     void rebuildBox(sf::Vector2f size);
     void placeCaption();
+    void keepCaptionInBox();
     void applyStateColours();
 };
 

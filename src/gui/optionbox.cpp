@@ -2,6 +2,7 @@
 
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
+#include "app/screenScale.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ void paintRowButton(button& control) {
 
 }  // namespace
 
-optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window)
+optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window,
+                     float stretch)
     : m_max(max) {
     window.setKeyRepeatEnabled(false);
     if (!m_font.loadFromFile(korvane::assets::captionFont.path)) korvane::reportError("Could not load contb.ttf");
@@ -38,7 +40,7 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     const float panelWidth = m_box.getGlobalBounds().width;
     const float panelHeight = m_box.getGlobalBounds().height;
 
-    m_label = sf::Text(sf::String(label), m_font, 32);
+    m_label = sf::Text(sf::String(label), m_font, korvane::stretchedCharacterSize(32, stretch));
     m_label.setOrigin(0.f, 0.5f * m_label.getGlobalBounds().height);
     m_label.setFillColor(sf::Color(0, 0, 0, 200));
     m_label.setPosition(panel.x - panelWidth / 2.1f, panel.y - panelHeight / 2.5f);
@@ -47,6 +49,12 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     m_down = button("  Down  ", m_font, {0.f, 0.f}, 0);
     paintRowButton(m_up);
     paintRowButton(m_down);
+    if (stretch != 1.f) {
+        // The buttons' own scale would grow their boxes twice (a box follows its scaled caption,
+        // then takes the scale itself); a larger character size grows them once.
+        m_up.setCharacterSize(korvane::stretchedCharacterSize(m_up.m_characterSize, stretch));
+        m_down.setCharacterSize(korvane::stretchedCharacterSize(m_down.m_characterSize, stretch));
+    }
     // The boxes move to these places at the buttons' first update.
     m_up.m_position = {panel.x - 0.5f * panelWidth + m_up.m_box.getGlobalBounds().width, panel.y};
     m_down.m_position = {panel.x + 0.5f * panelWidth - m_down.m_box.getGlobalBounds().width / 1.25f, panel.y};

@@ -10,6 +10,7 @@
 
 #include "app/frameLoop.hpp"
 #include "app/screenResults.hpp"
+#include "app/screenScale.hpp"
 #include "app/settings.hpp"
 #include "effects/starfield.hpp"
 #include "level/bossPhase.hpp"
@@ -69,6 +70,7 @@ public:
     const player& ship() const { return m_ship; }
     const enemyWave& formation() const { return m_wave; }
     const bossPhase& boss() const { return m_boss; }
+    const starfield& background() const { return *m_background; }
 
     // ---- for tests and benchmarks: setting up a situation the play would take long to reach ----
     // The clocks as if that long had passed into the wave's and the boss's introductions.
@@ -116,8 +118,9 @@ private:
     bool loseLife();
 
     // geometry, settings and fonts
+    screenScale m_screen{{screenScale::kDesignWidth, screenScale::kDesignHeight}};
     sf::Vector2f m_screenSize;
-    sf::Vector2f m_scale{1.f, 1.f};
+    sf::Vector2f m_scale{1.f, 1.f};  // width and height scales, which play follows
     opstruct m_settings;
     sf::Font m_textFont;
     sf::Font m_hudFont;

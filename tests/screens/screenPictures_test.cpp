@@ -287,5 +287,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenPictures, ::testing::Values(sf::Vector2u(8
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// Not a check: with KORVANE_SCREEN_SHOTS naming a folder, writes the menu, a wave with its HUD
+// and the options screen at a 4:3, a 16:9, an ultrawide 21:9 and a portrait 9:16 desktop, for
+// the README's pictures of how the screens fit each shape.
+TEST(ScreenShots, EveryShapeForTheReadme) {
+    const char* folderName = std::getenv("KORVANE_SCREEN_SHOTS");
+    if (!folderName) GTEST_SKIP() << "KORVANE_SCREEN_SHOTS names no folder";
+    const fs::path folder = fs::absolute(folderName);
+    fs::create_directories(folder);
+    const sf::Vector2u shapes[] = {{1024, 768}, {1920, 1080}, {2560, 1080}, {1080, 1920}};
+    for (const sf::Vector2u size : shapes) {
+        overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
+        overridePointerPosition(sf::Vector2i(-50, -50));
+        scopedRunFolder run{true};
+        run.write("data/.keep", "");
+        ASSERT_TRUE(opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str()));
+        thor::setRandomSeed(7);
+        sf::RenderWindow& window = pictureWindow(size);
+        for (const sceneCase& scene : kScenes) {
+            if (scene.name != "menu" && scene.name != "wave" && scene.name != "options") continue;
+            const std::string name = scene.name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+            EXPECT_TRUE(scene.draw(window).saveToFile((folder / name).string()));
+        }
+    }
+    overrideDesktopMode(std::nullopt);
+    overridePointerPosition(std::nullopt);
+}
+
 }  // namespace
 }  // namespace korvane
