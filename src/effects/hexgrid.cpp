@@ -107,13 +107,14 @@ hexgrid::hexgrid(sf::RenderTarget& /*window*/, int type, const screenScale& scre
     const float scale = m_scale;
     m_prototype.setScale(scale, scale);
     const sf::FloatRect size = m_prototype.getGlobalBounds();
-    // A local point: the cells end up up and to the left of their positions.
-    m_prototype.setOrigin(0.5f * size.width, 0.5f * size.height);
+    // The origin is a local point, half the unscaled cell: the cells end up up and to the left
+    // of their positions by half a cell on the screen.
+    m_prototype.setOrigin(0.5f * size.width / scale, 0.5f * size.height / scale);
 
     // Enough columns and rows that the last cells reach past the screen's right and lower
     // edges (the cells sit `shift` up and to the left of their places, odd columns half a
     // cell higher still).
-    const sf::Vector2f shift(scale * 0.5f * size.width, scale * 0.5f * size.height);
+    const sf::Vector2f shift(0.5f * size.width, 0.5f * size.height);
     const sf::Vector2f area = screen.size();
     const int columns =
         std::max(kLeastColumns, static_cast<int>(std::ceil((area.x + shift.x - size.width) / (0.8f * size.width))) + 1);

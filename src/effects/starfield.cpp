@@ -145,7 +145,7 @@ void starfield::update(sf::RenderTarget& window, sf::Time step) {
         if (position.y < bottom) {
             one.move(0.f, step.asSeconds() * kind->speed * m_scale);
         } else if (kind->radius == kBigRadius) {
-            const int x = thor::random(-100, static_cast<int>(size.x));
+            const int x = thor::random(static_cast<int>(-100 * m_scale), static_cast<int>(size.x));
             const int red = thor::random(0, 255);
             const int green = thor::random(0, 255);
             const int blue = thor::random(0, 255);

@@ -252,8 +252,10 @@ bool infoScreen::step(sf::RenderWindow& window, sf::Time dt) {
     if (m_spinTimer < kSpinBurst)
         m_spinner.rotate(easeExpo3Out(m_spinTimer.asSeconds(), 0.f, 1.f, kSpinBurst.asSeconds()) * 10.f * s);
     if (m_wobbleTimer < kWobbleTime) {
+        // The spring of the design size, grown with the screen (the curve is not proportional
+        // to its change).
         const float wobble =
-            std::fabs(easeElasticOut(m_wobbleTimer.asSeconds(), 0.f, 1.45f * s, kWobbleTime.asSeconds()));
+            s * std::fabs(easeElasticOut(m_wobbleTimer.asSeconds(), 0.f, 1.45f, kWobbleTime.asSeconds()));
         m_spinner.setScale(wobble, wobble);
     }
     moveTiles(dt);

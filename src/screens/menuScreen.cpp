@@ -197,8 +197,9 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
     const float pulse = easeSineIn(m_pulse.time().asSeconds(), 0.f, 255.f, 2.f);
 
     if (m_slideTimer < oneSecond) {
+        // A hundredth of the design's width a step at the curve's top, grown with the items.
         const float slide =
-            easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * m_desktopWidth * m_screenScale;
+            easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * screenScale::kDesignWidth * m_screenScale;
         for (sf::Text& item : m_items) item.move(slide, 0.f);
     }
 

@@ -58,7 +58,8 @@ const sf::Color kBackdrop(255, 150, 0, 200);
 // The title's and the values' character size at 800 x 600.
 constexpr unsigned kTextSize = 48;
 
-void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getGlobalBounds().width, 0.f); }
+// The origin is a local point: half the unscaled width.
+void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getLocalBounds().width, 0.f); }
 
 }  // namespace
 
@@ -82,14 +83,16 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
     // The rows are laid out down the screen's height, so their texts grow with the bounding
     // scale to stay inside them.
-    const unsigned textSize = stretchedCharacterSize(kTextSize, screen.bound());
-    m_title = sf::Text("Options", m_font, textSize);
+    const float textScale = screen.bound();
+    m_title = sf::Text("Options", m_font, kTextSize);
+    m_title.setScale(textScale, textScale);
     m_title.setFillColor(sf::Color(100, 0, 0, 255));
     m_title.setOrigin(0.f, 0.f);
     m_title.setPosition(0.01f * size.x, 0.01f * size.y);
 
     for (std::size_t i = 0; i < rowCount; ++i) {
-        m_valueTexts[i] = sf::Text(" ", m_font, textSize);
+        m_valueTexts[i] = sf::Text(" ", m_font, kTextSize);
+        m_valueTexts[i].setScale(textScale, textScale);
         centreTop(m_valueTexts[i]);
         m_valueTexts[i].setPosition(0.5f * size.x, kRows[i].heightShare * size.y);
     }

@@ -29,15 +29,16 @@ TEST(Hexgrid, LaysOutTwelveColumnsOfTwelveWithOddColumnsHalfACellHigher) {
     }
 }
 
-TEST(Hexgrid, CellsSitUpAndLeftOfTheirPositionsByTheirScaledOrigin) {
+TEST(Hexgrid, CellsSitHalfACellUpAndLeftOfTheirPositions) {
     const hexgrid grid(testWindow(), 0, designScreen(2.f));
     const sf::ConvexShape& hexagon = cell(grid, 0, 0);
     const sf::FloatRect bounds = hexagon.getGlobalBounds();
     EXPECT_NEAR(bounds.width, 2 * 104.62f, 0.02f);
     EXPECT_NEAR(bounds.height, 2 * 90.60f, 0.02f);
-    // The centre lies s^2 * (52.31, 45.30) above and left of the position.
-    EXPECT_NEAR(bounds.left + bounds.width / 2, -4 * 52.31f, 0.05f);
-    EXPECT_NEAR(bounds.top + bounds.height / 2, -4 * 45.30f, 0.05f);
+    // The centre lies s * (52.31, 45.30), half the cell on the screen, above and left of the
+    // position.
+    EXPECT_NEAR(bounds.left + bounds.width / 2, -2 * 52.31f, 0.05f);
+    EXPECT_NEAR(bounds.top + bounds.height / 2, -2 * 45.30f, 0.05f);
 }
 
 struct colourCase {
