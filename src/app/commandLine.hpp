@@ -22,7 +22,7 @@ commandLineReading readCommandLine(int argc, const char* const argv[]);
 // or version text on `out`, or the usage line on `err`, and returns the exit status (0 or 2).
 std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
 
-// The game's version, from the build ("1.0").
+// The game's version, from the build: "1.0", or "1.0 (commit abcdef1)" from a git checkout.
 const char* gameVersion();
 
 }  // namespace korvane
