@@ -34,7 +34,9 @@ fi
 
 bash scripts/build.sh --target korvane korvane_assets korvane_fonts korvane_package_files
 rm -f build/korvane_*.deb build/korvane-*.tar.gz
-(cd build && cpack -G DEB >/dev/null)
+# CPack gives the package's own members the modes a new file gets: make them the usual ones
+# whatever the umask of whoever builds it.
+(umask 022 && cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/korvane_*_amd64.deb)
 echo "$deb"
 
