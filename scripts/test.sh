@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end
-# tests, the Debian package checked and played from an unpacked root, a minute of fuzzing of
+# tests, the Debian package checked and played from an unpacked root, built again from a second
+# clone and compared byte for byte, the game built from the source release, a minute of fuzzing of
 # the settings reader, then the unit and screen tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Without a display it runs under a virtual one; sound goes to
 # OpenAL Soft's null output. Each stage's line carries the clock time and the time since the
@@ -28,6 +29,11 @@ bash scripts/setup.sh
 
 export ALSOFT_DRIVERS=null
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
+# Paths below this folder are hashed relative to it, so the second clone and the source release,
+# built under build/, reuse the first build's objects.
+if [[ -z "${CCACHE_BASEDIR:-}" || "$PWD/" != "${CCACHE_BASEDIR%/}/"* ]]; then
+  export CCACHE_BASEDIR=$PWD
+fi
 
 run_display() {
   if [[ -n "${DISPLAY:-}" ]]; then
@@ -86,6 +92,18 @@ sanitizer_build() {
   cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
 }
 
+# The same commit must give the same package anywhere: a clone of it in another folder builds
+# it again, to be compared with this one's. Only a git checkout with nothing uncommitted is that
+# commit.
+reproducible=""
+if [[ ! -d .git && ! -f .git ]]; then
+  echo "== not a git checkout: the package is not built again from a clone, nor the source release"
+elif [[ -n "$(git status --porcelain)" ]]; then
+  echo "== uncommitted changes: the package is not built again from a clone of the commit (commit to check it)"
+else
+  reproducible=yes
+fi
+
 stage "Format"
 # The code stays as .clang-format lays it out.
 git ls-files -z 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'tests/*.cc' 'bench/*.cpp' 'tools/*.cpp' \
@@ -108,7 +126,25 @@ stage "Tests (the end-to-end cases side by side, each on a display of its own)"
 
 stage "Package"
 bash scripts/package.sh
+if [[ -n "$reproducible" ]]; then
+  # Both mostly reuse the compiler cache; they run beside the package test, which waits for the game.
+  background "Second package from a clone" bash tests/package/second_clone.sh build/reproduce
+  background "Game from the source release" bash tests/package/source_release_test.sh build/korvane-*.tar.gz
+fi
 python3 tests/package/package_test.py build/korvane_*_amd64.deb
+
+if [[ -n "$reproducible" ]]; then
+  stage "Reproducible package: the second clone's package and source release against this one's"
+  finish_background "Second package from a clone"
+  finish_background "Game from the source release"
+  (
+    status=0
+    for file in build/korvane_*_amd64.deb build/korvane-*.tar.gz; do
+      python3 tests/package/compare_packages.py "$file" "build/reproduce/korvane/$file" || status=1
+    done
+    exit $status
+  )
+fi
 
 stage "Waiting for the fuzzing and the sanitizer build"
 finish_background "Fuzzing the settings reader"
