@@ -25,7 +25,9 @@ stage() {
 }
 
 stage "Setting up"
-bash scripts/setup.sh
+# With what the package needs too: the second clone's package build runs beside other stages and
+# must not be the one to install it.
+bash scripts/setup.sh --package
 
 export ALSOFT_DRIVERS=null
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
@@ -78,6 +80,13 @@ stop_background() {
 }
 trap stop_background EXIT
 
+second_build() {
+  # The package from a second clone, then the game from that clone's source release (the same
+  # bytes as this checkout's, as the comparison checks).
+  bash tests/package/second_clone.sh build/reproduce || return
+  bash tests/package/source_release_test.sh build/reproduce/korvane/build/korvane-*.tar.gz
+}
+
 sanitizer_build() {
   # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
   # by an instrumented generator.
@@ -114,10 +123,14 @@ bash scripts/build.sh
 mkdir -p build/logs
 
 # The end-to-end cases and the package test mostly wait for the game (its introductions, its
-# closing screens), so the minute of fuzzing (one core, a clang build of its own) and the
-# sanitizer build run beside them.
+# closing screens), so the minute of fuzzing (one core, a clang build of its own), the
+# sanitizer build and the second package build run beside them.
 background "Fuzzing the settings reader" bash fuzz/run.sh 60
 background "Sanitizer build" sanitizer_build
+# Mostly from the compiler cache the Release build has just filled.
+if [[ -n "$reproducible" ]]; then
+  background "Second package from a clone, and the game from its source release" second_build
+fi
 
 stage "Tests (the end-to-end cases side by side, each on a display of its own)"
 # Four at a time: every wait of an end-to-end case has a generous deadline, so sharing the
@@ -126,17 +139,11 @@ stage "Tests (the end-to-end cases side by side, each on a display of its own)"
 
 stage "Package"
 bash scripts/package.sh
-if [[ -n "$reproducible" ]]; then
-  # Both mostly reuse the compiler cache; they run beside the package test, which waits for the game.
-  background "Second package from a clone" bash tests/package/second_clone.sh build/reproduce
-  background "Game from the source release" bash tests/package/source_release_test.sh build/korvane-*.tar.gz
-fi
 python3 tests/package/package_test.py build/korvane_*_amd64.deb
 
 if [[ -n "$reproducible" ]]; then
   stage "Reproducible package: the second clone's package and source release against this one's"
-  finish_background "Second package from a clone"
-  finish_background "Game from the source release"
+  finish_background "Second package from a clone, and the game from its source release"
   (
     status=0
     for file in build/korvane_*_amd64.deb build/korvane-*.tar.gz; do
