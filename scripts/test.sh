@@ -105,7 +105,7 @@ sanitizer_build() {
 # it again, to be compared with this one's. Only a git checkout with nothing uncommitted is that
 # commit.
 reproducible=""
-if [[ ! -d .git && ! -f .git ]]; then
+if [[ ! -e .git ]]; then
   echo "== not a git checkout: the package is not built again from a clone, nor the source release"
 elif [[ -n "$(git status --porcelain)" ]]; then
   echo "== uncommitted changes: the package is not built again from a clone of the commit (commit to check it)"
@@ -114,9 +114,17 @@ else
 fi
 
 stage "Format"
-# The code stays as .clang-format lays it out.
-git ls-files -z 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'tests/*.cc' 'bench/*.cpp' 'tools/*.cpp' \
-  'tools/*.hpp' 'fuzz/*.cpp' | xargs -0 clang-format --dry-run --Werror
+# The code stays as .clang-format lays it out. A source release has no .git: there every such file
+# under those folders is the commit's.
+code_files() {
+  if [[ -e .git ]]; then
+    git ls-files -z 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'tests/*.cc' 'bench/*.cpp' 'tools/*.cpp' \
+      'tools/*.hpp' 'fuzz/*.cpp'
+  else
+    find src tests bench tools fuzz -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.cc' \) -print0
+  fi
+}
+code_files | xargs -0 clang-format --dry-run --Werror
 
 stage "Release build"
 bash scripts/build.sh
