@@ -1,25 +1,26 @@
 #pragma once
-// The program's few command-line options: --help and --version answer and end the program
-// before any window exists; anything else is refused with a one-line usage.
+// The program's few command-line options: --help, --version and --scores answer and end the
+// program before any window exists; anything else is refused with a one-line usage.
 
 #include <optional>
 #include <ostream>
 
 namespace korvane {
 
-enum class commandLineAction { play, help, version, refuse };
+enum class commandLineAction { play, help, version, scores, refuse };
 
 struct commandLineReading {
     commandLineAction action = commandLineAction::play;
     int refused = 0;  // with refuse: the index of the first argument not taken
 };
 
-// What the arguments ask for: play with none, help or version for exactly that one option,
-// refuse for anything else. Looks at no more than the first two arguments.
+// What the arguments ask for: play with none, help, version or scores for exactly that one
+// option, refuse for anything else. Looks at no more than the first two arguments.
 commandLineReading readCommandLine(int argc, const char* const argv[]);
 
 // Answers the arguments: with none returns nullopt (the game starts); otherwise prints the help
-// or version text on `out`, or the usage line on `err`, and returns the exit status (0 or 2).
+// or version text or the score tables (data/scores) on `out`, or the usage line on `err`, and
+// returns the exit status (0 or 2).
 std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
 
 // The game's version, from the build: "1.0", or "1.0 (commit abcdef1)" from a git checkout.

@@ -7,6 +7,16 @@
 
 namespace korvane {
 
+namespace {
+// The keys that clear a wave, call the boss, win, lose or cost a life at will.
+bool isPracticeKey(sf::Keyboard::Key key) {
+    for (const sf::Keyboard::Key practice :
+         {sf::Keyboard::Delete, sf::Keyboard::B, sf::Keyboard::F, sf::Keyboard::L, sf::Keyboard::K})
+        if (key == practice) return true;
+    return false;
+}
+}  // namespace
+
 bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& event) {
     m_input.remember(event);
     if (event.type == sf::Event::Closed) {
@@ -16,6 +26,7 @@ bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& eve
     if (!m_clocks.waveIntroOver() || !m_clocks.bossIntroOver()) return true;
 
     if (event.type == sf::Event::KeyPressed) {
+        if (isPracticeKey(event.key.code)) m_practiceUsed = true;
         switch (event.key.code) {
             case sf::Keyboard::Escape: result = kLevelLeft; return false;
             case sf::Keyboard::Left:
