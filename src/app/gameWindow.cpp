@@ -16,11 +16,19 @@ sf::ContextSettings gameContextSettings() {
     return settings;
 }
 
-void createGameWindow(sf::RenderWindow& window) {
-    const sf::VideoMode mode = desktopMode();
+void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> windowSize) {
     const sf::ContextSettings settings = gameContextSettings();
-    window.create(sf::VideoMode(mode.width, mode.height, mode.bitsPerPixel), "Korvane", sf::Style::Fullscreen,
-                  settings);
+    if (windowSize) {
+        // The screens lay out for the window as they would for a desktop of its size.
+        const sf::VideoMode mode(windowSize->x, windowSize->y, realDesktopMode().bitsPerPixel);
+        setWindowedMode(mode);
+        window.create(mode, "Korvane", sf::Style::Titlebar | sf::Style::Close, settings);
+    } else {
+        setWindowedMode(std::nullopt);
+        const sf::VideoMode mode = desktopMode();
+        window.create(sf::VideoMode(mode.width, mode.height, mode.bitsPerPixel), "Korvane", sf::Style::Fullscreen,
+                      settings);
+    }
     window.setFramerateLimit(60);
 }
 
