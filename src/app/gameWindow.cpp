@@ -23,6 +23,10 @@ void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> wind
         const sf::VideoMode mode(windowSize->x, windowSize->y, realDesktopMode().bitsPerPixel);
         setWindowedMode(mode);
         window.create(mode, "Korvane", sf::Style::Titlebar | sf::Style::Close, settings);
+        // In the middle of the desktop, whole, also where no window manager places it.
+        const sf::VideoMode desktop = realDesktopMode();
+        window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(mode.width)) / 2,
+                            (static_cast<int>(desktop.height) - static_cast<int>(mode.height)) / 2});
     } else {
         setWindowedMode(std::nullopt);
         const sf::VideoMode mode = desktopMode();
