@@ -1,5 +1,7 @@
 #include "app/commandLine.hpp"
 
+#include "app/scoreTable.hpp"
+
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -13,20 +15,21 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kUsage = "usage: korvane [--help | --version | --window[=WIDTHxHEIGHT]]";
+constexpr const char* kUsage = "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]";
 
 constexpr const char* kHelp =
-    "usage: korvane [--help | --version | --window[=WIDTHxHEIGHT]]\n"
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]\n"
     "Korvane, a fullscreen 2-D arcade shooter: three waves of alien ships, then the boss.\n"
     "\n"
     "  --help                 show this text and exit\n"
     "  --version              show the version and exit\n"
+    "  --scores               show the ten best runs of each difficulty (data/scores) and exit\n"
     "  --window               play in a 1280x720 window instead of the whole screen\n"
     "  --window=WIDTHxHEIGHT  play in a window of that size (at least 640x480, at most the\n"
     "                         desktop's), e.g. --window=1024x576\n"
     "\n"
     "Without --window the game fills the screen. It reads img/, sound/ and fonts/ and keeps its\n"
-    "settings in data/options.xml, all in the folder it runs in; the installed launcher runs it\n"
+    "settings and scores in data/, all in the folder it runs in; the installed launcher runs it\n"
     "in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
     "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n"
     "Gamepad: the left stick or the D-pad moves, A fires and takes, B goes back, Start pauses,\n"
@@ -77,17 +80,27 @@ const char* takeWindow(commandLineReading& reading, const char* value) {
 
 struct optionRule {
     const char* name;
-    commandLineAction alone;  // help or version: answers by itself, with no other argument
+    commandLineAction alone;  // help, version, scores: answers by itself, with no other argument
     bool takesValue;          // takes a value after '=' as well as none
     // Takes the option, with its value (nullptr without one); returns why it is refused, or nullptr.
     const char* (*take)(commandLineReading& reading, const char* value);
 };
 
-const std::array<optionRule, 3> kOptions{{
+const std::array<optionRule, 4> kOptions{{
     {"--help", commandLineAction::help, false, nullptr},
     {"--version", commandLineAction::version, false, nullptr},
+    {"--scores", commandLineAction::scores, false, nullptr},
     {"--window", commandLineAction::play, true, takeWindow},
 }};
+
+// Every difficulty's table on `out`; a table that cannot be read is said in one line on `err`
+// and shows as empty.
+void printScores(std::ostream& out, std::ostream& err) {
+    const scoreReading reading = loadScores(kScoresPath);
+    if (reading.problem)
+        err << "korvane: the score table " << kScoresPath << " is damaged (" << *reading.problem << ")" << std::endl;
+    out << describeTables(reading.table) << std::flush;
+}
 
 // The rule for `argument` and the value it carries after '=' (nullptr without one).
 const optionRule* ruleFor(const char* argument, const char*& value) {
@@ -131,6 +144,7 @@ std::optional<int> answerCommandLine(const commandLineReading& reading, const ch
         case commandLineAction::play: return std::nullopt;
         case commandLineAction::help: out << kHelp << std::flush; return 0;
         case commandLineAction::version: out << "korvane " << gameVersion() << std::endl; return 0;
+        case commandLineAction::scores: printScores(out, err); return 0;
         case commandLineAction::refuse: break;
     }
     const std::string argument = printable(argv[reading.refused]);

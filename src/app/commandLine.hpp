@@ -1,7 +1,7 @@
 #pragma once
-// The program's command-line options, read from one table: --help and --version answer and end
-// the program before any window exists; --window asks for a window instead of the whole screen;
-// anything else is refused with a one-line usage.
+// The program's command-line options, read from one table: --help, --version and --scores answer
+// and end the program before any window exists; --window asks for a window instead of the whole
+// screen; anything else is refused with a one-line usage.
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -12,7 +12,7 @@
 
 namespace korvane {
 
-enum class commandLineAction { play, help, version, refuse };
+enum class commandLineAction { play, help, version, scores, refuse };
 
 struct commandLineReading {
     commandLineAction action = commandLineAction::play;
@@ -28,13 +28,13 @@ inline constexpr unsigned kSmallestWindowWidth = 640;
 inline constexpr unsigned kSmallestWindowHeight = 480;
 
 // What the arguments ask for: play with none or with options that shape the game (--window),
-// help or version for exactly that one option, refuse for anything else. Each argument is
+// help, version or scores for exactly that one option, refuse for anything else. Each argument is
 // looked at once, in work bounded by its length.
 commandLineReading readCommandLine(int argc, const char* const argv[]);
 
 // Answers the arguments: when the game is to start returns nullopt (the reading tells how);
-// otherwise prints the help or version text on `out`, or one line on `err`, and returns the
-// exit status (0 or 2).
+// otherwise prints the help or version text or the score tables (data/scores) on `out`, or one
+// line on `err`, and returns the exit status (0 or 2).
 std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
                                      std::ostream& err);
 std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);

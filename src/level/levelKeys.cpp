@@ -32,7 +32,10 @@ bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& eve
         m_input.togglePause();
         m_sounds.playPause();
     }
-    // Practice keys.
+    // Practice keys; a run that used one is not ranked.
+    for (const action practice :
+         {action::clearWave, action::callBoss, action::winLevel, action::loseLevel, action::loseLife})
+        if (actions.pressed(practice)) m_practiceUsed = true;
     if (actions.pressed(action::clearWave)) m_wave.m_enemies.clear();  // the next fight step ends the wave
     if (actions.pressed(action::callBoss)) m_waveNumber = 4;           // straight to the boss
     if (actions.pressed(action::winLevel)) {

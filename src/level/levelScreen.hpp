@@ -10,6 +10,7 @@
 
 #include "app/frameLoop.hpp"
 #include "app/playerActions.hpp"
+#include "app/runResult.hpp"
 #include "app/screenResults.hpp"
 #include "app/settings.hpp"
 #include "effects/starfield.hpp"
@@ -70,6 +71,8 @@ public:
     const player& ship() const { return m_ship; }
     const enemyWave& formation() const { return m_wave; }
     const bossPhase& boss() const { return m_boss; }
+    // The run as it stands: what the shell hands on once the level has ended.
+    runResult outcome() const;
 
     // ---- for tests and benchmarks: setting up a situation the play would take long to reach ----
     // The clocks as if that long had passed into the wave's and the boss's introductions.
@@ -142,6 +145,8 @@ private:
     levelClocks m_clocks;
     levelInput m_input;
     actionReader m_actions;
+    int m_shotsFired = 0;
+    bool m_practiceUsed = false;  // a practice key was pressed: the run is not ranked
 };
 
 }  // namespace korvane

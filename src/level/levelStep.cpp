@@ -2,6 +2,7 @@
 
 #include "level/levelScreen.hpp"
 
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 
@@ -50,7 +51,11 @@ void levelScreen::shipStep(sf::RenderWindow& window, sf::Time dt) {
     if (m_input.down() && m_ship.getPosition().y <= 0.85f * m_screenSize.y - size.y) m_ship.move(0.f, speed, dt);
 
     // A press of fire fires in the steps of the frame that took it.
-    if (m_input.firePressedJustNow()) m_ship.fire(m_input.fireHeld(), m_scale.y, m_sounds.shot());
+    if (m_input.firePressedJustNow()) {
+        const std::size_t inFlight = m_ship.m_shots.size();
+        m_ship.fire(m_input.fireHeld(), m_scale.y, m_sounds.shot());
+        if (m_ship.m_shots.size() > inFlight) ++m_shotsFired;
+    }
     m_ship.updateShots(dt);
 }
 

@@ -1,5 +1,7 @@
 #include "app/commandLine.hpp"
 
+#include "support/testWindow.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,13 +11,14 @@
 namespace {
 
 using namespace korvane;
+using korvane::testing::scopedRunFolder;
 
 struct answer {
     std::optional<int> status;
     std::string out, err;
 };
 
-const std::string kUsage = "usage: korvane [--help | --version | --window[=WIDTHxHEIGHT]]";
+const std::string kUsage = "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]";
 
 answer answerFor(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "korvane");
@@ -67,11 +70,37 @@ INSTANTIATE_TEST_SUITE_P(table, refusedArguments,
                                            // An option takes nothing after it.
                                            refusedCase{{"--help", "--version"}, "--version"},
                                            refusedCase{{"--version", "x"}, "x"}, refusedCase{{"x", "--help"}, "x"},
+                                           refusedCase{{"--scores", "0"}, "0"},
                                            refusedCase{{"--window", "--help"}, "--help"},
+                                           refusedCase{{"--window", "--scores"}, "--scores"},
                                            refusedCase{{"--windows"}, "--windows"},
                                            refusedCase{{"--window", "1024x576"}, "1024x576"},
                                            // A line break or escape in an argument does not break the line.
                                            refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
+
+TEST(commandLine, scoresPrintsEveryTableAndADamagedOneInOneLine) {
+    scopedRunFolder folder;
+    const answer none = answerFor({"--scores"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.err, "");
+    EXPECT_EQ(none.out,
+              "Infantile\n  No runs yet.\nEasy as Pie\n  No runs yet.\nNormal\n  No runs yet.\nVery Hard\n"
+              "  No runs yet.\n");
+
+    folder.write("data/scores", "korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\nend\n");
+    const answer kept = answerFor({"--scores"});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_NE(kept.out.find("Normal\n1.  8100  wave 3  lives 1  accuracy 47%  2026-12-15T20:41:07Z\n"),
+              std::string::npos)
+        << kept.out;
+
+    folder.write("data/scores", "korvane scores 1\n2 8100");
+    const answer damaged = answerFor({"--scores"});
+    EXPECT_EQ(damaged.status, 0);
+    EXPECT_EQ(damaged.out, none.out);
+    EXPECT_EQ(damaged.err, "korvane: the score table data/scores is damaged (truncated)\n");
+    EXPECT_EQ(folder.read("data/scores"), "korvane scores 1\n2 8100");  // only a game that keeps a score sets it aside
+}
 
 TEST(commandLine, aLongRefusedArgumentIsCut) {
     const std::string longArgument(100000, 'x');
