@@ -63,20 +63,18 @@ TEST_P(refusedArguments, printOneUsageLineOnStandardErrorAndExitWith2) {
     EXPECT_EQ(got.err, std::string("korvane: unknown argument \"") + GetParam().named + "\"; " + kUsage + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(table, refusedArguments,
-                         ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
-                                           refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="},
-                                           refusedCase{{""}, ""}, refusedCase{{"level"}, "level"},
-                                           // An option takes nothing after it.
-                                           refusedCase{{"--help", "--version"}, "--version"},
-                                           refusedCase{{"--version", "x"}, "x"}, refusedCase{{"x", "--help"}, "x"},
-                                           refusedCase{{"--scores", "0"}, "0"},
-                                           refusedCase{{"--window", "--help"}, "--help"},
-                                           refusedCase{{"--window", "--scores"}, "--scores"},
-                                           refusedCase{{"--windows"}, "--windows"},
-                                           refusedCase{{"--window", "1024x576"}, "1024x576"},
-                                           // A line break or escape in an argument does not break the line.
-                                           refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
+INSTANTIATE_TEST_SUITE_P(
+    table, refusedArguments,
+    ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
+                      refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="}, refusedCase{{""}, ""},
+                      refusedCase{{"level"}, "level"},
+                      // An option takes nothing after it.
+                      refusedCase{{"--help", "--version"}, "--version"}, refusedCase{{"--version", "x"}, "x"},
+                      refusedCase{{"x", "--help"}, "x"}, refusedCase{{"--scores", "0"}, "0"},
+                      refusedCase{{"--window", "--help"}, "--help"}, refusedCase{{"--window", "--scores"}, "--scores"},
+                      refusedCase{{"--windows"}, "--windows"}, refusedCase{{"--window", "1024x576"}, "1024x576"},
+                      // A line break or escape in an argument does not break the line.
+                      refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
 
 TEST(commandLine, scoresPrintsEveryTableAndADamagedOneInOneLine) {
     scopedRunFolder folder;
