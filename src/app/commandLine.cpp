@@ -1,30 +1,37 @@
 #include "app/commandLine.hpp"
 
+#include "app/scoreTable.hpp"
+
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
 
-#ifndef KORVANE_VERSION
-#define KORVANE_VERSION "unknown"
-#endif
+#include "buildVersion.hpp"  // KORVANE_VERSION, made by the build
 
 namespace korvane {
 
 namespace {
 
-constexpr const char* kUsage = "usage: korvane [--help | --version]";
+constexpr const char* kUsage = "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]";
 
 constexpr const char* kHelp =
-    "usage: korvane [--help | --version]\n"
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]\n"
     "Korvane, a fullscreen 2-D arcade shooter: three waves of alien ships, then the boss.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
+    "  --help                 show this text and exit\n"
+    "  --version              show the version and exit\n"
+    "  --scores               show the ten best runs of each difficulty (data/scores) and exit\n"
+    "  --window               play in a 1280x720 window instead of the whole screen\n"
+    "  --window=WIDTHxHEIGHT  play in a window of that size (at least 640x480, at most the\n"
+    "                         desktop's), e.g. --window=1024x576\n"
     "\n"
-    "Without an option the game starts in a fullscreen window. It reads img/, sound/ and fonts/\n"
-    "and keeps its settings in data/options.xml, all in the folder it runs in; the installed\n"
-    "launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
-    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n";
+    "Without --window the game fills the screen. It reads img/, sound/ and fonts/ and keeps its\n"
+    "settings and scores in data/, all in the folder it runs in; the installed launcher runs it\n"
+    "in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
+    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n"
+    "Gamepad: the left stick or the D-pad moves, A fires and takes, B goes back, Start pauses,\n"
+    "Back leaves the level. The level pauses when its window loses the focus.\n";
 
 // The refused argument as it can be shown on one line: control characters become '?' and
 // a long one is cut.
@@ -38,29 +45,123 @@ std::string printable(const char* argument) {
     return shown;
 }
 
+// A whole number of one to five digits at `text`, which moves past it; nullopt otherwise.
+std::optional<unsigned> readDimension(const char*& text) {
+    unsigned value = 0;
+    int digits = 0;
+    while (*text >= '0' && *text <= '9') {
+        if (++digits > 5) return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(*text - '0');
+        ++text;
+    }
+    if (digits == 0) return std::nullopt;
+    return value;
+}
+
+// --window, --window=WIDTHxHEIGHT. Returns why the value is refused, or nullptr.
+const char* takeWindow(commandLineReading& reading, const char* value) {
+    if (reading.windowSize) return "--window is given twice";
+    if (value == nullptr) {
+        reading.windowSize = sf::Vector2u(kDefaultWindowWidth, kDefaultWindowHeight);
+        return nullptr;
+    }
+    const char* at = value;
+    const std::optional<unsigned> width = readDimension(at);
+    if (!width || *at != 'x') return "the window size is not WIDTHxHEIGHT";
+    ++at;
+    const std::optional<unsigned> height = readDimension(at);
+    if (!height || *at != '\0') return "the window size is not WIDTHxHEIGHT";
+    if (*width < kSmallestWindowWidth || *height < kSmallestWindowHeight) return "the window is smaller than 640x480";
+    reading.windowSize = sf::Vector2u(*width, *height);
+    return nullptr;
+}
+
+struct optionRule {
+    const char* name;
+    commandLineAction alone;  // help, version, scores: answers by itself, with no other argument
+    bool takesValue;          // takes a value after '=' as well as none
+    // Takes the option, with its value (nullptr without one); returns why it is refused, or nullptr.
+    const char* (*take)(commandLineReading& reading, const char* value);
+};
+
+const std::array<optionRule, 4> kOptions{{
+    {"--help", commandLineAction::help, false, nullptr},
+    {"--version", commandLineAction::version, false, nullptr},
+    {"--scores", commandLineAction::scores, false, nullptr},
+    {"--window", commandLineAction::play, true, takeWindow},
+}};
+
+// Every difficulty's table on `out`; a table that cannot be read is said in one line on `err`
+// and shows as empty.
+void printScores(std::ostream& out, std::ostream& err) {
+    const scoreReading reading = loadScores(kScoresPath);
+    if (reading.problem)
+        err << "korvane: the score table " << kScoresPath << " is damaged (" << *reading.problem << ")" << std::endl;
+    out << describeTables(reading.table) << std::flush;
+}
+
+// The rule for `argument` and the value it carries after '=' (nullptr without one).
+const optionRule* ruleFor(const char* argument, const char*& value) {
+    value = nullptr;
+    for (const optionRule& rule : kOptions) {
+        const std::size_t length = std::strlen(rule.name);
+        if (std::strncmp(argument, rule.name, length) != 0) continue;
+        if (argument[length] == '\0') return &rule;
+        if (rule.takesValue && argument[length] == '=') {
+            value = argument + length + 1;
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 commandLineReading readCommandLine(int argc, const char* const argv[]) {
-    if (argc <= 1) return {commandLineAction::play, 0};
-    commandLineAction action = commandLineAction::refuse;
-    if (std::strcmp(argv[1], "--help") == 0) action = commandLineAction::help;
-    if (std::strcmp(argv[1], "--version") == 0) action = commandLineAction::version;
-    if (action == commandLineAction::refuse) return {action, 1};
-    // An option takes no value: anything after it is refused too.
-    if (argc > 2) return {commandLineAction::refuse, 2};
-    return {action, 0};
+    commandLineReading reading;
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        const optionRule* rule = ruleFor(argv[i], value);
+        if (rule == nullptr) return {commandLineAction::refuse, i, "", std::nullopt};
+        if (rule->alone != commandLineAction::play) {
+            // It takes nothing before or after it.
+            if (i > 1) return {commandLineAction::refuse, i, "", std::nullopt};
+            if (argc > 2) return {commandLineAction::refuse, 2, "", std::nullopt};
+            reading.action = rule->alone;
+            return reading;
+        }
+        if (const char* reason = rule->take(reading, value))
+            return {commandLineAction::refuse, i, reason, std::nullopt};
+    }
+    return reading;
 }
 
-std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
-    const commandLineReading reading = readCommandLine(argc, argv);
+std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
+                                     std::ostream& err) {
     switch (reading.action) {
         case commandLineAction::play: return std::nullopt;
         case commandLineAction::help: out << kHelp << std::flush; return 0;
         case commandLineAction::version: out << "korvane " << gameVersion() << std::endl; return 0;
+        case commandLineAction::scores: printScores(out, err); return 0;
         case commandLineAction::refuse: break;
     }
-    err << "korvane: unknown argument \"" << printable(argv[reading.refused]) << "\"; " << kUsage << std::endl;
+    const std::string argument = printable(argv[reading.refused]);
+    if (reading.reason.empty())
+        err << "korvane: unknown argument \"" << argument << "\"; " << kUsage << std::endl;
+    else
+        err << "korvane: " << reading.reason << " (\"" << argument << "\"); " << kUsage << std::endl;
     return 2;
+}
+
+std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+    return answerCommandLine(readCommandLine(argc, argv), argv, out, err);
+}
+
+std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoMode& desktop) {
+    if (size.x <= desktop.width && size.y <= desktop.height) return std::nullopt;
+    return "korvane: the window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+           " is larger than the desktop (" + std::to_string(desktop.width) + "x" + std::to_string(desktop.height) +
+           "); give a smaller --window=WIDTHxHEIGHT or play without --window";
 }
 
 const char* gameVersion() { return KORVANE_VERSION; }

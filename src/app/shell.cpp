@@ -2,6 +2,8 @@
 
 #include "app/gameWindow.hpp"
 #include "app/platform.hpp"
+#include "app/runKeeper.hpp"
+#include "app/scoreTable.hpp"
 #include "app/screenResults.hpp"
 #include "app/startup.hpp"
 #include "level/levelScreen.hpp"
@@ -13,10 +15,12 @@
 #include "screens/winScreen.hpp"
 
 #include <array>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace korvane {
 
@@ -50,19 +54,26 @@ constexpr std::array<route, 11> kRoutes{{
 constexpr std::array<const char*, 9> kTitles{
     {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", ""}};
 
+const auto nothingToKeep = [](const auto&, int) {};
+
 void followResult(unsigned screen, int result) {
     if (const auto next = nextScreen(screen, result)) gameState = *next;
 }
 
-// Sets the title, builds the screen for this one run, runs it and follows its result.
-template <class Screen, class... Args>
-void runScreen(unsigned screen, Args&... args) {
+// The finished run the next victory or defeat screen shows.
+std::optional<runEnding> lastEnding;
+
+// Sets the title, builds the screen for this one run, runs it, lets `finished` read what it
+// needs of the screen and follows its result.
+template <class Screen, class Finished, class... Args>
+void runScreen(unsigned screen, Finished finished, Args&&... args) {
     mainWindow().setTitle(screenTitle(screen));
     int result = kResultNotRun;
     {
         Screen instance(args...);
         instance.run(mainWindow());
         result = instance.finalResult();
+        finished(instance, result);
     }
     releaseFreedMemory();
     followResult(screen, result);
@@ -101,10 +112,10 @@ int guardedMain(const std::function<void()>& game) {
 
 bool isExiting() { return gameState == kQuit; }
 
-void startGame() {
+void startGame(std::optional<sf::Vector2u> windowSize) {
     if (gameState != kNotStarted) return;
     takeLibraryMessage();
-    createGameWindow(mainWindow());
+    createGameWindow(mainWindow(), windowSize);
     // A window without a graphics context stays open but cannot be drawn in.
     if (!mainWindow().isOpen() || !mainWindow().setActive(true))
         throw std::runtime_error(windowProblem(takeLibraryMessage()));
@@ -138,11 +149,16 @@ void showIntro() {
     releaseFreedMemory();
 }
 
-void showMenu() { runScreen<menuScreen>(kMenu); }
-void showInfo() { runScreen<infoScreen>(kInfo); }
-void showOptions() { runScreen<optionsScreen>(kOptions); }
-void showLevel() { runScreen<levelScreen>(kLevel, mainWindow()); }
-void showVictory() { runScreen<winScreen>(kVictory); }
-void showDefeat() { runScreen<loseScreen>(kDefeat); }
+void showMenu() { runScreen<menuScreen>(kMenu, nothingToKeep); }
+void showInfo() { runScreen<infoScreen>(kInfo, nothingToKeep); }
+void showOptions() { runScreen<optionsScreen>(kOptions, nothingToKeep); }
+void showLevel() {
+    const auto keepRun = [](const levelScreen& level, int result) {
+        lastEnding = finishRun(level.outcome(), result, kScoresPath, std::time(nullptr), std::cerr);
+    };
+    runScreen<levelScreen>(kLevel, keepRun, mainWindow());
+}
+void showVictory() { runScreen<winScreen>(kVictory, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
+void showDefeat() { runScreen<loseScreen>(kDefeat, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 
 }  // namespace korvane

@@ -44,6 +44,8 @@ void levelScreen::setUp(sf::RenderWindow& window) {
 
     m_clocks = levelClocks{};
     m_input.reset();
+    m_shotsFired = 0;
+    m_practiceUsed = false;
 }
 
 void levelScreen::setUpShip() {
@@ -59,6 +61,18 @@ void levelScreen::setUpShip() {
 void levelScreen::setLives(int lives) {
     m_score.setLives(lives);
     m_hud.keepLifeIcons(static_cast<std::size_t>(std::max(lives - 1, 0)));
+}
+
+runResult levelScreen::outcome() const {
+    runResult run;
+    run.score = m_score.score();
+    run.wave = std::min(m_waveNumber, kBossWave);
+    run.lives = m_score.lives();
+    run.shots = m_shotsFired;
+    run.hits = m_score.hitSteps();
+    run.difficulty = m_settings.m_difficulty;
+    run.practice = m_practiceUsed;
+    return run;
 }
 
 void levelScreen::explodeAt(sf::Vector2f at) {

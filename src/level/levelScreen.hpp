@@ -9,6 +9,8 @@
 // const accessors, and set up a situation through the few functions that say so.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
+#include "app/runResult.hpp"
 #include "app/screenResults.hpp"
 #include "app/screenScale.hpp"
 #include "app/settings.hpp"
@@ -71,6 +73,8 @@ public:
     const enemyWave& formation() const { return m_wave; }
     const bossPhase& boss() const { return m_boss; }
     const starfield& background() const { return *m_background; }
+    // The run as it stands: what the shell hands on once the level has ended.
+    runResult outcome() const;
 
     // ---- for tests and benchmarks: setting up a situation the play would take long to reach ----
     // The clocks as if that long had passed into the wave's and the boss's introductions.
@@ -82,7 +86,7 @@ public:
     void setPaused(bool paused) {
         if (m_input.paused() != paused) m_input.togglePause();
     }
-    // Keys held since before the situation: Left and Space.
+    // Input held since before the situation: left and fire.
     void setHeldKeys(bool left, bool fire) { m_input.setHeld(left, fire); }
     // `lives` spare lives, with one icon for each beyond the one in play.
     void setLives(int lives);
@@ -99,6 +103,8 @@ public:
 
 protected:
     int& resultSlot() override { return result; }
+    // The pointer would only hide the fight.
+    bool showsPointer() const override { return false; }
     void setUp(sf::RenderWindow& window) override;
 
 private:
@@ -116,6 +122,9 @@ private:
     bool hitShip(int damage);
     // Takes a spare life and its icon; false when there was none left.
     bool loseLife();
+    // The player went away (the window lost the focus, the pad was unplugged): the fight pauses
+    // as the pause key pauses it, unless it already is.
+    void pauseWhileAway();
 
     // geometry, settings and fonts
     screenScale m_screen{{screenScale::kDesignWidth, screenScale::kDesignHeight}};
@@ -138,6 +147,9 @@ private:
     levelCaptions m_captions;
     levelClocks m_clocks;
     levelInput m_input;
+    actionReader m_actions;
+    int m_shotsFired = 0;
+    bool m_practiceUsed = false;  // a practice key was pressed: the run is not ranked
 };
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "level/levelScreen.hpp"
 
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 
@@ -9,6 +10,8 @@ namespace korvane {
 
 bool levelScreen::step(sf::RenderWindow& window, sf::Time dt) {
     m_clocks.advance(dt, m_input.paused());
+    // A player who went away during a caption or a tally finds the fight paused.
+    if (m_input.pauseOwed() && m_clocks.waveIntroOver() && m_clocks.bossIntroOver()) pauseWhileAway();
     // The formation picks its shooters from the C generator; every step within one second
     // sees the same sequence.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -47,8 +50,12 @@ void levelScreen::shipStep(sf::RenderWindow& window, sf::Time dt) {
     if (m_input.up() && m_ship.getPosition().y >= m_screenSize.y / 1.5f - size.y / 2.f) m_ship.move(0.f, -speed, dt);
     if (m_input.down() && m_ship.getPosition().y <= 0.85f * m_screenSize.y - size.y) m_ship.move(0.f, speed, dt);
 
-    // A press of Space fires in the steps of the frame that took it.
-    if (m_input.firePressedJustNow()) m_ship.fire(m_input.fireHeld(), m_scale.y, m_sounds.shot());
+    // A press of fire fires in the steps of the frame that took it.
+    if (m_input.firePressedJustNow()) {
+        const std::size_t inFlight = m_ship.m_shots.size();
+        m_ship.fire(m_input.fireHeld(), m_scale.y, m_sounds.shot());
+        if (m_ship.m_shots.size() > inFlight) ++m_shotsFired;
+    }
     m_ship.updateShots(dt);
 }
 

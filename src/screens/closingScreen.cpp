@@ -7,6 +7,8 @@
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
+#include <utility>
+
 namespace korvane {
 
 namespace {
@@ -36,13 +38,19 @@ constexpr std::array<closingStyle, 2> kStyles{{
 
 const closingStyle& styleOf(closingKind kind) { return kStyles[static_cast<std::size_t>(kind)]; }
 
+// The score line: its size, and how far below the window's centre it stands, at 800 x 600.
+constexpr unsigned kScoreLineSize = 28;
+constexpr float kScoreLineDrop = 110.f;
+
 const sf::Time kColourHalfCycle = sf::seconds(2.f);
 const sf::Time kShowTime = sf::seconds(10.f);
 
 }  // namespace
 
-closingScreen::closingScreen(closingKind kind)
-    : settingsCopy(kind == closingKind::victory ? settingsReader::victory : settingsReader::defeat), m_kind(kind) {
+closingScreen::closingScreen(closingKind kind, std::optional<runEnding> ending)
+    : settingsCopy(kind == closingKind::victory ? settingsReader::victory : settingsReader::defeat),
+      m_kind(kind),
+      m_ending(std::move(ending)) {
     result = kResultNotRun;
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) {
@@ -65,6 +73,15 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     m_caption.setScale(scale, scale);
     m_caption.setPosition(centre);
     m_caption.setFillColor(sf::Color(255, 0, 0, 255));
+
+    if (m_ending) {
+        m_scoreLine.emplace(scoreLine(*m_ending), m_font, kScoreLineSize);
+        const sf::FloatRect lineBounds = m_scoreLine->getLocalBounds();
+        m_scoreLine->setOrigin(lineBounds.left + 0.5f * lineBounds.width, lineBounds.top + 0.5f * lineBounds.height);
+        m_scoreLine->setScale(scale, scale);
+        m_scoreLine->setPosition(centre.x, centre.y + kScoreLineDrop * scale);
+        m_scoreLine->setFillColor(sf::Color::White);
+    }
 
     if (!m_bossTexture.loadFromFile(assets::killerPortraitPicture.path)) reportError("Could not load .png.");
     m_boss.setTexture(m_bossTexture, true);
@@ -90,8 +107,7 @@ void closingScreen::afterFrames() {
 }
 
 bool closingScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
-    if (event.type == sf::Event::Closed ||
-        (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+    if (event.type == sf::Event::Closed || m_actions.read(event).pressed(action::dismiss)) {
         result = kBackToMenu;
         return false;
     }
@@ -134,6 +150,7 @@ void closingScreen::render(sf::RenderWindow& window) {
     window.draw(m_glowBar);
     window.draw(m_boss);
     window.draw(m_caption);
+    if (m_scoreLine) window.draw(*m_scoreLine);
 }
 
 }  // namespace korvane

@@ -1,9 +1,12 @@
 #pragma once
 // The screen that closes a level: the boss picture with a pulsing glow bar behind it and a big
-// caption over the starfield, a sound or two, and back to the menu after ten seconds or on
-// Escape. Victory and defeat differ only in their caption and sounds (closingKind).
+// caption over the starfield, a sound or two, and back to the menu after ten seconds, on
+// Escape or on a pad's A or B. Victory and defeat differ only in their caption and sounds
+// (closingKind). Reached from a run, it shows the run's score and place below the caption.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
+#include "app/runResult.hpp"
 #include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/starfield.hpp"
@@ -44,23 +47,27 @@ public:
     // What run builds for itself.
     sf::Font m_font;
     sf::Text m_caption;
+    std::optional<sf::Text> m_scoreLine;  // only after a run
     sf::Texture m_bossTexture;
     sf::Sprite m_boss;
     sf::RectangleShape m_glowBar;
     std::optional<starfield> m_starfield;
     sf::Time m_totalTimer;
     swingTimer m_colour;  // sign +1: caption to red, bar fading out; -1: back again
+    actionReader m_actions;
 
 protected:
     int& resultSlot() override { return result; }
     void setUp(sf::RenderWindow& window) override;
     void afterFrames() override;
 
-    // Loads the settings and the kind's sounds; nothing plays yet.
-    explicit closingScreen(closingKind kind);
+    // Loads the settings and the kind's sounds; nothing plays yet. `ending` is the run that
+    // led here, if any.
+    closingScreen(closingKind kind, std::optional<runEnding> ending);
 
 private:
     closingKind m_kind;
+    std::optional<runEnding> m_ending;
 };
 
 }  // namespace korvane

@@ -2,6 +2,8 @@
 
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
+#include "app/platform.hpp"
+#include "app/scoreTable.hpp"
 #include "app/screenResults.hpp"
 #include "app/screenScale.hpp"
 #include "app/workingSettings.hpp"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace korvane {
@@ -68,7 +71,30 @@ Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng
 
 Pictures and sounds: synthesised by the game's own asset
 generator (tools/) while the game is built.)"},
+    {"Scores", {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},  // the body comes from the table
 }};
+
+constexpr std::size_t kScoresTab = 4;
+// The pages' text size; a table of ten runs needs smaller letters to fit the panel.
+constexpr unsigned kBodySize = 20;
+constexpr unsigned kScoresSize = 13;
+
+// The Scores tab's body: the ten best runs of `difficulty`, one short line each.
+std::string scoresText(const scoreTable& table, int difficulty) {
+    // Three blank lines of the smaller letters keep the title as far down as the other pages' text.
+    std::string text = "\n\n\nBest runs, " + std::string(difficultyName(difficulty)) + "\n";
+    const std::vector<scoreEntry>& runs = table.best(difficulty);
+    if (runs.empty()) text += "No runs yet: win or lose one to see it here.";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const scoreEntry& run = runs[i];
+        const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
+        // "2026-12-15T20:41:07Z" as "2026-12-15 20:41"
+        const std::string when = run.when.substr(0, 10) + " " + run.when.substr(11, 5);
+        text += std::to_string(i + 1) + ".   " + std::to_string(run.score) + "   " + wave + "   lives " +
+                std::to_string(run.lives) + "   " + std::to_string(run.accuracy) + "%   " + when + "\n";
+    }
+    return text;
+}
 
 // Polygon corners as shares of the window's width and height.
 struct polygonPlan {
@@ -169,7 +195,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
 
-    m_body = sf::Text("", m_font, 20);
+    m_body = sf::Text("", m_font, kBodySize);
     m_body.setOrigin(0.5f * m_body.getGlobalBounds().width, 0.5f * m_body.getGlobalBounds().height);
     m_body.setScale(s, s);
 
@@ -198,6 +224,10 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     m_tabSound.load(assets::tabSound.path, "Could not load mousetab.wav", workingVolume(m_effectsVolume));
 
+    const scoreReading scores = loadScores(kScoresPath);
+    if (scores.problem) reportError("The score table " + kScoresPath + " is damaged (" + *scores.problem + ")");
+    m_scoresText = scoresText(scores.table, static_cast<int>(m_difficultyLevel));
+
     m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;
     m_selectedTab = 0;
 }
@@ -209,22 +239,18 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         result = kBackToMenu;
         return false;
     }
-    if (event.type != sf::Event::KeyPressed) return true;
-    switch (event.key.code) {
-        case sf::Keyboard::Escape: result = kBackToMenu; return false;
-        case sf::Keyboard::Up:
-            if (m_selectedTab > 0) {
-                m_tabSound.play();
-                --m_selectedTab;
-            }
-            break;
-        case sf::Keyboard::Down:
-            if (m_selectedTab + 1 < kTabCount) {
-                m_tabSound.play();
-                ++m_selectedTab;
-            }
-            break;
-        default: break;
+    const actionSet actions = m_actions.read(event);
+    if (actions.pressed(action::back)) {
+        result = kBackToMenu;
+        return false;
+    }
+    if (actions.pressed(action::up) && m_selectedTab > 0) {
+        m_tabSound.play();
+        --m_selectedTab;
+    }
+    if (actions.pressed(action::down) && m_selectedTab + 1 < kTabCount) {
+        m_tabSound.play();
+        ++m_selectedTab;
     }
     return true;
 }
@@ -232,7 +258,9 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
 bool infoScreen::beginFrame(sf::RenderWindow&) {
     for (std::size_t i = 0; i < kTabCount; ++i)
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
-    m_body.setString(kPages[m_selectedTab].body);
+    const bool scores = m_selectedTab == kScoresTab;
+    m_body.setString(scores ? m_scoresText : kPages[m_selectedTab].body);
+    m_body.setCharacterSize(scores ? kScoresSize : kBodySize);
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

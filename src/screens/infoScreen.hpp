@@ -1,9 +1,12 @@
 #pragma once
-// The info screen: four tabs (Info, Web, Credits, Assets) chosen with Up and Down, the chosen
-// tab's text on a panel, a spinner beside the tab, over drifting star tiles, the white hex
-// grid and three coloured polygons. Escape or closing the window goes back to the menu.
+// The info screen: five tabs (Info, Web, Credits, Assets, Scores) chosen with Up and Down (a
+// pad's stick or D-pad), the chosen tab's text on a panel (the Scores tab shows the best runs of
+// the difficulty set on the options screen), a spinner beside the tab, over drifting star tiles,
+// the white hex grid and three coloured polygons. Escape, a pad's B or closing the window goes
+// back to the menu.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
 #include "screens/soundCue.hpp"
@@ -36,7 +39,7 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
 
-    static constexpr std::size_t kTabCount = 4;  // Info, Web, Credits, Assets
+    static constexpr std::size_t kTabCount = 5;  // Info, Web, Credits, Assets, Scores
     static constexpr std::size_t kPolygonCount = 3;
 
     std::array<sf::Sprite, 4> m_starTiles;
@@ -47,6 +50,7 @@ public:
     float m_tileDrop = 1.f;    // desktop height / 600: how the tiles stretch and fall
     sf::Font m_font;
     sf::Text m_body;
+    std::string m_scoresText;  // the Scores tab's body, from data/scores
     std::array<sf::Text, kTabCount> m_tabs;
     sf::Texture m_starTexture;
     bool m_tilesOpaque = false;  // every pixel of the star picture
@@ -59,6 +63,7 @@ public:
     sf::Time m_spinTimer;
     sf::Time m_wobbleTimer;
     std::size_t m_selectedTab = 0;
+    actionReader m_actions;
 
 protected:
     int& resultSlot() override { return result; }

@@ -1,7 +1,9 @@
 #include "screens/loseScreen.hpp"
 
+#include <utility>
+
 namespace korvane {
 
-loseScreen::loseScreen() : closingScreen(closingKind::defeat) {}
+loseScreen::loseScreen(std::optional<runEnding> ending) : closingScreen(closingKind::defeat, std::move(ending)) {}
 
 }  // namespace korvane

@@ -7,8 +7,8 @@ namespace korvane {
 
 class loseScreen : public closingScreen {
 public:
-    // Loads the settings and the defeat sound.
-    loseScreen();
+    // Loads the settings and the defeat sound; `ending` is the run that was lost.
+    explicit loseScreen(std::optional<runEnding> ending = std::nullopt);
 };
 
 }  // namespace korvane

@@ -1,7 +1,9 @@
 #include "screens/winScreen.hpp"
 
+#include <utility>
+
 namespace korvane {
 
-winScreen::winScreen() : closingScreen(closingKind::victory) {}
+winScreen::winScreen(std::optional<runEnding> ending) : closingScreen(closingKind::victory, std::move(ending)) {}
 
 }  // namespace korvane

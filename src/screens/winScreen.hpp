@@ -7,8 +7,8 @@ namespace korvane {
 
 class winScreen : public closingScreen {
 public:
-    // Loads the settings and the victory sounds.
-    winScreen();
+    // Loads the settings and the victory sounds; `ending` is the run that was won.
+    explicit winScreen(std::optional<runEnding> ending = std::nullopt);
 };
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #include "app/commandLine.hpp"
 
+#include "support/testWindow.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,11 +11,14 @@
 namespace {
 
 using namespace korvane;
+using korvane::testing::scopedRunFolder;
 
 struct answer {
     std::optional<int> status;
     std::string out, err;
 };
+
+const std::string kUsage = "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]";
 
 answer answerFor(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "korvane");
@@ -33,8 +38,9 @@ TEST(commandLine, helpAndVersionAnswerOnStandardOutputAndSucceed) {
     const answer help = answerFor({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind("usage: korvane [--help | --version]\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind(std::string(kUsage) + "\n", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
+    EXPECT_NE(help.out.find("--window=WIDTHxHEIGHT"), std::string::npos);
 
     const answer version = answerFor({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -54,19 +60,45 @@ TEST_P(refusedArguments, printOneUsageLineOnStandardErrorAndExitWith2) {
     const answer got = answerFor(GetParam().arguments);
     EXPECT_EQ(got.status, 2);
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(got.err, std::string("korvane: unknown argument \"") + GetParam().named +
-                           "\"; usage: korvane [--help | --version]\n");
+    EXPECT_EQ(got.err, std::string("korvane: unknown argument \"") + GetParam().named + "\"; " + kUsage + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(table, refusedArguments,
-                         ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
-                                           refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="},
-                                           refusedCase{{""}, ""}, refusedCase{{"level"}, "level"},
-                                           // An option takes nothing after it.
-                                           refusedCase{{"--help", "--version"}, "--version"},
-                                           refusedCase{{"--version", "x"}, "x"}, refusedCase{{"x", "--help"}, "x"},
-                                           // A line break or escape in an argument does not break the line.
-                                           refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
+INSTANTIATE_TEST_SUITE_P(
+    table, refusedArguments,
+    ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
+                      refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="}, refusedCase{{""}, ""},
+                      refusedCase{{"level"}, "level"},
+                      // An option takes nothing after it.
+                      refusedCase{{"--help", "--version"}, "--version"}, refusedCase{{"--version", "x"}, "x"},
+                      refusedCase{{"x", "--help"}, "x"}, refusedCase{{"--scores", "0"}, "0"},
+                      refusedCase{{"--window", "--help"}, "--help"}, refusedCase{{"--window", "--scores"}, "--scores"},
+                      refusedCase{{"--windows"}, "--windows"}, refusedCase{{"--window", "1024x576"}, "1024x576"},
+                      // A line break or escape in an argument does not break the line.
+                      refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
+
+TEST(commandLine, scoresPrintsEveryTableAndADamagedOneInOneLine) {
+    scopedRunFolder folder;
+    const answer none = answerFor({"--scores"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.err, "");
+    EXPECT_EQ(none.out,
+              "Infantile\n  No runs yet.\nEasy as Pie\n  No runs yet.\nNormal\n  No runs yet.\nVery Hard\n"
+              "  No runs yet.\n");
+
+    folder.write("data/scores", "korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\nend\n");
+    const answer kept = answerFor({"--scores"});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_NE(kept.out.find("Normal\n1.  8100  wave 3  lives 1  accuracy 47%  2026-12-15T20:41:07Z\n"),
+              std::string::npos)
+        << kept.out;
+
+    folder.write("data/scores", "korvane scores 1\n2 8100");
+    const answer damaged = answerFor({"--scores"});
+    EXPECT_EQ(damaged.status, 0);
+    EXPECT_EQ(damaged.out, none.out);
+    EXPECT_EQ(damaged.err, "korvane: the score table data/scores is damaged (truncated)\n");
+    EXPECT_EQ(folder.read("data/scores"), "korvane scores 1\n2 8100");  // only a game that keeps a score sets it aside
+}
 
 TEST(commandLine, aLongRefusedArgumentIsCut) {
     const std::string longArgument(100000, 'x');
@@ -74,6 +106,73 @@ TEST(commandLine, aLongRefusedArgumentIsCut) {
     EXPECT_EQ(got.status, 2);
     EXPECT_LT(got.err.size(), 200u);
     EXPECT_EQ(got.err.find('\n'), got.err.size() - 1);
+}
+
+struct windowCase {
+    std::vector<const char*> arguments;
+    std::optional<sf::Vector2u> size;  // nullopt: refused
+    const char* reason;                // the words of the refusal
+};
+
+class windowArguments : public ::testing::TestWithParam<windowCase> {};
+
+TEST_P(windowArguments, giveTheWindowsSizeOrOneLineAndStatus2) {
+    const windowCase& c = GetParam();
+    std::vector<const char*> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "korvane");
+    const commandLineReading reading = readCommandLine(static_cast<int>(arguments.size()), arguments.data());
+    const answer got = answerFor(c.arguments);
+    EXPECT_EQ(got.out, "");
+    if (c.size) {
+        EXPECT_EQ(reading.action, commandLineAction::play);
+        EXPECT_EQ(reading.windowSize, c.size);
+        EXPECT_EQ(got.status, std::nullopt);
+        EXPECT_EQ(got.err, "");
+        return;
+    }
+    EXPECT_EQ(reading.action, commandLineAction::refuse);
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.err, std::string("korvane: ") + c.reason + " (\"" + c.arguments.back() + "\"); " + kUsage + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, windowArguments,
+    ::testing::Values(windowCase{{"--window"}, sf::Vector2u(1280, 720), ""},
+                      windowCase{{"--window=1024x576"}, sf::Vector2u(1024, 576), ""},
+                      windowCase{{"--window=640x480"}, sf::Vector2u(640, 480), ""},
+                      windowCase{{"--window=0640x00480"}, sf::Vector2u(640, 480), ""},
+                      windowCase{{"--window=99999x99999"}, sf::Vector2u(99999, 99999), ""},
+                      windowCase{{"--window=639x480"}, std::nullopt, "the window is smaller than 640x480"},
+                      windowCase{{"--window=640x479"}, std::nullopt, "the window is smaller than 640x480"},
+                      windowCase{{"--window=0x0"}, std::nullopt, "the window is smaller than 640x480"},
+                      windowCase{{"--window="}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024x"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024X576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024x576x2"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=-1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=+1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window= 1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      // Six digits could overflow on the way to a huge number; they are refused.
+                      windowCase{{"--window=100000x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=4294968576x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window", "--window=800x600"}, std::nullopt, "--window is given twice"}));
+
+TEST(commandLine, aWindowLargerThanTheDesktopIsRefusedInOneLine) {
+    const sf::VideoMode desktop(1920, 1080, 24);
+    EXPECT_EQ(windowSizeProblem({1920, 1080}, desktop), std::nullopt);
+    EXPECT_EQ(windowSizeProblem({1024, 576}, desktop), std::nullopt);
+    for (const sf::Vector2u size : {sf::Vector2u(1921, 1080), sf::Vector2u(1920, 1081), sf::Vector2u(2560, 1440)}) {
+        const std::optional<std::string> problem = windowSizeProblem(size, desktop);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->rfind("korvane: the window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                                     " is larger than the desktop (1920x1080)",
+                                 0),
+                  0u)
+            << *problem;
+        EXPECT_EQ(problem->find('\n'), std::string::npos);
+    }
 }
 
 }  // namespace

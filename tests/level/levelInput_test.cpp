@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace korvane::testing {
 namespace {
@@ -73,6 +74,7 @@ struct keyCase {
     int lives;
     bool goesOn;
     int result;
+    bool practice;                         // the run is marked as practice
     std::function<void(levelRig&)> check;  // what is left after the key (and one step if the level goes on)
 };
 
@@ -90,27 +92,28 @@ TEST_P(LevelKeys, ActAfterTheIntros) {
     if (c.goesOn) {
         EXPECT_TRUE(rig.play(1));
     }
+    EXPECT_EQ(rig.level->outcome().practice, c.practice);
     if (c.check) c.check(rig);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LevelKeys,
-                         ::testing::Values(keyCase{"EscapeToTheMenu", Keyboard::Escape, 3, false, 5, nullptr},
-                                           keyCase{"FWins", Keyboard::F, 3, false, 4, nullptr},
-                                           keyCase{"LLoses", Keyboard::L, 3, false, 3, nullptr},
-                                           keyCase{"KTakesALife", Keyboard::K, 3, true, 1,
+                         ::testing::Values(keyCase{"EscapeToTheMenu", Keyboard::Escape, 3, false, 5, false, nullptr},
+                                           keyCase{"FWins", Keyboard::F, 3, false, 4, true, nullptr},
+                                           keyCase{"LLoses", Keyboard::L, 3, false, 3, true, nullptr},
+                                           keyCase{"KTakesALife", Keyboard::K, 3, true, 1, true,
                                                    [](levelRig& rig) {
                                                        EXPECT_EQ(rig.level->score().lives(), 2);
                                                        EXPECT_EQ(rig.level->hud().lifeIcons().size(), 1u);
                                                        EXPECT_EQ(rig.level->ship().m_health, 100);
                                                    }},
-                                           keyCase{"KWithoutLivesLoses", Keyboard::K, 0, false, 3, nullptr},
-                                           keyCase{"DeleteEndsTheWave", Keyboard::Delete, 3, true, 1,
+                                           keyCase{"KWithoutLivesLoses", Keyboard::K, 0, false, 3, true, nullptr},
+                                           keyCase{"DeleteEndsTheWave", Keyboard::Delete, 3, true, 1, true,
                                                    [](levelRig& rig) {
                                                        EXPECT_EQ(rig.level->waveNumber(), 2);
                                                        EXPECT_EQ(rig.level->formation().m_enemies.size(), 40u);
                                                        EXPECT_EQ(rig.level->clocks().wave(), sf::Time::Zero);
                                                    }},
-                                           keyCase{"BStartsTheBoss", Keyboard::B, 3, true, 1,
+                                           keyCase{"BStartsTheBoss", Keyboard::B, 3, true, 1, true,
                                                    [](levelRig& rig) {
                                                        EXPECT_EQ(rig.level->waveNumber(), 4);
                                                        EXPECT_EQ(rig.level->boss().steps(), 1);
@@ -163,6 +166,27 @@ TEST(LevelKeys, SpaceFiresOncePerPress) {
     EXPECT_EQ(rig.fireClock.getElapsedTime(), sf::Time::Zero);
     ASSERT_TRUE(rig.play(1));
     EXPECT_EQ(level.ship().m_shots.size(), 2u);
+    EXPECT_EQ(level.outcome().shots, 2);
+}
+
+TEST(LevelOutcome, CarriesTheScoreTheWaveTheLivesAndTheDifficulty) {
+    levelRig rig(levelSettings{40, 40, 3});
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    rig.level->setScore(41230, 17, 300);
+    rig.level->setLives(1);
+    rig.press(Keyboard::P);  // pause and arrows are no practice keys
+    rig.press(Keyboard::Left);
+    for (const auto& [wave, reached] : {std::pair{2, 2}, std::pair{4, kBossWave}, std::pair{5, kBossWave}}) {
+        rig.level->setWaveNumber(wave);
+        runResult expected;
+        expected.score = 41230;
+        expected.wave = reached;
+        expected.lives = 1;
+        expected.hits = 17;
+        expected.difficulty = 3;
+        EXPECT_EQ(rig.level->outcome(), expected) << wave;
+    }
 }
 
 TEST(LevelKeys, PauseStopsTheShipTheFightAndTheFightTimeButNotTheIntroClocks) {

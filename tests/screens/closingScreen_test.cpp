@@ -16,7 +16,7 @@ using namespace korvane::testing;
 
 struct closingCase {
     const char* name;
-    std::function<std::unique_ptr<closingScreen>()> make;
+    std::function<std::unique_ptr<closingScreen>(std::optional<runEnding>)> make;
     std::string caption;
     unsigned characterSize;
     std::vector<std::string> soundFiles;
@@ -25,14 +25,14 @@ struct closingCase {
 };
 
 const closingCase kVictory{"Victory",
-                           [] { return std::make_unique<winScreen>(); },
+                           [](std::optional<runEnding> ending) { return std::make_unique<winScreen>(ending); },
                            "A Winner is You!!!",
                            96,
                            {"sound/winner.wav", "sound/noooo.wav"},
                            {"Could not load winner.wav.", "Could not load noooo.wav."},
                            {80.f, 100.f}};
 const closingCase kDefeat{"Defeat",
-                          [] { return std::make_unique<loseScreen>(); },
+                          [](std::optional<runEnding> ending) { return std::make_unique<loseScreen>(ending); },
                           "Game Over",
                           128,
                           {"sound/loser.wav"},
@@ -41,8 +41,8 @@ const closingCase kDefeat{"Defeat",
 
 class ClosingScreenTest : public screenTest, public ::testing::WithParamInterface<closingCase> {
 protected:
-    closingScreen& open() {
-        m_screen = GetParam().make();
+    closingScreen& open(std::optional<runEnding> ending = std::nullopt) {
+        m_screen = GetParam().make(ending);
         EXPECT_EQ(m_screen->result, 0);
         EXPECT_TRUE(m_screen->start(testWindow()));
         return *m_screen;
@@ -68,11 +68,32 @@ TEST_P(ClosingScreenTest, ShowsItsCaptionCentredAndPlaysItsSounds) {
     EXPECT_EQ(screen.m_caption.getPosition(), sf::Vector2f(400.f, 300.f));
     const sf::FloatRect bounds = screen.m_caption.getGlobalBounds();
     EXPECT_NEAR(bounds.left + 0.5f * bounds.width, 400.f, 8.f);
+    EXPECT_FALSE(screen.m_scoreLine) << "reached without a run";
     for (std::size_t i = 0; i < GetParam().volumesAt80.size(); ++i) {
         EXPECT_EQ(screen.m_sounds[i].sound().getStatus(), sf::Sound::Playing) << i;
         EXPECT_FLOAT_EQ(screen.m_sounds[i].sound().getVolume(), GetParam().volumesAt80[i]) << i;
     }
     screen.render(testWindow());
+}
+
+TEST_P(ClosingScreenTest, AfterARunShowsItsScoreCentredBelowTheCaptionAndScaled) {
+    for (const sf::Vector2u desktop : {sf::Vector2u(800, 600), sf::Vector2u(1600, 1200)}) {
+        overrideDesktopMode(sf::VideoMode(desktop.x, desktop.y, 32));
+        runEnding ending;
+        ending.run.score = 52300;
+        ending.place = 1;
+        closingScreen& screen = open(ending);
+        ASSERT_TRUE(screen.m_scoreLine);
+        const float scale = desktop.x / 800.f;
+        EXPECT_EQ(screen.m_scoreLine->getString(), "Score 52300 - New best!");
+        EXPECT_EQ(screen.m_scoreLine->getScale(), sf::Vector2f(scale, scale));
+        const sf::FloatRect line = screen.m_scoreLine->getGlobalBounds();
+        const sf::FloatRect caption = screen.m_caption.getGlobalBounds();
+        EXPECT_NEAR(line.left + 0.5f * line.width, 400.f, 2.f);  // the window's middle
+        EXPECT_GT(line.top, caption.top + caption.height);
+        EXPECT_EQ(screen.m_caption.getPosition(), sf::Vector2f(400.f, 300.f));  // the caption has not moved
+        screen.render(testWindow());
+    }
 }
 
 TEST_P(ClosingScreenTest, CaptionAndBarPulseEveryTwoSeconds) {
@@ -119,6 +140,24 @@ TEST_P(ClosingScreenTest, OnlyEscapeOrClosingEndsIt) {
         EXPECT_FALSE(screen.handleEvent(testWindow(), ending));
         EXPECT_EQ(screen.result, 2);
         EXPECT_FALSE(screen.start(testWindow()));  // a second run returns at once
+    }
+}
+
+// A pad's A or B (or Back) leaves early; its other buttons and its stick do not.
+TEST_P(ClosingScreenTest, APadsAOrBLeavesEarly) {
+    const std::vector<std::pair<sf::Event, bool>> pad{{padPressed(kPadStart), false},
+                                                      {padMoved(sf::Joystick::X, 100.f), false},
+                                                      {padMoved(sf::Joystick::PovY, 100.f), false},
+                                                      {padReleased(kPadA), false},
+                                                      {padConnected(), false},
+                                                      {padDisconnected(), false},
+                                                      {padPressed(kPadA), true},
+                                                      {padPressed(kPadB), true},
+                                                      {padPressed(kPadBack), true}};
+    for (const auto& [event, leaves] : pad) {
+        closingScreen& screen = open();
+        EXPECT_NE(screen.handleEvent(testWindow(), event), leaves);
+        EXPECT_EQ(screen.result, leaves ? 2 : 1);
     }
 }
 

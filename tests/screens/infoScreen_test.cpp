@@ -48,10 +48,10 @@ TEST_F(InfoScreenTest, UpAndDownWalkTheTabsWithinTheEnds) {
         std::size_t tab;
         bool sounds;
     };
-    const keyCase cases[] = {{sf::Keyboard::Up, 0, false},    {sf::Keyboard::Down, 1, true},
-                             {sf::Keyboard::Down, 2, true},   {sf::Keyboard::Down, 3, true},
-                             {sf::Keyboard::Down, 3, false},  {sf::Keyboard::Up, 2, true},
-                             {sf::Keyboard::Return, 2, false}};
+    const keyCase cases[] = {{sf::Keyboard::Up, 0, false},  {sf::Keyboard::Down, 1, true},
+                             {sf::Keyboard::Down, 2, true}, {sf::Keyboard::Down, 3, true},
+                             {sf::Keyboard::Down, 4, true}, {sf::Keyboard::Down, 4, false},
+                             {sf::Keyboard::Up, 3, true},   {sf::Keyboard::Return, 3, false}};
     for (const keyCase& c : cases) {
         screen.m_tabSound.stop();
         EXPECT_TRUE(press(c.key));
@@ -80,6 +80,33 @@ TEST_F(InfoScreenTest, SelectedTabIsHighlightedAndShowsItsText) {
     EXPECT_THAT(bodies[2], ::testing::HasSubstr("https://www.sfml-dev.org"));
     EXPECT_THAT(bodies[3], ::testing::HasSubstr("https://fonts.google.com"));
     EXPECT_EQ(screen.m_tabs[0].getFillColor(), sf::Color(0, 100, 100, 255));
+}
+
+TEST_F(InfoScreenTest, ScoresTabShowsTheBestRunsOfTheDifficultySet) {
+    writeSettings(15, 15, 2);
+    m_folder.write("data/scores",
+                   "korvane scores 1\n"
+                   "0 99000 4 3 90 2026-12-01T10:00:00Z -\n"
+                   "2 8100 3 1 47 2026-12-15T20:41:07Z -\n"
+                   "2 700 4 0 9 2026-12-16T01:02:03Z -\n"
+                   "end\n");
+    infoScreen& screen = open();
+    for (int i = 0; i < 4; ++i) press(sf::Keyboard::Down);
+    EXPECT_EQ(screen.m_body.getString(),
+              "\n\n\nBest runs, Normal\n"
+              "1.   8100   wave 3   lives 1   47%   2026-12-15 20:41\n"
+              "2.   700   boss   lives 0   9%   2026-12-16 01:02\n");
+    press(sf::Keyboard::Up);
+    EXPECT_EQ(screen.m_body.getCharacterSize(), 20u);  // the other pages keep their size
+
+    // A damaged table is said in one line and the tab shows no runs.
+    m_folder.write("data/scores", "korvane scores 1\n2 8100");
+    ::testing::internal::CaptureStderr();
+    infoScreen& again = open();
+    EXPECT_THAT(lines(::testing::internal::GetCapturedStderr()),
+                ::testing::Contains("The score table data/scores is damaged (truncated)"));
+    for (int i = 0; i < 4; ++i) press(sf::Keyboard::Down);
+    EXPECT_THAT(again.m_body.getString().toAnsiString(), ::testing::HasSubstr("No runs yet"));
 }
 
 // The ink box of every visible glyph of a text, in window coordinates.
@@ -177,6 +204,10 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
     // A window larger than the virtual display keeps its size; nothing is shown.
     sf::RenderWindow window(sf::VideoMode(c.width, c.height), "korvane panel", sf::Style::None);
     ASSERT_EQ(window.getSize(), sf::Vector2u(c.width, c.height));
+    // The Scores tab at its fullest: ten runs of the difficulty shown, with the widest numbers.
+    std::string table = "korvane scores 1\n";
+    for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z -\n";
+    m_folder.write("data/scores", table + "end\n");
     m_screen.emplace();
     ASSERT_TRUE(m_screen->start(window));
 
@@ -282,6 +313,39 @@ TEST_F(InfoScreenTest, StarTilesDriftDiagonally) {
     const sf::Vector2f moved = screen.m_starTiles[0].getPosition() - before;
     EXPECT_NEAR(moved.x, -0.5f * 2.4f, 1e-4f);
     EXPECT_NEAR(moved.y, 0.5f * 1.8f, 1e-4f);
+}
+
+// The pad walks the tabs as the arrows do: a held stick is one step, B or Back goes back; A and
+// Start do nothing here.
+TEST_F(InfoScreenTest, APadWalksTheTabsAndGoesBack) {
+    writeSound("sound/mousetab.wav");
+    infoScreen& screen = open();
+    struct padCase {
+        sf::Event event;
+        std::size_t tab;
+        bool sounds;
+    };
+    const padCase cases[] = {{padMoved(sf::Joystick::PovY, 100.f), 1, true},
+                             {padMoved(sf::Joystick::PovY, 0.f), 1, false},
+                             {padMoved(sf::Joystick::Y, 70.f), 2, true},
+                             {padMoved(sf::Joystick::Y, 100.f), 2, false},  // still the same push
+                             {padMoved(sf::Joystick::Y, 20.f), 2, false},
+                             {padMoved(sf::Joystick::Y, 40.f), 2, false},  // never came back under 15 %
+                             {padMoved(sf::Joystick::Y, 0.f), 2, false},
+                             {padMoved(sf::Joystick::Y, -40.f), 1, true},
+                             {padPressed(kPadA), 1, false},
+                             {padPressed(kPadStart), 1, false}};
+    for (const padCase& c : cases) {
+        screen.m_tabSound.stop();
+        EXPECT_TRUE(screen.handleEvent(testWindow(), c.event));
+        EXPECT_EQ(screen.m_selectedTab, c.tab);
+        EXPECT_EQ(screen.m_tabSound.sound().getStatus() == sf::Sound::Playing, c.sounds) << c.tab;
+    }
+    for (const unsigned button : {kPadB, kPadBack}) {
+        infoScreen& again = open();
+        EXPECT_FALSE(again.handleEvent(testWindow(), padPressed(button)));
+        EXPECT_EQ(infoScreen::result, 2);
+    }
 }
 
 TEST_F(InfoScreenTest, EscapeOrClosingLeavesAtAnyTime) {

@@ -1,0 +1,26 @@
+#include "app/runResult.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+namespace korvane {
+
+bool runResult::operator==(const runResult& other) const {
+    return std::tie(score, wave, lives, shots, hits, difficulty, practice) ==
+           std::tie(other.score, other.wave, other.lives, other.shots, other.hits, other.difficulty, other.practice);
+}
+
+int accuracyPercent(const runResult& run) {
+    if (run.shots <= 0 || run.hits <= 0) return 0;
+    return static_cast<int>(std::min<long long>(100, 100LL * run.hits / run.shots));
+}
+
+std::string scoreLine(const runEnding& ending) {
+    std::string line = "Score " + std::to_string(ending.run.score);
+    if (ending.run.practice) return line + " (practice)";
+    if (ending.place == 1) return line + " - New best!";
+    if (ending.place > 1) return line + " - place " + std::to_string(ending.place);
+    return line;
+}
+
+}  // namespace korvane

@@ -1,0 +1,296 @@
+#include "app/scoreTable.hpp"
+
+#include "app/atomicFile.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+#include <tuple>
+
+namespace korvane {
+
+namespace {
+
+constexpr std::array<const char*, kDifficultyCount> kDifficultyNames{
+    {"Infantile", "Easy as Pie", "Normal", "Very Hard"}};
+constexpr int kDefaultDifficulty = 1;
+
+const std::string kVersionWord = "korvane scores ";
+const std::string kEndLine = "end";
+// A whole table of forty entries is under 5 KB; anything longer is not one.
+constexpr std::size_t kLargestFile = 8192;
+constexpr std::size_t kLongestReplayName = 64;
+// How many ".bad" names a damaged file may take before the game stops setting files aside.
+constexpr int kBadCopies = 99;
+
+// A decimal number of at most nine digits (no sign) within [low, high].
+std::optional<int> number(const std::string& field, int low, int high) {
+    if (field.empty() || field.size() > 9) return std::nullopt;
+    int value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ": digits where the pattern has 'D', the rest as written.
+bool isTimestamp(const std::string& field) {
+    static const std::string kPattern = "DDDD-DD-DDTDD:DD:DDZ";
+    if (field.size() != kPattern.size()) return false;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const bool digit = field[i] >= '0' && field[i] <= '9';
+        if (kPattern[i] == 'D' ? !digit : field[i] != kPattern[i]) return false;
+    }
+    return true;
+}
+
+// A plain file name in the replays folder: letters, digits, '.', '-' and '_', not starting
+// with a dot, or "-" for none.
+bool isReplayName(const std::string& field) {
+    if (field == "-") return true;
+    if (field.empty() || field.size() > kLongestReplayName || field[0] == '.') return false;
+    return std::all_of(field.begin(), field.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+               c == '_';
+    });
+}
+
+// The line's fields, split at single spaces; at most `limit` + 1 of them.
+std::vector<std::string> fieldsOf(const std::string& line, std::size_t limit) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c != ' ') {
+            fields.back() += c;
+        } else {
+            if (fields.size() > limit) break;
+            fields.emplace_back();
+        }
+    }
+    return fields;
+}
+
+struct entryField {
+    const char* name;
+    int low;
+    int high;
+};
+// The numeric fields of an entry, in file order, after the difficulty.
+constexpr std::array<entryField, 4> kNumbers{{
+    {"score", 0, 999999999},
+    {"wave", 1, kBossWave},
+    {"lives", 0, 99},
+    {"accuracy", 0, 100},
+}};
+
+// One entry line into its difficulty and entry, or the reason it is not one.
+std::optional<std::string> readEntry(const std::string& line, int& difficulty, scoreEntry& entry) {
+    const std::vector<std::string> fields = fieldsOf(line, 7);
+    if (fields.size() != 7) return std::string("not seven fields");
+    const std::optional<int> level = number(fields[0], 0, kDifficultyCount - 1);
+    if (!level) return std::string("bad difficulty");
+    std::array<int, kNumbers.size()> values{};
+    for (std::size_t i = 0; i < kNumbers.size(); ++i) {
+        const std::optional<int> value = number(fields[i + 1], kNumbers[i].low, kNumbers[i].high);
+        if (!value) return std::string("bad ") + kNumbers[i].name;
+        values[i] = *value;
+    }
+    if (!isTimestamp(fields[5])) return std::string("bad date");
+    if (!isReplayName(fields[6])) return std::string("bad replay name");
+    difficulty = *level;
+    entry = scoreEntry{values[0], values[1], values[2], values[3], fields[5], fields[6]};
+    return std::nullopt;
+}
+
+// The version a first line names, or nullopt when it is no table's first line.
+std::optional<int> versionOf(const std::string& line) {
+    if (line.compare(0, kVersionWord.size(), kVersionWord) != 0) return std::nullopt;
+    return number(line.substr(kVersionWord.size()), 1, 999999);
+}
+
+std::string placeName(int place) { return std::to_string(place) + "."; }
+
+const char* waveName(int wave) {
+    static constexpr std::array<const char*, 4> kWaves{{"wave 1", "wave 2", "wave 3", "the boss"}};
+    return kWaves[static_cast<std::size_t>(std::clamp(wave, 1, kBossWave) - 1)];
+}
+
+}  // namespace
+
+bool scoreEntry::operator==(const scoreEntry& other) const {
+    return std::tie(score, wave, lives, accuracy, when, replay) ==
+           std::tie(other.score, other.wave, other.lives, other.accuracy, other.when, other.replay);
+}
+
+const char* difficultyName(int difficulty) {
+    return kDifficultyNames[static_cast<std::size_t>(tableDifficulty(difficulty))];
+}
+
+int tableDifficulty(int difficulty) {
+    return difficulty >= 0 && difficulty < kDifficultyCount ? difficulty : kDefaultDifficulty;
+}
+
+const std::vector<scoreEntry>& scoreTable::best(int difficulty) const {
+    return m_best[static_cast<std::size_t>(tableDifficulty(difficulty))];
+}
+
+int scoreTable::enter(int difficulty, const scoreEntry& entry) {
+    std::vector<scoreEntry>& runs = m_best[static_cast<std::size_t>(tableDifficulty(difficulty))];
+    // Equal scores keep the order they were made in: the older run stays ahead.
+    const auto at =
+        std::find_if(runs.begin(), runs.end(), [&](const scoreEntry& run) { return run.score < entry.score; });
+    const auto place = static_cast<std::size_t>(at - runs.begin());
+    if (place >= kBestRuns) return 0;
+    runs.insert(at, entry);
+    if (runs.size() > kBestRuns) runs.pop_back();
+    return static_cast<int>(place) + 1;
+}
+
+bool scoreTable::empty() const {
+    return std::all_of(m_best.begin(), m_best.end(), [](const auto& runs) { return runs.empty(); });
+}
+
+scoreReading readScores(std::istream& stream) {
+    std::string text(kLargestFile + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > kLargestFile) return {{}, "too large"};
+    if (text.empty()) return {{}, "empty"};
+
+    scoreReading reading;
+    const auto fail = [&](const std::string& why) {
+        reading.table = scoreTable{};
+        reading.problem = why;
+        return reading;
+    };
+    std::size_t start = 0;
+    int lineNumber = 0;
+    bool ended = false;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) return fail("truncated");
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (ended) return fail(where + "text after the end");
+        if (lineNumber == 1) {
+            const std::optional<int> version = versionOf(line);
+            if (!version) return fail("not a score table");
+            if (*version != kScoresVersion) return fail("version " + std::to_string(*version) + ", not 1");
+            continue;
+        }
+        if (line == kEndLine) {
+            ended = true;
+            continue;
+        }
+        int difficulty = 0;
+        scoreEntry entry;
+        if (const auto problem = readEntry(line, difficulty, entry)) return fail(where + *problem);
+        const std::vector<scoreEntry>& runs = reading.table.best(difficulty);
+        if (runs.size() == kBestRuns) return fail(where + "more than ten runs of one difficulty");
+        if (!runs.empty() && runs.back().score < entry.score) return fail(where + "out of order");
+        reading.table.enter(difficulty, entry);  // best first already: it goes last
+    }
+    if (!ended) return fail("truncated");
+    return reading;
+}
+
+std::string writeScores(const scoreTable& table) {
+    std::ostringstream text;
+    text << kVersionWord << kScoresVersion << '\n';
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+        for (const scoreEntry& run : table.best(difficulty))
+            text << difficulty << ' ' << run.score << ' ' << run.wave << ' ' << run.lives << ' ' << run.accuracy << ' '
+                 << run.when << ' ' << run.replay << '\n';
+    }
+    text << kEndLine << '\n';
+    return text.str();
+}
+
+scoreReading loadScores(const std::filesystem::path& path) {
+    // No file, or no folder to hold one: no runs kept yet.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (status.type() != std::filesystem::file_type::regular) return {{}, "not a file"};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {{}, "cannot be opened"};
+    return readScores(file);
+}
+
+int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err) {
+    namespace fs = std::filesystem;
+    scoreReading reading = loadScores(path);
+    if (reading.problem) {
+        // The damaged file is kept for the player to look at; the new table starts empty.
+        fs::path aside;
+        std::error_code error;
+        for (int copy = 1; copy <= kBadCopies && aside.empty(); ++copy) {
+            fs::path name = path;
+            name += copy == 1 ? ".bad" : ".bad." + std::to_string(copy);
+            if (!fs::exists(name, error)) aside = name;
+        }
+        if (!aside.empty()) fs::rename(path, aside, error);
+        if (aside.empty() || error) {
+            err << "The score table " << path.string() << " is damaged (" << *reading.problem
+                << ") and could not be set aside; this run's score is not kept" << std::endl;
+            return 0;
+        }
+        err << "The score table " << path.string() << " is damaged (" << *reading.problem << "); kept as "
+            << aside.string() << ", starting a new table" << std::endl;
+    }
+    const int place = reading.table.enter(difficulty, entry);
+    if (place == 0) return 0;
+    if (const auto failure = replaceFileAtomically(path, writeScores(reading.table))) {
+        err << "Could not save the score to " << path.string() << ": " << *failure << std::endl;
+        return 0;
+    }
+    return place;
+}
+
+std::string utcTimestamp(std::time_t when) {
+    std::tm parts{};
+    gmtime_r(&when, &parts);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return std::string(text, length);
+}
+
+scoreEntry entryFor(const runResult& run, std::time_t when) {
+    scoreEntry entry;
+    entry.score = std::max(run.score, 0);
+    entry.wave = std::clamp(run.wave, 1, kBossWave);
+    entry.lives = std::clamp(run.lives, 0, 99);
+    entry.accuracy = accuracyPercent(run);
+    entry.when = utcTimestamp(when);
+    return entry;
+}
+
+std::string describeTable(const scoreTable& table, int difficulty) {
+    std::ostringstream text;
+    const std::vector<scoreEntry>& runs = table.best(difficulty);
+    if (runs.empty()) text << "  No runs yet.\n";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const scoreEntry& run = runs[i];
+        text << placeName(static_cast<int>(i) + 1) << (i + 1 < 10 ? "  " : " ") << run.score << "  "
+             << waveName(run.wave) << "  lives " << run.lives << "  accuracy " << run.accuracy << "%  " << run.when
+             << '\n';
+    }
+    return text.str();
+}
+
+std::string describeTables(const scoreTable& table) {
+    std::string text;
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
+        text += std::string(difficultyName(difficulty)) + "\n" + describeTable(table, difficulty);
+    return text;
+}
+
+}  // namespace korvane

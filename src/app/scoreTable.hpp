@@ -1,0 +1,95 @@
+#pragma once
+// The ten best runs of each difficulty, and the file that keeps them between games:
+//
+//   korvane scores 1
+//   <difficulty> <score> <wave> <lives> <accuracy> <date> <replay>
+//   ...
+//   end
+//
+// One entry a line, fields separated by one space: the difficulty 0..3, the score, the wave
+// reached (1..3, 4 the boss), the spare lives left, the accuracy in whole percent, the date and
+// time in UTC ("2026-12-15T20:41:07Z") and the name of the run's recording in data/replays
+// ("-" for none). The closing "end" tells a whole file from a cut one.
+
+#include "app/runResult.hpp"
+
+#include <array>
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+struct scoreEntry {
+    int score = 0;
+    int wave = 1;
+    int lives = 0;
+    int accuracy = 0;
+    std::string when;  // UTC, ISO 8601
+    std::string replay = "-";
+
+    bool operator==(const scoreEntry& other) const;
+};
+
+inline constexpr int kDifficultyCount = 4;
+inline constexpr std::size_t kBestRuns = 10;
+inline constexpr int kScoresVersion = 1;
+inline const std::string kScoresPath = "data/scores";
+
+// The difficulty's name as the options screen shows it ("Easy as Pie").
+const char* difficultyName(int difficulty);
+// The table a run of `difficulty` belongs to: any other value plays, and ranks, as
+// "Easy as Pie".
+int tableDifficulty(int difficulty);
+
+class scoreTable {
+public:
+    // The runs of one difficulty, best first.
+    const std::vector<scoreEntry>& best(int difficulty) const;
+    // Puts a run in its place: below every run with a higher or equal score, the eleventh
+    // dropped. Returns the place (1 the best), 0 when it is not among the ten best.
+    int enter(int difficulty, const scoreEntry& entry);
+    bool empty() const;
+
+private:
+    std::array<std::vector<scoreEntry>, kDifficultyCount> m_best;
+};
+
+// A table read from its file: the table, or why it could not be read (then the table is empty).
+struct scoreReading {
+    scoreTable table;
+    std::optional<std::string> problem;
+};
+
+// Reads a table file, taking at most a little more than the largest valid file holds; the
+// problem says in a few words what is wrong ("truncated", "line 3: bad score", ...).
+scoreReading readScores(std::istream& stream);
+// The file's text for a table.
+std::string writeScores(const scoreTable& table);
+
+// Reads the file at `path`. A missing file is an empty table and no problem.
+scoreReading loadScores(const std::filesystem::path& path);
+
+// Enters a finished run in the table kept at `path` and writes it back atomically. A damaged
+// file is reported in one line on `err` and moved aside (to `path` with ".bad" added, or
+// ".bad.2" and on when that is taken) before a new table is started; a table that cannot be
+// written loses only the new entry, with one line. Returns the run's place, 0 when it was not
+// entered.
+int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err);
+
+// "2026-12-15T20:41:07Z".
+std::string utcTimestamp(std::time_t when);
+
+// The table entry of a finished run, made at `when`.
+scoreEntry entryFor(const runResult& run, std::time_t when);
+
+// Every difficulty's table as `korvane --scores` prints it, and one difficulty's as the info
+// screen shows it.
+std::string describeTables(const scoreTable& table);
+std::string describeTable(const scoreTable& table, int difficulty);
+
+}  // namespace korvane

@@ -1,0 +1,187 @@
+#include "app/scoreTable.hpp"
+
+#include "support/testWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace korvane;
+using namespace korvane::testing;
+namespace fs = std::filesystem;
+
+scoreEntry entryOf(int score, const std::string& when = "2026-12-15T20:41:07Z") {
+    return scoreEntry{score, 3, 1, 40, when, "-"};
+}
+
+const std::string kValidFile =
+    "korvane scores 1\n"
+    "0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec\n"
+    "0 9000 2 0 12 2026-12-14T08:00:00Z -\n"
+    "2 150 1 0 5 2026-01-02T03:04:05Z -\n"
+    "end\n";
+
+TEST(ScoreFile, WritesWhatItReadsBack) {
+    std::istringstream file(kValidFile);
+    const scoreReading reading = readScores(file);
+    ASSERT_FALSE(reading.problem) << *reading.problem;
+    ASSERT_EQ(reading.table.best(0).size(), 2u);
+    EXPECT_EQ(reading.table.best(0)[0], (scoreEntry{9000, 4, 2, 63, "2026-12-15T20:41:07Z", "best-0.rec"}));
+    EXPECT_EQ(reading.table.best(2).size(), 1u);
+    EXPECT_TRUE(reading.table.best(1).empty());
+    EXPECT_EQ(writeScores(reading.table), kValidFile);
+}
+
+// Each damaged text is refused with its reason, and nothing of it is taken.
+TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
+    const std::string head = "korvane scores 1\n";
+    const std::string entry = "1 500 2 1 50 2026-12-15T20:41:07Z -\n";
+    struct damage {
+        std::string text;
+        const char* problem;
+    };
+    const damage cases[] = {
+        {"", "empty"},
+        {"korvane scores one\n" + entry + "end\n", "not a score table"},
+        {"<?xml version=\"1.0\"?>\n", "not a score table"},
+        {"korvane scores 2\n" + entry + "end\n", "version 2, not 1"},
+        {head + entry, "truncated"},
+        {head + entry.substr(0, 20), "truncated"},
+        {head + "1 500 2 1 50 2026-12-15T20:41:07Z -\nend", "truncated"},
+        {head + "1 -500 2 1 50 2026-12-15T20:41:07Z -\nend\n", "line 2: bad score"},
+        {head + "1 500 5 1 50 2026-12-15T20:41:07Z -\nend\n", "line 2: bad wave"},
+        {head + "1 500 2 1 101 2026-12-15T20:41:07Z -\nend\n", "line 2: bad accuracy"},
+        {head + "4 500 2 1 50 2026-12-15T20:41:07Z -\nend\n", "line 2: bad difficulty"},
+        {head + "1 500 2 1 50 2026-12-15 20:41:07Z -\nend\n", "line 2: not seven fields"},
+        {head + "1 500 2 1 50 2026-12-15T20:41:07 -\nend\n", "line 2: bad date"},
+        {head + "1 500 2 1 50 2026-12-15T20:41:07Z ../options.xml\nend\n", "line 2: bad replay name"},
+        {head + "1 99999999999 2 1 50 2026-12-15T20:41:07Z -\nend\n", "line 2: bad score"},
+        {head + "1 5 2 1 50 2026-12-15T20:41:07Z -\n1 6 2 1 50 2026-12-15T20:41:07Z -\nend\n", "line 3: out of order"},
+        {head + entry + "end\n" + entry, "line 4: text after the end"},
+        {std::string(10 * 1024 * 1024, '\x9c'), "too large"},
+    };
+    for (const damage& c : cases) {
+        std::istringstream file(c.text);
+        const scoreReading reading = readScores(file);
+        EXPECT_EQ(reading.problem.value_or("read"), c.problem) << c.text.substr(0, 80);
+        EXPECT_TRUE(reading.table.empty());
+    }
+    std::string eleven = head;
+    for (int i = 0; i < 11; ++i) eleven += entry;
+    std::istringstream file(eleven + "end\n");
+    EXPECT_EQ(readScores(file).problem.value_or("read"), "line 12: more than ten runs of one difficulty");
+}
+
+TEST(ScoreRanking, TiesKeepTheOlderRunAheadTheEleventhDropsAndEachDifficultyStandsAlone) {
+    scoreTable table;
+    EXPECT_EQ(table.enter(2, entryOf(500, "2026-01-01T00:00:00Z")), 1);
+    EXPECT_EQ(table.enter(2, entryOf(500, "2026-01-02T00:00:00Z")), 2);  // a tie goes below
+    EXPECT_EQ(table.enter(2, entryOf(800)), 1);
+    EXPECT_EQ(table.best(2)[1].when, "2026-01-01T00:00:00Z");
+    EXPECT_EQ(table.best(2)[2].when, "2026-01-02T00:00:00Z");
+    EXPECT_TRUE(table.best(1).empty());
+    EXPECT_EQ(table.enter(1, entryOf(10)), 1);  // first of its own difficulty
+
+    for (int score = 100; score < 800; score += 100) table.enter(2, entryOf(score));
+    ASSERT_EQ(table.best(2).size(), 10u);
+    EXPECT_EQ(table.best(2).back().score, 100);
+    EXPECT_EQ(table.enter(2, entryOf(100)), 0);   // tied with the tenth: not among the ten best
+    EXPECT_EQ(table.enter(2, entryOf(150)), 10);  // the eleventh, 100, is dropped
+    EXPECT_EQ(table.best(2).size(), 10u);
+    EXPECT_EQ(table.best(2).back().score, 150);
+    EXPECT_EQ(table.best(1).size(), 1u);
+
+    // A difficulty the options screen never writes ranks as "Easy as Pie".
+    EXPECT_EQ(table.enter(7, entryOf(20)), 1);
+    EXPECT_EQ(table.best(1).size(), 2u);
+    EXPECT_STREQ(difficultyName(-3), "Easy as Pie");
+}
+
+// What keeping a score does with each state of the file: nothing already kept is lost.
+TEST(ScoreKeeping, EachStateOfTheFileKeepsWhatItHeld) {
+    const std::string damagedEntry = "korvane scores 1\n1 500 2 1 50 yesterday -\nend\n";
+    struct fileCase {
+        const char* name;
+        std::optional<std::string> content;  // nullopt: no file
+        bool blocked;                        // the file cannot be written
+        int place;                           // of a run scoring 700
+        bool setAside;                       // the old text is in data/scores.bad
+        std::size_t errorLines;
+    };
+    const fileCase cases[] = {
+        {"missing", std::nullopt, false, 1, false, 0},
+        {"valid", kValidFile, false, 3, false, 0},  // below the two runs of 9000
+        {"empty", std::string(), false, 1, true, 1},
+        {"damaged version line", "korvane scores x\nend\n", false, 1, true, 1},
+        {"damaged entry", damagedEntry, false, 1, true, 1},
+        {"truncated", kValidFile.substr(0, 60), false, 1, true, 1},
+        {"garbage", std::string(10 * 1024 * 1024, 'g'), false, 1, true, 1},
+        {"newer version", "korvane scores 2\nwhatever comes later\nend\n", false, 1, true, 1},
+        {"unwritable", kValidFile, true, 0, false, 1},
+    };
+    for (const fileCase& c : cases) {
+        scopedRunFolder folder;
+        fs::create_directories("data");
+        if (c.content) folder.write("data/scores", *c.content);
+        if (c.blocked) fs::create_directories("data/scores.tmp/blocked");
+        ::testing::internal::CaptureStderr();
+        const int place = keepScore(kScoresPath, 0, entryOf(700), std::cerr);
+        const std::vector<std::string> errors = lines(::testing::internal::GetCapturedStderr());
+        EXPECT_EQ(place, c.place) << c.name;
+        EXPECT_EQ(errors.size(), c.errorLines) << c.name;
+        EXPECT_EQ(fs::exists("data/scores.bad"), c.setAside) << c.name;
+        if (c.setAside) {
+            EXPECT_EQ(folder.read("data/scores.bad"), *c.content) << c.name;
+        }
+
+        const scoreReading now = loadScores(kScoresPath);
+        ASSERT_FALSE(now.problem) << c.name << ": " << *now.problem;
+        if (c.blocked) {
+            EXPECT_EQ(folder.read("data/scores"), *c.content) << c.name;
+        } else {
+            ASSERT_GE(now.table.best(0).size(), static_cast<std::size_t>(c.place)) << c.name;
+            EXPECT_EQ(now.table.best(0)[c.place - 1].score, 700) << c.name;
+            // A valid table keeps its runs below the new one.
+            EXPECT_EQ(now.table.best(0).size(), c.content == kValidFile ? 3u : 1u) << c.name;
+        }
+    }
+}
+
+TEST(ScoreKeeping, ASecondDamagedFileNeverOverwritesTheFirstOneSetAside) {
+    scopedRunFolder folder;
+    folder.write("data/scores", "first damage");
+    keepScore(kScoresPath, 0, entryOf(700), std::cerr);
+    folder.write("data/scores", "second damage");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(300), std::cerr), 1);
+    const std::vector<std::string> errors = lines(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("data/scores.bad.2"), std::string::npos) << errors[0];
+    EXPECT_EQ(folder.read("data/scores.bad"), "first damage");
+    EXPECT_EQ(folder.read("data/scores.bad.2"), "second damage");
+}
+
+TEST(ScoreEntries, CarryTheRunTheDateInUtcAndAreListedPerDifficulty) {
+    runResult run;
+    run.score = 41230;
+    run.wave = kBossWave;
+    run.lives = 2;
+    run.shots = 300;
+    run.hits = 189;
+    const scoreEntry entry = entryFor(run, 1797367267);  // 2026-12-15 20:41:07 UTC
+    EXPECT_EQ(entry, (scoreEntry{41230, 4, 2, 63, "2026-12-15T20:41:07Z", "-"}));
+
+    scoreTable table;
+    table.enter(3, entry);
+    EXPECT_EQ(describeTables(table),
+              "Infantile\n  No runs yet.\n"
+              "Easy as Pie\n  No runs yet.\n"
+              "Normal\n  No runs yet.\n"
+              "Very Hard\n1.  41230  the boss  lives 2  accuracy 63%  2026-12-15T20:41:07Z\n");
+}
+
+}  // namespace
