@@ -240,6 +240,7 @@ const sceneCase kScenes[] = {
              layout.elements.push_back({"caption box " + n, caption.m_box.getGlobalBounds(), false});
              layout.staysInside.emplace_back("caption " + n, "caption box " + n);
          }
+         driver->level.refreshHud();  // the score and the time, as a frame writes them
          addHud(layout, driver->level, false);
          // The captions lie over the play field; only their boxes and texts must stay apart.
          std::vector<std::string> captions;
@@ -261,6 +262,7 @@ const sceneCase kScenes[] = {
          level.setTallyTime(sf::Time::Zero);
          driver->play(window, 170);  // the tally slid home, nearly gone
          sceneLayout layout;
+         level.refreshHud();
          addHud(layout, level, true);
          layout.elements.push_back({"time bonus", level.tally().timeBonusText().getGlobalBounds()});
          layout.elements.push_back({"survival bonus", level.tally().survivalBonusText().getGlobalBounds()});
