@@ -73,8 +73,9 @@ void menuScreen::buildTitle() {
     m_tagline.setCharacterSize(24);
     m_tagline.setOrigin(centreOf(m_tagline.getLocalBounds()));
     m_tagline.setScale(scale, scale);
-    // 1.25 times the title picture's own height below the title's centre at 800 x 600, a
-    // distance that grows with the screen as the title does, so the tagline stays below it.
+    // 1.25 times the title picture's own height below the title's centre at 800 x 600; the
+    // distance grows with the screen's bounding scale, so the tagline stays below the growing
+    // title and above the items on every shape.
     m_tagline.setPosition(m_title.getPosition().x, m_title.getPosition().y + 1.25f * m_title.getGlobalBounds().height /
                                                                                  scale * m_screen.bound());
     m_tagline.setFillColor(sf::Color(0, 255, 255, 255));
