@@ -98,7 +98,7 @@ mkdir -p build/logs
 # The end-to-end cases and the package test mostly wait for the game (its introductions, its
 # closing screens), so the minute of fuzzing (one core, a clang build of its own) and the
 # sanitizer build run beside them.
-background "Fuzzing the settings and score readers" bash fuzz/run.sh 60
+background "Fuzzing the settings, score and recording readers" bash fuzz/run.sh 60
 background "Sanitizer build" sanitizer_build
 
 stage "Tests (the end-to-end cases side by side, each on a display of its own)"
@@ -111,7 +111,7 @@ bash scripts/package.sh
 python3 tests/package/package_test.py build/korvane_*_amd64.deb
 
 stage "Waiting for the fuzzing and the sanitizer build"
-finish_background "Fuzzing the settings reader"
+finish_background "Fuzzing the settings, score and recording readers"
 finish_background "Sanitizer build"
 
 stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"

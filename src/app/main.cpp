@@ -1,11 +1,18 @@
 #include "app/commandLine.hpp"
+#include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "app/startup.hpp"
 
 #include <iostream>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     if (const auto status = korvane::answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    const korvane::commandLineReading reading = korvane::readCommandLine(argc, argv);
+    const bool replaying = reading.action != korvane::commandLineAction::play;
+    // A recording that cannot be replayed is refused before anything else.
+    std::optional<korvane::recording> recorded;
+    if (replaying && !(recorded = korvane::recordingToReplay(reading.file, std::cerr))) return 2;
     // The game reports a missing file in its own words ("Could not load title.png."); the
     // multimedia library's own explanations are kept aside for a window that cannot be made.
     korvane::captureLibraryMessages();
@@ -13,5 +20,12 @@ int main(int argc, char* argv[]) {
         std::cerr << *problem << std::endl;
         return 1;
     }
+    if (reading.action == korvane::commandLineAction::verifyReplay) {
+        int verdict = 0;
+        const int failed = korvane::guardedMain([&] { verdict = korvane::verifyRecording(*recorded, std::cout); });
+        return failed != 0 ? failed : verdict;
+    }
+    if (reading.action == korvane::commandLineAction::replay)
+        return korvane::guardedMain([&] { korvane::replayRecording(*recorded); });
     return korvane::guardedMain(korvane::startGame);
 }

@@ -17,7 +17,7 @@ bool isPracticeKey(sf::Keyboard::Key key) {
 }
 }  // namespace
 
-bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& event) {
+bool levelScreen::takeEvent(const sf::Event& event) {
     m_input.remember(event);
     if (event.type == sf::Event::Closed) {
         result = kLevelLeft;

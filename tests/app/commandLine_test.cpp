@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,7 +37,10 @@ TEST(commandLine, helpAndVersionAnswerOnStandardOutputAndSucceed) {
     const answer help = answerFor({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind("usage: korvane [--help | --version | --scores]\n", 0), 0u) << help.out;
+    EXPECT_EQ(
+        help.out.rfind("usage: korvane [--help | --version | --scores | --replay FILE | --verify-replay FILE]\n", 0),
+        0u)
+        << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
 
     const answer version = answerFor({"--version"});
@@ -57,8 +61,9 @@ TEST_P(refusedArguments, printOneUsageLineOnStandardErrorAndExitWith2) {
     const answer got = answerFor(GetParam().arguments);
     EXPECT_EQ(got.status, 2);
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(got.err, std::string("korvane: unknown argument \"") + GetParam().named +
-                           "\"; usage: korvane [--help | --version | --scores]\n");
+    EXPECT_EQ(got.err,
+              std::string("korvane: unknown argument \"") + GetParam().named +
+                  "\"; usage: korvane [--help | --version | --scores | --replay FILE | --verify-replay FILE]\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(table, refusedArguments,
@@ -69,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(table, refusedArguments,
                                            refusedCase{{"--help", "--version"}, "--version"},
                                            refusedCase{{"--version", "x"}, "x"}, refusedCase{{"x", "--help"}, "x"},
                                            refusedCase{{"--scores", "0"}, "0"},
+                                           // A recording to replay is one file, named after the option.
+                                           refusedCase{{"--replay"}, "--replay"},
+                                           refusedCase{{"--verify-replay", "a.rec", "b.rec"}, "b.rec"},
+                                           refusedCase{{"a.rec", "--replay"}, "a.rec"},
                                            // A line break or escape in an argument does not break the line.
                                            refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
 
@@ -94,6 +103,19 @@ TEST(commandLine, scoresPrintsEveryTableAndADamagedOneInOneLine) {
     EXPECT_EQ(damaged.out, none.out);
     EXPECT_EQ(damaged.err, "korvane: the score table data/scores is damaged (truncated)\n");
     EXPECT_EQ(folder.read("data/scores"), "korvane scores 1\n2 8100");  // only a game that keeps a score sets it aside
+}
+
+TEST(commandLine, replayOptionsNameTheirFileAndLeaveTheRestToTheGame) {
+    for (const auto& [option, action] : {std::pair{"--replay", commandLineAction::replay},
+                                         std::pair{"--verify-replay", commandLineAction::verifyReplay}}) {
+        const char* arguments[] = {"korvane", option, "runs/last.rec"};
+        const commandLineReading reading = readCommandLine(3, arguments);
+        EXPECT_EQ(reading.action, action);
+        EXPECT_STREQ(reading.file, "runs/last.rec");
+        const answer got = answerFor({option, "runs/last.rec"});
+        EXPECT_EQ(got.status, std::nullopt);
+        EXPECT_EQ(got.out + got.err, "");
+    }
 }
 
 TEST(commandLine, aLongRefusedArgumentIsCut) {
