@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the game and starts it from build/game.
+# Sets everything up, builds the game and starts it from build/game; arguments go to the game
+# (bash scripts/play.sh --window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,4 +10,4 @@ if [[ -z "${DISPLAY:-}" ]]; then
   exit 1
 fi
 cd build/game
-exec ./korvane
+exec ./korvane "$@"

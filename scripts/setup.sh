@@ -6,13 +6,16 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ccache
-  # the game's libraries; it also talks to X itself (the display check), as does the tests' close_window
-  libsfml-dev libboost-serialization-dev libx11-dev
+  # the game's libraries; it also talks to X itself (the display check), as do the tests'
+  # close_window and cursor_image (which reads the pointer's picture through XFIXES)
+  libsfml-dev libboost-serialization-dev libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the boss's voice, synthesised by the asset generator
   espeak-ng
   # the virtual display (xvfb-run needs xauth), synthetic input, screenshots, the test drivers
   xvfb xauth xdotool imagemagick python3
+  # another window to take the focus (xmessage) and window geometry (xwininfo)
+  x11-utils
   # the settings reader's fuzzer (libFuzzer)
   clang libclang-rt-14-dev
   # the code's format check

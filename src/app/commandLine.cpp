@@ -15,25 +15,31 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kUsage = "usage: korvane [--help | --version | --scores | --replay FILE | --verify-replay FILE]";
+constexpr const char* kUsage =
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]";
 
 constexpr const char* kHelp =
-    "usage: korvane [--help | --version | --scores | --replay FILE | --verify-replay FILE]\n"
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]\n"
     "Korvane, a fullscreen 2-D arcade shooter: three waves of alien ships, then the boss.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "  --scores   show the ten best runs of each difficulty (data/scores) and exit\n"
-    "  --replay FILE         play a recorded run again in the window (Escape stops it)\n"
-    "  --verify-replay FILE  run a recording again without drawing, as fast as possible, and\n"
-    "                        exit 0 when it plays the same, 1 when it does not, 2 when the\n"
-    "                        file cannot be replayed\n"
+    "  --help                 show this text and exit\n"
+    "  --version              show the version and exit\n"
+    "  --scores               show the ten best runs of each difficulty (data/scores) and exit\n"
+    "  --window               play in a 1280x720 window instead of the whole screen\n"
+    "  --window=WIDTHxHEIGHT  play in a window of that size (at least 640x480, at most the\n"
+    "                         desktop's), e.g. --window=1024x576\n"
+    "  --replay FILE          play a recorded run again, as it was played (Escape stops it)\n"
+    "  --verify-replay FILE   run a recording again without drawing, as fast as possible, and\n"
+    "                         exit 0 when it plays the same, 1 when it does not, 2 when the\n"
+    "                         file cannot be replayed\n"
     "\n"
-    "Without an option the game starts in a fullscreen window. It reads img/, sound/ and fonts/\n"
-    "and keeps its settings, scores and the recordings of the last and best runs (replays/) in\n"
-    "data/, all in the folder it runs in; the installed\n"
-    "launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
-    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n";
+    "Without --window the game fills the screen. It reads img/, sound/ and fonts/ and keeps its\n"
+    "settings, scores and the recordings of the last and best runs in data/, all in the folder\n"
+    "it runs in; the installed launcher runs it\n"
+    "in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
+    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n"
+    "Gamepad: the left stick or the D-pad moves, A fires and takes, B goes back, Start pauses,\n"
+    "Back leaves the level. The level pauses when its window loses the focus.\n";
 
 // The refused argument as it can be shown on one line: control characters become '?' and
 // a long one is cut.
@@ -47,17 +53,53 @@ std::string printable(const char* argument) {
     return shown;
 }
 
-struct optionName {
+// A whole number of one to five digits at `text`, which moves past it; nullopt otherwise.
+std::optional<unsigned> readDimension(const char*& text) {
+    unsigned value = 0;
+    int digits = 0;
+    while (*text >= '0' && *text <= '9') {
+        if (++digits > 5) return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(*text - '0');
+        ++text;
+    }
+    if (digits == 0) return std::nullopt;
+    return value;
+}
+
+// --window, --window=WIDTHxHEIGHT. Returns why the value is refused, or nullptr.
+const char* takeWindow(commandLineReading& reading, const char* value) {
+    if (reading.windowSize) return "--window is given twice";
+    if (value == nullptr) {
+        reading.windowSize = sf::Vector2u(kDefaultWindowWidth, kDefaultWindowHeight);
+        return nullptr;
+    }
+    const char* at = value;
+    const std::optional<unsigned> width = readDimension(at);
+    if (!width || *at != 'x') return "the window size is not WIDTHxHEIGHT";
+    ++at;
+    const std::optional<unsigned> height = readDimension(at);
+    if (!height || *at != '\0') return "the window size is not WIDTHxHEIGHT";
+    if (*width < kSmallestWindowWidth || *height < kSmallestWindowHeight) return "the window is smaller than 640x480";
+    reading.windowSize = sf::Vector2u(*width, *height);
+    return nullptr;
+}
+
+struct optionRule {
     const char* name;
-    commandLineAction action;
-    bool takesFile;
+    commandLineAction alone;  // help, version, scores, replays: the only option, with no other one
+    bool takesValue;          // takes a value after '=' as well as none
+    bool takesFile;           // takes a file as the next argument
+    // Takes the option, with its value (nullptr without one); returns why it is refused, or nullptr.
+    const char* (*take)(commandLineReading& reading, const char* value);
 };
-constexpr std::array<optionName, 5> kOptions{{
-    {"--help", commandLineAction::help, false},
-    {"--version", commandLineAction::version, false},
-    {"--scores", commandLineAction::scores, false},
-    {"--replay", commandLineAction::replay, true},
-    {"--verify-replay", commandLineAction::verifyReplay, true},
+
+const std::array<optionRule, 6> kOptions{{
+    {"--help", commandLineAction::help, false, false, nullptr},
+    {"--version", commandLineAction::version, false, false, nullptr},
+    {"--scores", commandLineAction::scores, false, false, nullptr},
+    {"--window", commandLineAction::play, true, false, takeWindow},
+    {"--replay", commandLineAction::replay, false, true, nullptr},
+    {"--verify-replay", commandLineAction::verifyReplay, false, true, nullptr},
 }};
 
 // Every difficulty's table on `out`; a table that cannot be read is said in one line on `err`
@@ -69,23 +111,47 @@ void printScores(std::ostream& out, std::ostream& err) {
     out << describeTables(reading.table) << std::flush;
 }
 
+// The rule for `argument` and the value it carries after '=' (nullptr without one).
+const optionRule* ruleFor(const char* argument, const char*& value) {
+    value = nullptr;
+    for (const optionRule& rule : kOptions) {
+        const std::size_t length = std::strlen(rule.name);
+        if (std::strncmp(argument, rule.name, length) != 0) continue;
+        if (argument[length] == '\0') return &rule;
+        if (rule.takesValue && argument[length] == '=') {
+            value = argument + length + 1;
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 commandLineReading readCommandLine(int argc, const char* const argv[]) {
-    if (argc <= 1) return {commandLineAction::play, 0};
-    const optionName* named = nullptr;
-    for (const optionName& option : kOptions)
-        if (std::strcmp(argv[1], option.name) == 0) named = &option;
-    if (named == nullptr) return {commandLineAction::refuse, 1};
-    // An option takes its file, if it takes one, and nothing more.
-    const int used = named->takesFile ? 3 : 2;
-    if (argc < used) return {commandLineAction::refuse, 1};
-    if (argc > used) return {commandLineAction::refuse, used};
-    return {named->action, 0, named->takesFile ? argv[2] : nullptr};
+    commandLineReading reading;
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        const optionRule* rule = ruleFor(argv[i], value);
+        if (rule == nullptr) return {commandLineAction::refuse, i, "", std::nullopt};
+        if (rule->alone != commandLineAction::play) {
+            // It takes nothing before or after it, but its file.
+            const int used = rule->takesFile ? 3 : 2;
+            if (i > 1) return {commandLineAction::refuse, i, "", std::nullopt};
+            if (argc < used) return {commandLineAction::refuse, i, "the recording to replay is missing", std::nullopt};
+            if (argc > used) return {commandLineAction::refuse, used, "", std::nullopt};
+            reading.action = rule->alone;
+            if (rule->takesFile) reading.file = argv[2];
+            return reading;
+        }
+        if (const char* reason = rule->take(reading, value))
+            return {commandLineAction::refuse, i, reason, std::nullopt};
+    }
+    return reading;
 }
 
-std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
-    const commandLineReading reading = readCommandLine(argc, argv);
+std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
+                                     std::ostream& err) {
     switch (reading.action) {
         case commandLineAction::play:
         case commandLineAction::replay:
@@ -95,8 +161,23 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::os
         case commandLineAction::scores: printScores(out, err); return 0;
         case commandLineAction::refuse: break;
     }
-    err << "korvane: unknown argument \"" << printable(argv[reading.refused]) << "\"; " << kUsage << std::endl;
+    const std::string argument = printable(argv[reading.refused]);
+    if (reading.reason.empty())
+        err << "korvane: unknown argument \"" << argument << "\"; " << kUsage << std::endl;
+    else
+        err << "korvane: " << reading.reason << " (\"" << argument << "\"); " << kUsage << std::endl;
     return 2;
+}
+
+std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+    return answerCommandLine(readCommandLine(argc, argv), argv, out, err);
+}
+
+std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoMode& desktop) {
+    if (size.x <= desktop.width && size.y <= desktop.height) return std::nullopt;
+    return "korvane: the window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+           " is larger than the desktop (" + std::to_string(desktop.width) + "x" + std::to_string(desktop.height) +
+           "); give a smaller --window=WIDTHxHEIGHT or play without --window";
 }
 
 const char* gameVersion() { return KORVANE_VERSION; }

@@ -1,10 +1,15 @@
 #pragma once
-// The program's few command-line options: --help, --version and --scores answer and end the
-// program before any window exists; --replay and --verify-replay name a recording to play
-// again; anything else is refused with a one-line usage.
+// The program's command-line options, read from one table: --help, --version and --scores answer
+// and end the program before any window exists; --window asks for a window instead of the whole
+// screen; --replay and --verify-replay name a recording to play again; anything else is refused
+// with a one-line usage.
+
+#include <SFML/System/Vector2.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace korvane {
 
@@ -12,19 +17,35 @@ enum class commandLineAction { play, help, version, scores, replay, verifyReplay
 
 struct commandLineReading {
     commandLineAction action = commandLineAction::play;
-    int refused = 0;             // with refuse: the index of the first argument not taken
-    const char* file = nullptr;  // with replay and verifyReplay: the recording
+    int refused = 0;                         // with refuse: the index of the first argument not taken
+    std::string reason;                      // with refuse: what is wrong with a known option; empty for an unknown one
+    std::optional<sf::Vector2u> windowSize;  // --window: play in a window of this size
+    const char* file = nullptr;              // with replay and verifyReplay: the recording
 };
 
-// What the arguments ask for: play with none, help, version or scores for exactly that one
-// option, replay or verifyReplay for that option and one file, refuse for anything else. Looks at no more than the
-// first two arguments.
+// The window --window opens without a size, and the smallest one it takes.
+inline constexpr unsigned kDefaultWindowWidth = 1280;
+inline constexpr unsigned kDefaultWindowHeight = 720;
+inline constexpr unsigned kSmallestWindowWidth = 640;
+inline constexpr unsigned kSmallestWindowHeight = 480;
+
+// What the arguments ask for: play with none or with options that shape the game (--window),
+// help, version or scores for exactly that one option, replay or verifyReplay for that option
+// and one file, refuse for anything else. Each argument is
+// looked at once, in work bounded by its length.
 commandLineReading readCommandLine(int argc, const char* const argv[]);
 
-// Answers the arguments: with none, or with a recording to replay, returns nullopt (the game
-// goes on to do it); otherwise prints the help or version text or the score tables
-// (data/scores) on `out`, or the usage line on `err`, and returns the exit status (0 or 2).
+// Answers the arguments: when the game is to start, or to replay a recording, returns nullopt
+// (the reading tells how);
+// otherwise prints the help or version text or the score tables (data/scores) on `out`, or one
+// line on `err`, and returns the exit status (0 or 2).
+std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
+                                     std::ostream& err);
 std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
+
+// The line that refuses a window larger than the desktop, which could not show it whole;
+// nullopt when it fits.
+std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoMode& desktop);
 
 // The game's version, from the build ("1.0").
 const char* gameVersion();

@@ -1,5 +1,6 @@
 #include "app/frameLoop.hpp"
 
+#include "app/platform.hpp"
 #include "app/screenResults.hpp"
 
 namespace korvane {
@@ -27,6 +28,7 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
 bool frameScreen::start(sf::RenderWindow& window) {
     prepare(window);
     if (!keepsKeyRepeat()) window.setKeyRepeatEnabled(false);
+    showPointer(window, showsPointer());
     window.setFramerateLimit(60);
     int& result = resultSlot();
     if (result != kResultNotRun) return false;

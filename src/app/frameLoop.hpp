@@ -55,9 +55,9 @@ public:
     virtual ~frameScreen() = default;
 
     // Everything run does before its frames: the screen reads the desktop, key repetition goes
-    // off (unless the screen keeps it), the frame rate is limited to 60, and, only when the
-    // screen has not run before (its result is 0), the result becomes 1 and the screen sets
-    // itself up. False when it had already run.
+    // off (unless the screen keeps it), the pointer shows or hides as the screen wants it, the
+    // frame rate is limited to 60, and, only when the screen has not run before (its result is
+    // 0), the result becomes 1 and the screen sets itself up. False when it had already run.
     bool start(sf::RenderWindow& window);
     // Starts the screen and runs its frames against the wall clock until it ends.
     void run(sf::RenderWindow& window);
@@ -84,6 +84,8 @@ protected:
     virtual void prepare(sf::RenderWindow& /*window*/) {}
     // Screens that take held keys as repeated presses say so here (the intro reads no keys).
     virtual bool keepsKeyRepeat() const { return false; }
+    // Whether the mouse pointer shows over the screen (the menu and options take clicks).
+    virtual bool showsPointer() const { return true; }
     // Builds what the frames draw and starts the screen's sounds.
     virtual void setUp(sf::RenderWindow& window) = 0;
     // After the last frame.

@@ -1,4 +1,5 @@
 #include "app/commandLine.hpp"
+#include "app/platform.hpp"
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "app/startup.hpp"
@@ -7,10 +8,10 @@
 #include <optional>
 
 int main(int argc, char* argv[]) {
-    if (const auto status = korvane::answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     const korvane::commandLineReading reading = korvane::readCommandLine(argc, argv);
-    const bool replaying = reading.action != korvane::commandLineAction::play;
+    if (const auto status = korvane::answerCommandLine(reading, argv, std::cout, std::cerr)) return *status;
     // A recording that cannot be replayed is refused before anything else.
+    const bool replaying = reading.action != korvane::commandLineAction::play;
     std::optional<korvane::recording> recorded;
     if (replaying && !(recorded = korvane::recordingToReplay(reading.file, std::cerr))) return 2;
     // The game reports a missing file in its own words ("Could not load title.png."); the
@@ -27,5 +28,11 @@ int main(int argc, char* argv[]) {
     }
     if (reading.action == korvane::commandLineAction::replay)
         return korvane::guardedMain([&] { korvane::replayRecording(*recorded); });
-    return korvane::guardedMain(korvane::startGame);
+    if (reading.windowSize) {
+        if (const auto problem = korvane::windowSizeProblem(*reading.windowSize, korvane::realDesktopMode())) {
+            std::cerr << *problem << std::endl;
+            return 2;
+        }
+    }
+    return korvane::guardedMain([&reading] { korvane::startGame(reading.windowSize); });
 }

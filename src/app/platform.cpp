@@ -10,18 +10,34 @@ namespace korvane {
 
 namespace {
 std::optional<sf::VideoMode> desktopOverride;
+std::optional<sf::VideoMode> windowedMode;
 std::optional<sf::Vector2i> pointerOverride;
+bool pointerRequest = true;  // a new window shows the pointer
 }  // namespace
 
-sf::VideoMode desktopMode() { return desktopOverride ? *desktopOverride : sf::VideoMode::getDesktopMode(); }
+sf::VideoMode desktopMode() {
+    if (desktopOverride) return *desktopOverride;
+    return windowedMode ? *windowedMode : realDesktopMode();
+}
 
 void overrideDesktopMode(std::optional<sf::VideoMode> mode) { desktopOverride = mode; }
+
+void setWindowedMode(std::optional<sf::VideoMode> mode) { windowedMode = mode; }
+
+sf::VideoMode realDesktopMode() { return sf::VideoMode::getDesktopMode(); }
 
 sf::Vector2i pointerPosition(const sf::Window& window) {
     return pointerOverride ? *pointerOverride : sf::Mouse::getPosition(window);
 }
 
 void overridePointerPosition(std::optional<sf::Vector2i> position) { pointerOverride = position; }
+
+void showPointer(sf::Window& window, bool shown) {
+    window.setMouseCursorVisible(shown);
+    pointerRequest = shown;
+}
+
+bool pointerShown() { return pointerRequest; }
 
 void releaseFreedMemory() {
 #if defined(__GLIBC__)

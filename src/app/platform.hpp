@@ -9,15 +9,26 @@
 
 namespace korvane {
 
-// The desktop video mode (the size of the fullscreen window).
+// The size every screen lays out for: the desktop video mode (the size of the fullscreen
+// window), or the game window's when it is a window on the desktop.
 sf::VideoMode desktopMode();
 // Tests pretend to run on a desktop of another size; std::nullopt restores the real one.
 void overrideDesktopMode(std::optional<sf::VideoMode> mode);
+// The shell names the game window's mode when it opens one that is not fullscreen; std::nullopt
+// goes back to the desktop's.
+void setWindowedMode(std::optional<sf::VideoMode> mode);
+// The real desktop's mode, whatever the game window is.
+sf::VideoMode realDesktopMode();
 
 // The mouse position relative to the window's client area.
 sf::Vector2i pointerPosition(const sf::Window& window);
 // Tests place the pointer without moving the real mouse; std::nullopt restores the real one.
 void overridePointerPosition(std::optional<sf::Vector2i> position);
+
+// Shows or hides the mouse pointer over the window. The library cannot say whether it shows, so
+// the last request is kept for tests to read.
+void showPointer(sf::Window& window, bool shown);
+bool pointerShown();
 
 // Hands the memory a finished screen freed back to the system, so that the next screen's
 // pictures and sounds do not stack on top of it in the game's peak.

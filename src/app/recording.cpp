@@ -62,6 +62,54 @@ std::optional<std::uint64_t> fromHex(const std::string& text) {
     return value;
 }
 
+constexpr int kLastPad = 15;
+constexpr int kLastButton = 63;
+constexpr int kLastAxis = 15;
+
+// How many numbers each kind of event carries, and their bounds.
+struct eventShape {
+    char kind;
+    int numbers;
+    long long highest[3];
+};
+constexpr std::array<eventShape, 9> kEventShapes{{
+    {'p', 1, {kLastKeyCode}},
+    {'r', 1, {kLastKeyCode}},
+    {'j', 2, {kLastPad, kLastButton}},
+    {'k', 2, {kLastPad, kLastButton}},
+    {'m', 3, {kLastPad, kLastAxis, 0xFFFFFFFFLL}},
+    {'n', 1, {kLastPad}},
+    {'o', 1, {kLastPad}},
+    {'l', 0, {}},
+    {'x', 0, {}},
+}};
+
+const eventShape* shapeOf(char kind) {
+    for (const eventShape& shape : kEventShapes)
+        if (shape.kind == kind) return &shape;
+    return nullptr;
+}
+
+// An event's numbers, "12" or "0.3" or "0.1.1120403456", into the event; false when damaged.
+bool readEvent(const eventShape& shape, const std::string& numbers, recordedKey& event) {
+    event.kind = shape.kind;
+    if (shape.numbers == 0) return numbers.empty();
+    std::array<long long, 3> values{};
+    std::size_t start = 0;
+    for (int i = 0; i < shape.numbers; ++i) {
+        const std::size_t dot = i + 1 < shape.numbers ? numbers.find('.', start) : numbers.size();
+        if (dot == std::string::npos || start > numbers.size()) return false;
+        const auto value = number(numbers.substr(start, dot - start), 0, shape.highest[i]);
+        if (!value) return false;
+        values[static_cast<std::size_t>(i)] = *value;
+        start = dot + 1;
+    }
+    event.code = static_cast<int>(values[0]);
+    event.detail = static_cast<int>(values[1]);
+    event.value = static_cast<std::uint32_t>(values[2]);
+    return true;
+}
+
 // "f <steps>[*<repeat>] <keys...> [F<readings>] [V<changes>]" into a frame; false when damaged.
 bool readFrame(const std::vector<std::string>& fields, recordedFrame& frame) {
     if (fields.size() < 2) return false;
@@ -80,15 +128,12 @@ bool readFrame(const std::vector<std::string>& fields, recordedFrame& frame) {
         if (field.empty()) return false;
         const char kind = field[0];
         const std::string rest = field.substr(1);
-        if (kind == 'p' || kind == 'r') {
-            const auto code = number(rest, 0, kLastKeyCode);
-            if (!code || frame.keys.size() == kMostKeys || !frame.fireReadings.empty() || !frame.voiceChanges.empty())
+        if (const eventShape* shape = shapeOf(kind)) {
+            recordedKey event;
+            if (!readEvent(*shape, rest, event) || frame.keys.size() == kMostKeys || !frame.fireReadings.empty() ||
+                !frame.voiceChanges.empty())
                 return false;
-            frame.keys.push_back({kind, static_cast<int>(*code)});
-        } else if (kind == 'x' && rest.empty()) {
-            if (frame.keys.size() == kMostKeys || !frame.fireReadings.empty() || !frame.voiceChanges.empty())
-                return false;
-            frame.keys.push_back({'x', 0});
+            frame.keys.push_back(event);
         } else if (kind == 'F' && frame.fireReadings.empty() && frame.voiceChanges.empty()) {
             if (rest.empty() || rest.find_first_not_of("abe") != std::string::npos || rest.back() == 'a') return false;
             frame.fireReadings = rest;
@@ -241,8 +286,12 @@ std::string writeRecording(const recording& run) {
         text << "f " << frame.steps;
         if (frame.repeat > 1) text << '*' << frame.repeat;
         for (const recordedKey& key : frame.keys) {
+            const eventShape* shape = shapeOf(key.kind);
+            const int numbers = shape != nullptr ? shape->numbers : 0;
             text << ' ' << key.kind;
-            if (key.kind != 'x') text << key.code;
+            if (numbers > 0) text << key.code;
+            if (numbers > 1) text << '.' << key.detail;
+            if (numbers > 2) text << '.' << key.value;
         }
         if (!frame.fireReadings.empty()) text << " F" << frame.fireReadings;
         for (std::size_t i = 0; i < frame.voiceChanges.size(); ++i)

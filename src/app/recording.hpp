@@ -15,14 +15,15 @@
 //   end won 41230 4 2 9120
 //
 // After the header, one line per frame the level ran ("f"): the steps it ran ("*n" for n
-// frames alike), then the keys it took, pressed ("p" and the key's code) or released ("r"),
-// and "x" for the window closed; then what the level read of the world outside its steps: "F"
-// and the fire clock's readings ("b" below a hundredth of a second, "e" exactly that, "a"
-// above; readings past the ones written are "a"), and "V" with the readings of the boss's
-// voice at which it changed between playing and stopped ("V3.17": the 4th and the 18th reading
-// of the frame; the voice starts stopped). Every 60 steps a check line ("c") gives the digest
-// of the play so far. The last line gives the end: how the level ended (won, lost or left), the
-// score, the wave reached, the spare lives and the steps run.
+// frames alike), then the events it took: a key pressed ("p" and the key's code) or released
+// ("r"), a pad's button pressed ("j" pad.button) or released ("k"), a pad's stick or D-pad
+// moved ("m" pad.axis.position, the position as the bits of its float), a pad plugged in ("n"
+// pad) or out ("o"), the window losing the focus ("l") or closed ("x"); then what the level read of the world outside
+// its steps: "F" and the fire clock's readings ("b" below a hundredth of a second, "e" exactly that, "a" above;
+// readings past the ones written are "a"), and "V" with the readings of the boss's voice at which it changed between
+// playing and stopped ("V3.17": the 4th and the 18th reading of the frame; the voice starts stopped). Every 60 steps a
+// check line ("c") gives the digest of the play so far. The last line gives the end: how the level ended (won, lost or
+// left), the score, the wave reached, the spare lives and the steps run.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,10 +38,15 @@ inline constexpr int kRecordingFormat = 1;
 // How often a check line is written, in steps.
 inline constexpr int kCheckEvery = 60;
 
+// One event the level took, as the file writes it (see above).
 struct recordedKey {
-    char kind = 'p';  // 'p' pressed, 'r' released, 'x' the window closed
-    int code = 0;
-    bool operator==(const recordedKey& other) const { return kind == other.kind && code == other.code; }
+    char kind = 'p';
+    int code = 0;             // the key, or the pad
+    int detail = 0;           // the pad's button or axis
+    std::uint32_t value = 0;  // the stick's position, as the bits of its float
+    bool operator==(const recordedKey& other) const {
+        return kind == other.kind && code == other.code && detail == other.detail && value == other.value;
+    }
 };
 
 struct recordedFrame {

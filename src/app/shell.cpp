@@ -116,10 +116,10 @@ int guardedMain(const std::function<void()>& game) {
 
 bool isExiting() { return gameState == kQuit; }
 
-void startGame() {
+void startGame(std::optional<sf::Vector2u> windowSize) {
     if (gameState != kNotStarted) return;
     takeLibraryMessage();
-    createGameWindow(mainWindow());
+    createGameWindow(mainWindow(), windowSize);
     // A window without a graphics context stays open but cannot be drawn in.
     if (!mainWindow().isOpen() || !mainWindow().setActive(true))
         throw std::runtime_error(windowProblem(takeLibraryMessage()));

@@ -22,7 +22,7 @@ enum : unsigned {
 };
 
 extern unsigned gameState;
-// The single fullscreen window, created by startGame.
+// The single window, fullscreen unless the player asked for a window, created by startGame.
 sf::RenderWindow& mainWindow();
 
 // Runs the game and turns an escaping exception into its message on the error stream and exit
@@ -33,9 +33,9 @@ int guardedMain(const std::function<void()>& game);
 // is torn down while the library is still whole.
 void destroyMainWindow();
 
-// Creates the window, plays the intro and runs screens until the player quits. Does nothing
-// unless gameState is 0.
-void startGame();
+// Creates the window (fullscreen, or a window of `windowSize` on the desktop), plays the intro
+// and runs screens until the player quits. Does nothing unless gameState is 0.
+void startGame(std::optional<sf::Vector2u> windowSize = std::nullopt);
 bool isExiting();
 void runCurrentScreen();
 

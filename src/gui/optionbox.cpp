@@ -2,6 +2,7 @@
 
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
+#include "app/playerActions.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <algorithm>
@@ -64,6 +65,10 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
 }
 
 void optionbox::update(const sf::Event& event, sf::RenderWindow& window) {
+    update(event, window, korvane::actionReader().read(event).horizontalPress());
+}
+
+void optionbox::update(const sf::Event& event, sf::RenderWindow& window, int change) {
     m_up.update(event, window);
     m_down.update(event, window);
 
@@ -80,10 +85,10 @@ void optionbox::update(const sf::Event& event, sf::RenderWindow& window) {
 
     m_box.setFillColor(m_selected ? kSelectedPanelFill : kPanelFill);
 
-    if (event.type == sf::Event::KeyPressed && m_selected) {
-        if (event.key.code == sf::Keyboard::Left && m_value > 0)
+    if (m_selected) {
+        if (change < 0 && m_value > 0)
             --m_value;
-        else if (event.key.code == sf::Keyboard::Right && m_value < m_max)
+        else if (change > 0 && m_value < m_max)
             ++m_value;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One row of the options screen: a caption, "Up" and "Down" buttons at the ends and a track
-// with a knob showing a value from 0 to a maximum. The buttons and the arrow keys (while the
+// with a knob showing a value from 0 to a maximum. The buttons and left or right (while the
 // row is selected) change the value; the screen prints the number itself.
 
 #include "gui/button.hpp"
@@ -27,7 +27,9 @@ public:
     optionbox& operator=(const optionbox&) = delete;
 
     // Called once for every event: buttons first, then at most one change from them, the knob,
-    // the panel colour, and last the arrow keys (which the knob shows from the next call on).
+    // the panel colour, and last, while the row is selected, `change` (-1 left, +1 right, which
+    // the knob shows from the next call on). Without a change, the event's own Left or Right.
+    void update(const sf::Event& event, sf::RenderWindow& window, int change);
     void update(const sf::Event& event, sf::RenderWindow& window);
     // Called once a frame: how many frames in a row the button has been found pressed (1 on
     // the first frame of a press, 0 once it is released).

@@ -3,50 +3,44 @@
 namespace korvane {
 
 namespace {
-// A second press of Space this soon after the last one is a key bounce, not a new shot.
+// A second press of fire this soon after the last one is a key bounce, not a new shot.
 const sf::Time kFireDebounce = sf::seconds(0.01f);
 const sf::Time kFireWindow = sf::seconds(0.01f);
+
+struct direction {
+    action what;
+    std::size_t opposite;  // the index of the direction it lets go of
+};
+
+// In the order of levelInput's held flags: left, right, up, down.
+constexpr std::array<direction, 4> kDirections{{
+    {action::left, 1},
+    {action::right, 0},
+    {action::up, 3},
+    {action::down, 2},
+}};
 }  // namespace
 
 levelInput::levelInput(stepClock* fireClock) : m_fireClock(fireClock != nullptr ? fireClock : &m_ownFireClock) {}
 
 void levelInput::reset() {
-    m_left = m_right = m_up = m_down = m_fireHeld = false;
+    m_held = {};
+    m_fireHeld = m_pauseOwed = false;
     m_pauseSign = -1;
     m_lastEvent = sf::Event{};
 }
 
-void levelInput::pressArrow(sf::Keyboard::Key key) {
-    switch (key) {
-        case sf::Keyboard::Left:
-            m_left = true;
-            m_right = false;
-            break;
-        case sf::Keyboard::Right:
-            m_right = true;
-            m_left = false;
-            break;
-        case sf::Keyboard::Up:
-            m_up = true;
-            m_down = false;
-            break;
-        case sf::Keyboard::Down:
-            m_down = true;
-            m_up = false;
-            break;
-        default: break;
+void levelInput::follow(const actionSet& actions) {
+    for (std::size_t i = 0; i < kDirections.size(); ++i) {
+        if (actions.released(kDirections[i].what)) m_held[i] = false;
     }
-}
-
-void levelInput::release(sf::Keyboard::Key key) {
-    switch (key) {
-        case sf::Keyboard::Space: m_fireHeld = false; break;
-        case sf::Keyboard::Left: m_left = false; break;
-        case sf::Keyboard::Right: m_right = false; break;
-        case sf::Keyboard::Up: m_up = false; break;
-        case sf::Keyboard::Down: m_down = false; break;
-        default: break;
+    for (std::size_t i = 0; i < kDirections.size(); ++i) {
+        if (!actions.pressed(kDirections[i].what)) continue;
+        m_held[i] = true;
+        m_held[kDirections[i].opposite] = false;
     }
+    if (actions.released(action::fire)) m_fireHeld = false;
+    if (actions.pressed(action::fire)) pressFire();
 }
 
 void levelInput::pressFire() {
@@ -57,5 +51,11 @@ void levelInput::pressFire() {
 }
 
 bool levelInput::firePressedJustNow() const { return m_fireClock->getElapsedTime() < kFireWindow; }
+
+bool levelInput::takeOwedPause() {
+    const bool owed = m_pauseOwed;
+    m_pauseOwed = false;
+    return owed;
+}
 
 }  // namespace korvane

@@ -1,12 +1,15 @@
 #pragma once
-// What the player's keys have left standing: the arrows held, Space held, the pause, the fire
-// clock (how long since Space was last pressed) and the last event seen.
+// What the player's input has left standing: the directions held, fire held, the pause, a pause
+// owed for when the fight resumes, the fire clock (how long since fire was last pressed) and the
+// last event seen.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
 
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
-#include <SFML/Window/Keyboard.hpp>
+
+#include <array>
 
 namespace korvane {
 
@@ -17,42 +20,46 @@ public:
     levelInput(const levelInput&) = delete;
     levelInput& operator=(const levelInput&) = delete;
 
-    // Nothing held, not paused, no event seen.
+    // Nothing held, not paused, no pause owed, no event seen.
     void reset();
     void remember(const sf::Event& event) { m_lastEvent = event; }
 
-    // An arrow pressed is held and lets go of the opposite one; a release lets go of its own.
-    void pressArrow(sf::Keyboard::Key key);
-    void release(sf::Keyboard::Key key);
-    // A press of Space; a bounce within 0.01 s of the last press is not a new one.
+    // The directions and fire an event started and ended. A direction pressed is held and lets
+    // go of the opposite one, so the last one pressed wins; a release lets go of its own.
+    void follow(const actionSet& actions);
+    // A press of fire; a bounce within 0.01 s of the last press is not a new one.
     void pressFire();
     void togglePause() { m_pauseSign = -m_pauseSign; }
+    // The player went away while the fight could not pause (a caption or a tally): it pauses
+    // when the fight resumes.
+    void owePause() { m_pauseOwed = true; }
+    // True once, when a pause was owed.
+    bool takeOwedPause();
 
-    bool left() const { return m_left; }
-    bool right() const { return m_right; }
-    bool up() const { return m_up; }
-    bool down() const { return m_down; }
+    bool left() const { return m_held[0]; }
+    bool right() const { return m_held[1]; }
+    bool up() const { return m_held[2]; }
+    bool down() const { return m_held[3]; }
     bool fireHeld() const { return m_fireHeld; }
-    // A press of Space fires in the steps of the frame that took it.
+    // A press of fire fires in the steps of the frame that took it.
     bool firePressedJustNow() const;
     bool paused() const { return m_pauseSign == 1; }
+    bool pauseOwed() const { return m_pauseOwed; }
     const sf::Event& lastEvent() const { return m_lastEvent; }
     stepClock& fireClock() { return *m_fireClock; }
 
     // For setting up a situation: keys held since before it.
     void setHeld(bool left, bool fire) {
-        m_left = left;
+        m_held[0] = left;
         m_fireHeld = fire;
     }
 
 private:
     systemClock m_ownFireClock;
     stepClock* m_fireClock;
-    bool m_left = false;
-    bool m_right = false;
-    bool m_up = false;
-    bool m_down = false;
+    std::array<bool, 4> m_held{};  // left, right, up, down
     bool m_fireHeld = false;
+    bool m_pauseOwed = false;
     int m_pauseSign = -1;  // +1 while paused
     sf::Event m_lastEvent{};
 };

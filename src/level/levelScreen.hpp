@@ -9,6 +9,7 @@
 // const accessors, and set up a situation through the few functions that say so.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
 #include "app/runResult.hpp"
 #include "app/screenResults.hpp"
 #include "app/settings.hpp"
@@ -95,7 +96,7 @@ public:
     void setPaused(bool paused) {
         if (m_input.paused() != paused) m_input.togglePause();
     }
-    // Keys held since before the situation: Left and Space.
+    // Input held since before the situation: left and fire.
     void setHeldKeys(bool left, bool fire) { m_input.setHeld(left, fire); }
     // `lives` spare lives, with one icon for each beyond the one in play.
     void setLives(int lives);
@@ -112,6 +113,8 @@ public:
 
 protected:
     int& resultSlot() override { return result; }
+    // The pointer would only hide the fight.
+    bool showsPointer() const override { return false; }
     void setUp(sf::RenderWindow& window) override;
 
 private:
@@ -133,6 +136,9 @@ private:
     bool hitShip(int damage);
     // Takes a spare life and its icon; false when there was none left.
     bool loseLife();
+    // The player went away (the window lost the focus, the pad was unplugged): the fight pauses
+    // as the pause key pauses it, unless it already is.
+    void pauseWhileAway();
 
     // geometry, settings and fonts
     sf::Vector2f m_screenSize;
@@ -154,6 +160,7 @@ private:
     levelCaptions m_captions;
     levelClocks m_clocks;
     levelInput m_input;
+    actionReader m_actions;
     levelTape* m_tape = nullptr;
     bool m_seen = true;
     std::mt19937 m_random;  // every random draw of the play; seeded per run

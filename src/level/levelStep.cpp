@@ -8,6 +8,8 @@ namespace korvane {
 
 bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
     m_clocks.advance(dt, m_input.paused());
+    // A player who went away during a caption or a tally finds the fight paused.
+    if (m_input.pauseOwed() && m_clocks.waveIntroOver() && m_clocks.bossIntroOver()) pauseWhileAway();
     if (m_seen) m_background->update(window, dt);
     m_explosion.update(dt);
     if (m_seen) {
@@ -46,7 +48,7 @@ void levelScreen::shipStep(sf::RenderWindow& window, sf::Time dt) {
     if (m_input.up() && m_ship.getPosition().y >= m_screenSize.y / 1.5f - size.y / 2.f) m_ship.move(0.f, -speed, dt);
     if (m_input.down() && m_ship.getPosition().y <= 0.85f * m_screenSize.y - size.y) m_ship.move(0.f, speed, dt);
 
-    // A press of Space fires in the steps of the frame that took it.
+    // A press of fire fires in the steps of the frame that took it.
     if (m_input.firePressedJustNow()) {
         const std::size_t inFlight = m_ship.m_shots.size();
         m_ship.fire(m_input.fireHeld(), m_scale.y, m_sounds.shot());

@@ -1,5 +1,6 @@
 #include "level/levelTape.hpp"
 
+#include <cstring>
 #include <utility>
 
 namespace korvane {
@@ -59,9 +60,32 @@ void levelTape::begin(int difficulty, unsigned screenWidth, unsigned screenHeigh
 
 void levelTape::took(const sf::Event& event) {
     if (m_playing) return;
-    if (event.type == sf::Event::KeyPressed) m_frame.keys.push_back({'p', static_cast<int>(event.key.code)});
-    if (event.type == sf::Event::KeyReleased) m_frame.keys.push_back({'r', static_cast<int>(event.key.code)});
-    if (event.type == sf::Event::Closed) m_frame.keys.push_back({'x', 0});
+    if (const std::optional<recordedKey> kept = recordedEventOf(event)) m_frame.keys.push_back(*kept);
+}
+
+std::optional<recordedKey> recordedEventOf(const sf::Event& event) {
+    const auto pad = [](unsigned id) { return static_cast<int>(id); };
+    switch (event.type) {
+        case sf::Event::KeyPressed: return recordedKey{'p', static_cast<int>(event.key.code)};
+        case sf::Event::KeyReleased: return recordedKey{'r', static_cast<int>(event.key.code)};
+        case sf::Event::JoystickButtonPressed:
+            return recordedKey{'j', pad(event.joystickButton.joystickId),
+                               static_cast<int>(event.joystickButton.button)};
+        case sf::Event::JoystickButtonReleased:
+            return recordedKey{'k', pad(event.joystickButton.joystickId),
+                               static_cast<int>(event.joystickButton.button)};
+        case sf::Event::JoystickMoved: {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &event.joystickMove.position, sizeof bits);
+            return recordedKey{'m', pad(event.joystickMove.joystickId), static_cast<int>(event.joystickMove.axis),
+                               bits};
+        }
+        case sf::Event::JoystickConnected: return recordedKey{'n', pad(event.joystickConnect.joystickId)};
+        case sf::Event::JoystickDisconnected: return recordedKey{'o', pad(event.joystickConnect.joystickId)};
+        case sf::Event::LostFocus: return recordedKey{'l'};
+        case sf::Event::Closed: return recordedKey{'x'};
+        default: return std::nullopt;
+    }
 }
 
 void levelTape::stepped(std::uint64_t stateDigest) {
@@ -153,12 +177,33 @@ bool levelTape::nextFrame() {
 
 sf::Event levelTape::eventOf(const recordedKey& key) {
     sf::Event event{};
-    if (key.kind == 'x') {
-        event.type = sf::Event::Closed;
-        return event;
+    const auto pad = static_cast<unsigned>(key.code);
+    switch (key.kind) {
+        case 'p':
+        case 'r':
+            event.type = key.kind == 'p' ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+            event.key.code = static_cast<sf::Keyboard::Key>(key.code);
+            break;
+        case 'j':
+        case 'k':
+            event.type = key.kind == 'j' ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
+            event.joystickButton.joystickId = pad;
+            event.joystickButton.button = static_cast<unsigned>(key.detail);
+            break;
+        case 'm':
+            event.type = sf::Event::JoystickMoved;
+            event.joystickMove.joystickId = pad;
+            event.joystickMove.axis = static_cast<sf::Joystick::Axis>(key.detail);
+            std::memcpy(&event.joystickMove.position, &key.value, sizeof key.value);
+            break;
+        case 'n':
+        case 'o':
+            event.type = key.kind == 'n' ? sf::Event::JoystickConnected : sf::Event::JoystickDisconnected;
+            event.joystickConnect.joystickId = pad;
+            break;
+        case 'l': event.type = sf::Event::LostFocus; break;
+        default: event.type = sf::Event::Closed; break;
     }
-    event.type = key.kind == 'p' ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key.code = static_cast<sf::Keyboard::Key>(key.code);
     return event;
 }
 

@@ -35,7 +35,8 @@ public:
     const recording& run() const { return m_run; }
 
     // ---- the level's side ----
-    // An event the level takes; only keys and the window closing are kept.
+    // An event the level takes; those it acts on are kept (keys, pads, the focus lost, the
+    // window closed), not the pointer's.
     void took(const sf::Event& event);
     // After each step, with the digest of the play as it stands.
     void stepped(std::uint64_t stateDigest);
@@ -86,6 +87,9 @@ private:
     int m_frameRepeat = 0;
     bool m_started = false;
 };
+
+// The event as a recording keeps it; nullopt for one the level does not act on.
+std::optional<recordedKey> recordedEventOf(const sf::Event& event);
 
 // Folds one value into a running digest (64-bit FNV-1a over its bytes).
 std::uint64_t foldDigest(std::uint64_t digest, std::uint64_t value);

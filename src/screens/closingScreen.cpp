@@ -106,8 +106,7 @@ void closingScreen::afterFrames() {
 }
 
 bool closingScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
-    if (event.type == sf::Event::Closed ||
-        (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+    if (event.type == sf::Event::Closed || m_actions.read(event).pressed(action::dismiss)) {
         result = kBackToMenu;
         return false;
     }

@@ -1,10 +1,11 @@
 #pragma once
 // The screen that closes a level: the boss picture with a pulsing glow bar behind it and a big
-// caption over the starfield, a sound or two, and back to the menu after ten seconds or on
-// Escape. Victory and defeat differ only in their caption and sounds (closingKind). Reached
-// from a run, it shows the run's score and place below the caption.
+// caption over the starfield, a sound or two, and back to the menu after ten seconds, on
+// Escape or on a pad's A or B. Victory and defeat differ only in their caption and sounds
+// (closingKind). Reached from a run, it shows the run's score and place below the caption.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
 #include "app/runResult.hpp"
 #include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
@@ -53,6 +54,7 @@ public:
     std::optional<starfield> m_starfield;
     sf::Time m_totalTimer;
     swingTimer m_colour;  // sign +1: caption to red, bar fading out; -1: back again
+    actionReader m_actions;
 
 protected:
     int& resultSlot() override { return result; }

@@ -237,22 +237,18 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         result = kBackToMenu;
         return false;
     }
-    if (event.type != sf::Event::KeyPressed) return true;
-    switch (event.key.code) {
-        case sf::Keyboard::Escape: result = kBackToMenu; return false;
-        case sf::Keyboard::Up:
-            if (m_selectedTab > 0) {
-                m_tabSound.play();
-                --m_selectedTab;
-            }
-            break;
-        case sf::Keyboard::Down:
-            if (m_selectedTab + 1 < kTabCount) {
-                m_tabSound.play();
-                ++m_selectedTab;
-            }
-            break;
-        default: break;
+    const actionSet actions = m_actions.read(event);
+    if (actions.pressed(action::back)) {
+        result = kBackToMenu;
+        return false;
+    }
+    if (actions.pressed(action::up) && m_selectedTab > 0) {
+        m_tabSound.play();
+        --m_selectedTab;
+    }
+    if (actions.pressed(action::down) && m_selectedTab + 1 < kTabCount) {
+        m_tabSound.play();
+        ++m_selectedTab;
     }
     return true;
 }

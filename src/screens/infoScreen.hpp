@@ -1,10 +1,12 @@
 #pragma once
-// The info screen: five tabs (Info, Web, Credits, Assets, Scores) chosen with Up and Down, the
-// chosen tab's text on a panel (the Scores tab shows the best runs of the difficulty set on the
-// options screen), a spinner beside the tab, over drifting star tiles, the white hex
-// grid and three coloured polygons. Escape or closing the window goes back to the menu.
+// The info screen: five tabs (Info, Web, Credits, Assets, Scores) chosen with Up and Down (a
+// pad's stick or D-pad), the chosen tab's text on a panel (the Scores tab shows the best runs of
+// the difficulty set on the options screen), a spinner beside the tab, over drifting star tiles,
+// the white hex grid and three coloured polygons. Escape, a pad's B or closing the window goes
+// back to the menu.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
 #include "screens/soundCue.hpp"
@@ -60,6 +62,7 @@ public:
     sf::Time m_spinTimer;
     sf::Time m_wobbleTimer;
     std::size_t m_selectedTab = 0;
+    actionReader m_actions;
 
 protected:
     int& resultSlot() override { return result; }

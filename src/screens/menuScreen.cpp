@@ -153,15 +153,15 @@ bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
         result = kMenuQuit;
         return false;
     }
-    if (event.type == sf::Event::KeyPressed) {
-        switch (event.key.code) {
-            case sf::Keyboard::Escape: result = kMenuQuit; return false;
-            case sf::Keyboard::Return: return false;  // the result the last step left stands
-            case sf::Keyboard::Up: moveSelection(-1); break;
-            case sf::Keyboard::Down: moveSelection(+1); break;
-            default: break;
-        }
+    // Only Escape quits: a pad's B or Back on the menu does nothing.
+    const actionSet actions = m_actions.read(event);
+    if (actions.pressed(action::quit)) {
+        result = kMenuQuit;
+        return false;
     }
+    if (actions.pressed(action::accept)) return false;  // the result the last step left stands
+    if (actions.pressed(action::up)) moveSelection(-1);
+    if (actions.pressed(action::down)) moveSelection(+1);
 
     // Every event that did not end the menu also tests the pointer against the items. Each
     // item's hit box starts at its position, which is the middle of the caption (the origin

@@ -1,8 +1,10 @@
 #pragma once
 // The main menu: the hub between the screens. Play, Info and Options over the starfield and
-// the hex grid, chosen with Up, Down and Return or with the mouse; Escape quits.
+// the hex grid, chosen with Up, Down and Return (a pad's stick or D-pad and A) or with the
+// mouse; Escape quits.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
@@ -83,6 +85,7 @@ private:
     int m_hoverCount = 0;      // events in a row with the pointer over an item
     int m_boundCount = 0;      // presses in a row against the end of the list
     unsigned m_selection = 0;  // 0 Play, 1 Info, 2 Options
+    actionReader m_actions;
 };
 
 }  // namespace korvane

@@ -125,37 +125,27 @@ void optionsScreen::leave() {
 }
 
 bool optionsScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
-    if (event.type == sf::Event::Closed ||
-        (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+    const actionSet actions = m_actions.read(event);
+    if (event.type == sf::Event::Closed || actions.pressed(action::back)) {
         leave();
         return false;
     }
-    if (event.type == sf::Event::KeyPressed) {
-        switch (event.key.code) {
-            case sf::Keyboard::Tab:
-                m_selectSound.play();
-                m_selectedRow = (m_selectedRow + 1) % rowCount;
-                break;
-            case sf::Keyboard::Left:
-            case sf::Keyboard::Right:
-                m_selectSound.play();  // the row itself changes the value
-                break;
-            case sf::Keyboard::Up:
-                if (m_selectedRow > 0) {
-                    --m_selectedRow;
-                    m_selectSound.play();
-                }
-                break;
-            case sf::Keyboard::Down:
-                if (m_selectedRow + 1 < rowCount) {
-                    ++m_selectedRow;
-                    m_selectSound.play();
-                }
-                break;
-            default: break;
-        }
+    if (actions.pressed(action::nextRow)) {
+        m_selectSound.play();
+        m_selectedRow = (m_selectedRow + 1) % rowCount;
     }
-    for (auto& row : m_rows) row->update(event, window);
+    // The selected row itself changes its value, after its buttons have seen the event.
+    const int change = actions.horizontalPress();
+    if (change != 0) m_selectSound.play();
+    if (actions.pressed(action::up) && m_selectedRow > 0) {
+        --m_selectedRow;
+        m_selectSound.play();
+    }
+    if (actions.pressed(action::down) && m_selectedRow + 1 < rowCount) {
+        ++m_selectedRow;
+        m_selectSound.play();
+    }
+    for (auto& row : m_rows) row->update(event, window, change);
     return true;
 }
 

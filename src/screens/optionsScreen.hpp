@@ -1,9 +1,11 @@
 #pragma once
 // The options screen: three rows for music volume, effects volume and difficulty over the
-// starfield, an orange backdrop and the hex grid. Volume changes are heard at once; leaving
-// (Escape or closing the window) saves the settings and goes back to the menu.
+// starfield, an orange backdrop and the hex grid, chosen and changed with the arrows (a pad's
+// stick or D-pad). Volume changes are heard at once; leaving (Escape, a pad's B or closing the
+// window) saves the settings and goes back to the menu.
 
 #include "app/frameLoop.hpp"
+#include "app/playerActions.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
@@ -55,6 +57,7 @@ public:
     soundCue m_selectSound;
     sf::Music m_music;
     std::size_t m_selectedRow = 0;
+    actionReader m_actions;
 
 protected:
     int& resultSlot() override { return result; }

@@ -19,6 +19,9 @@ struct answer {
     std::string out, err;
 };
 
+const std::string kUsage =
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]";
+
 answer answerFor(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "korvane");
     std::ostringstream out, err;
@@ -37,11 +40,9 @@ TEST(commandLine, helpAndVersionAnswerOnStandardOutputAndSucceed) {
     const answer help = answerFor({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(
-        help.out.rfind("usage: korvane [--help | --version | --scores | --replay FILE | --verify-replay FILE]\n", 0),
-        0u)
-        << help.out;
+    EXPECT_EQ(help.out.rfind(std::string(kUsage) + "\n", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
+    EXPECT_NE(help.out.find("--window=WIDTHxHEIGHT"), std::string::npos);
 
     const answer version = answerFor({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -61,25 +62,25 @@ TEST_P(refusedArguments, printOneUsageLineOnStandardErrorAndExitWith2) {
     const answer got = answerFor(GetParam().arguments);
     EXPECT_EQ(got.status, 2);
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(got.err,
-              std::string("korvane: unknown argument \"") + GetParam().named +
-                  "\"; usage: korvane [--help | --version | --scores | --replay FILE | --verify-replay FILE]\n");
+    EXPECT_EQ(got.err, std::string("korvane: unknown argument \"") + GetParam().named + "\"; " + kUsage + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(table, refusedArguments,
-                         ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
-                                           refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="},
-                                           refusedCase{{""}, ""}, refusedCase{{"level"}, "level"},
-                                           // An option takes nothing after it.
-                                           refusedCase{{"--help", "--version"}, "--version"},
-                                           refusedCase{{"--version", "x"}, "x"}, refusedCase{{"x", "--help"}, "x"},
-                                           refusedCase{{"--scores", "0"}, "0"},
-                                           // A recording to replay is one file, named after the option.
-                                           refusedCase{{"--replay"}, "--replay"},
-                                           refusedCase{{"--verify-replay", "a.rec", "b.rec"}, "b.rec"},
-                                           refusedCase{{"a.rec", "--replay"}, "a.rec"},
-                                           // A line break or escape in an argument does not break the line.
-                                           refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
+INSTANTIATE_TEST_SUITE_P(
+    table, refusedArguments,
+    ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
+                      refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="}, refusedCase{{""}, ""},
+                      refusedCase{{"level"}, "level"},
+                      // An option takes nothing after it.
+                      refusedCase{{"--help", "--version"}, "--version"}, refusedCase{{"--version", "x"}, "x"},
+                      refusedCase{{"x", "--help"}, "x"}, refusedCase{{"--scores", "0"}, "0"},
+                      refusedCase{{"--window", "--help"}, "--help"}, refusedCase{{"--window", "--scores"}, "--scores"},
+                      refusedCase{{"--windows"}, "--windows"}, refusedCase{{"--window", "1024x576"}, "1024x576"},
+                      // A recording to replay is one file, named after the option, and nothing else.
+                      refusedCase{{"--verify-replay", "a.rec", "b.rec"}, "b.rec"},
+                      refusedCase{{"a.rec", "--replay"}, "a.rec"},
+                      refusedCase{{"--window", "--replay", "a.rec"}, "--replay"},
+                      // A line break or escape in an argument does not break the line.
+                      refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
 
 TEST(commandLine, scoresPrintsEveryTableAndADamagedOneInOneLine) {
     scopedRunFolder folder;
@@ -115,6 +116,11 @@ TEST(commandLine, replayOptionsNameTheirFileAndLeaveTheRestToTheGame) {
         const answer got = answerFor({option, "runs/last.rec"});
         EXPECT_EQ(got.status, std::nullopt);
         EXPECT_EQ(got.out + got.err, "");
+
+        const answer missing = answerFor({option});
+        EXPECT_EQ(missing.status, 2);
+        EXPECT_EQ(missing.err,
+                  std::string("korvane: the recording to replay is missing (\"") + option + "\"); " + kUsage + "\n");
     }
 }
 
@@ -122,8 +128,75 @@ TEST(commandLine, aLongRefusedArgumentIsCut) {
     const std::string longArgument(100000, 'x');
     const answer got = answerFor({longArgument.c_str()});
     EXPECT_EQ(got.status, 2);
-    EXPECT_LT(got.err.size(), 200u);
+    EXPECT_LT(got.err.size(), kUsage.size() + 100u);  // the argument cut to a few dozen characters
     EXPECT_EQ(got.err.find('\n'), got.err.size() - 1);
+}
+
+struct windowCase {
+    std::vector<const char*> arguments;
+    std::optional<sf::Vector2u> size;  // nullopt: refused
+    const char* reason;                // the words of the refusal
+};
+
+class windowArguments : public ::testing::TestWithParam<windowCase> {};
+
+TEST_P(windowArguments, giveTheWindowsSizeOrOneLineAndStatus2) {
+    const windowCase& c = GetParam();
+    std::vector<const char*> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "korvane");
+    const commandLineReading reading = readCommandLine(static_cast<int>(arguments.size()), arguments.data());
+    const answer got = answerFor(c.arguments);
+    EXPECT_EQ(got.out, "");
+    if (c.size) {
+        EXPECT_EQ(reading.action, commandLineAction::play);
+        EXPECT_EQ(reading.windowSize, c.size);
+        EXPECT_EQ(got.status, std::nullopt);
+        EXPECT_EQ(got.err, "");
+        return;
+    }
+    EXPECT_EQ(reading.action, commandLineAction::refuse);
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.err, std::string("korvane: ") + c.reason + " (\"" + c.arguments.back() + "\"); " + kUsage + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    table, windowArguments,
+    ::testing::Values(windowCase{{"--window"}, sf::Vector2u(1280, 720), ""},
+                      windowCase{{"--window=1024x576"}, sf::Vector2u(1024, 576), ""},
+                      windowCase{{"--window=640x480"}, sf::Vector2u(640, 480), ""},
+                      windowCase{{"--window=0640x00480"}, sf::Vector2u(640, 480), ""},
+                      windowCase{{"--window=99999x99999"}, sf::Vector2u(99999, 99999), ""},
+                      windowCase{{"--window=639x480"}, std::nullopt, "the window is smaller than 640x480"},
+                      windowCase{{"--window=640x479"}, std::nullopt, "the window is smaller than 640x480"},
+                      windowCase{{"--window=0x0"}, std::nullopt, "the window is smaller than 640x480"},
+                      windowCase{{"--window="}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024x"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024X576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=1024x576x2"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=-1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=+1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window= 1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      // Six digits could overflow on the way to a huge number; they are refused.
+                      windowCase{{"--window=100000x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window=4294968576x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+                      windowCase{{"--window", "--window=800x600"}, std::nullopt, "--window is given twice"}));
+
+TEST(commandLine, aWindowLargerThanTheDesktopIsRefusedInOneLine) {
+    const sf::VideoMode desktop(1920, 1080, 24);
+    EXPECT_EQ(windowSizeProblem({1920, 1080}, desktop), std::nullopt);
+    EXPECT_EQ(windowSizeProblem({1024, 576}, desktop), std::nullopt);
+    for (const sf::Vector2u size : {sf::Vector2u(1921, 1080), sf::Vector2u(1920, 1081), sf::Vector2u(2560, 1440)}) {
+        const std::optional<std::string> problem = windowSizeProblem(size, desktop);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->rfind("korvane: the window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                                     " is larger than the desktop (1920x1080)",
+                                 0),
+                  0u)
+            << *problem;
+        EXPECT_EQ(problem->find('\n'), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -124,8 +124,10 @@ MENU_COLOURS = (
 class Game:
     """The shipped program running in its own run folder."""
 
-    def __init__(self, game_dir, display, tools, assets=True, prepare=None, capture_audio=False):
+    def __init__(self, game_dir, display, tools, assets=True, prepare=None, capture_audio=False, arguments=()):
         self.display = display
+        # The size the screens lay out for: the display's, or the window's with --window.
+        self.screen = (display.width, display.height)
         self.tools = tools
         self.folder = tempfile.mkdtemp(prefix='korvane-e2e-')
         shutil.copy2(os.path.join(game_dir, 'korvane'), self.folder)
@@ -146,7 +148,7 @@ class Game:
         else:
             self.env['ALSOFT_DRIVERS'] = 'null'
         wrapper = os.environ.get('KORVANE_E2E_WRAP', '').split()
-        self._launch([*wrapper, './korvane'], self.folder)
+        self._launch([*wrapper, './korvane', *arguments], self.folder)
 
     def _launch(self, command, cwd):
         """Starts the game and collects its two console streams line by line."""
@@ -210,9 +212,10 @@ class Game:
         which Return takes the chosen item; a menu without its font has no items to wait for."""
         def printed():
             tail = [line for line in self.stdout[count_before:] if not line.startswith('bound count : ')]
-            if len(tail) >= 4 and str(self.display.width) in tail and str(self.display.height) in tail:
+            width, height = (str(size) for size in self.screen)
+            if len(tail) >= 4 and width in tail and height in tail:
                 # The title position follows the desktop size.
-                index = max(i for i, line in enumerate(tail) if line == str(self.display.height))
+                index = max(i for i, line in enumerate(tail) if line == height)
                 if len(tail) >= index + 3:
                     return tail
             return None
@@ -281,6 +284,29 @@ class Game:
             except (OSError, AttributeError):
                 return None
         return self.wait(probe, what, timeout)
+
+    def visible_window(self, title):
+        """The id of the game's window once it shows with this title (the library does not name
+        the process on its window, so the title finds it)."""
+        def probe():
+            found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{re.escape(title)}$'],
+                                   env=self.env, capture_output=True, text=True, timeout=20).stdout.split()
+            return found[0] if found else None
+        return self.wait(probe, f'the window titled "{title}" to show')
+
+    def window_geometry(self, window):
+        """(x, y, width, height) of a window on the display."""
+        out = subprocess.run(['xwininfo', '-id', window], env=self.env, capture_output=True, text=True,
+                             check=True, timeout=20).stdout
+        fields = dict(line.strip().split(':', 1) for line in out.splitlines() if ':' in line)
+        return tuple(int(fields[name].strip()) for name in
+                     ('Absolute upper-left X', 'Absolute upper-left Y', 'Width', 'Height'))
+
+    def pointer_showing(self):
+        """How many pixels of the mouse pointer's picture show where the pointer is now."""
+        out = subprocess.run([self.tools['cursor_image']], env=self.env, capture_output=True, text=True,
+                             check=True, timeout=20).stdout.split()
+        return int(out[2])
 
     # ---- input ----
     def xdo(self, *args):

@@ -8,15 +8,16 @@ screenshots and the sound OpenAL Soft captures. Every wait is for something the 
 (driver.py), so independent cases run side by side, each on a display of its own.
 
     e2e.py --list
-    e2e.py --game build/game --close-window build/tests/close_window CASE
+    e2e.py --game build/game --close-window build/tests/close_window --cursor-image build/tests/cursor_image CASE
 """
 
 import argparse
 import os
 import subprocess
 import sys
+import time
 
-from driver import (Failure, Game, VirtualDisplay, audio_levels, check, read_settings,  # noqa: F401
+from driver import (MENU_COLOURS, Failure, Game, VirtualDisplay, audio_levels, check, read_settings,  # noqa: F401
                     settings_text, write_settings)
 
 # ============================================================================ the cases
@@ -371,11 +372,172 @@ def audio(game_dir, display, tools):
         game.cleanup()
 
 
+# ============================================================================ looking away, the pointer, a window
+
+def changed_pixels(first, second, region, threshold=100):
+    """How many pixels of a region (x, y, w, h) of two screenshots differ by more than
+    `threshold` (of 255) in some channel."""
+    crop = f'{int(region[2])}x{int(region[3])}+{int(region[0])}+{int(region[1])}'
+    a, b = (subprocess.run(['convert', path, '-crop', crop, '+repage', '-depth', '8', 'rgb:-'],
+                           capture_output=True, check=True).stdout for path in (first, second))
+    return sum(1 for i in range(0, len(a), 3) if max(abs(a[i + k] - b[i + k]) for k in range(3)) > threshold)
+
+
+@case('level_looking_away')
+def level_looking_away(game_dir, display, tools):
+    """The pointer hides over the level and shows on the menu; another window taking the focus
+    in a fight pauses it, and nothing happens to the ship until the player resumes."""
+    w, h = display.width, display.height
+    game = Game(game_dir, display, tools)
+    away = None
+    try:
+        game.menu_started(0)
+        check(game.pointer_showing() > 0, 'the pointer is hidden on the menu')
+        game.key('Return')
+        game.wait_title('Level')
+        game.wait(lambda: game.pointer_showing() == 0, 'the pointer to hide over the level')
+        game.wait_intro_over()
+        game_window = game.visible_window('Level')
+
+        def life_bar(shot):
+            return game.count_pixels(shot, w * 0.09, h * 0.013, w * 0.4, h * 0.017,
+                                     lambda r, g, b: g > 150 and r < 100 and b < 100)
+        clock = (w * 0.64, h * 0.945, w * 0.18, h * 0.04)   # the digits of "Time: "
+        # Running, the clock moves on.
+        first = game.screenshot('running-a')
+        game.wait(lambda: changed_pixels(first, game.screenshot('probe-running'), clock) > 20,
+                  'the fight clock to move')
+        check(life_bar(first) > 0, 'no life bar in the HUD')
+
+        # Another window takes the focus (it keeps clear of the HUD and the pause panel).
+        away = subprocess.Popen(['xmessage', '-name', 'korvane-away', '-geometry',
+                                 f'{int(w * 0.19)}x{int(h * 0.1)}+{int(w * 0.775)}+{int(h * 0.7)}', 'away'],
+                                env=game.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        away_window = game.wait(lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name',
+                                                        '^korvane-away$'], env=game.env, capture_output=True,
+                                                       text=True).stdout.split(), 'the other window')[0]
+        game.xdo('windowfocus', away_window)
+        panel = (w * 0.575, h * 0.5 - h * 0.133, w * 0.03, h * 0.02)
+        paused, _ = game.wait_pixels('away-paused', panel, lambda r, g, b: g + b > 0.5 and r < 0.4,
+                                     'the pause panel once the window lost the focus')
+        time.sleep(5)   # the aliens would shoot on meanwhile
+        later = game.screenshot('away-later')
+        check(changed_pixels(paused, later, clock) == 0, 'the fight clock moved while the player was away')
+        check(life_bar(later) == life_bar(paused) == life_bar(first),
+              f'the ship lost health while the player was away: {life_bar(first)}, {life_bar(paused)}, '
+              f'{life_bar(later)} pixels of life bar')
+
+        # Back in the game it stays paused until the player resumes.
+        game.xdo('windowfocus', game_window)
+        time.sleep(1)
+        r, g, b = game.mean_colour(game.screenshot('back-still-paused'), *panel)
+        check(g + b > 0.5 and r < 0.4, f'the fight resumed by itself: {(r, g, b)}')
+        game.key('p')
+        game.wait_pixels('resumed', panel, lambda r, g, b: g + b < 0.3, 'the pause panel to go')
+        before = len(game.stdout)
+        game.key('Escape')
+        game.menu_started(before)
+        game.wait(lambda: game.pointer_showing() > 0, 'the pointer to show again on the menu')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        if away:
+            away.kill()
+            away.wait()
+        game.cleanup()
+
+
+def chosen_play_box(game, shot, region):
+    """The box (left, top, right, bottom) of the chosen Play item's magenta pixels in a region
+    (x, y, w, h) of a screenshot, relative to the region."""
+    x, y, w, h = (int(v) for v in region)
+    data = subprocess.run(['convert', shot, '-crop', f'{w}x{h}+{x}+{y}', '+repage', '-depth', '8', 'rgb:-'],
+                          capture_output=True, check=True).stdout
+    found = [(i % w, i // w) for i in range(w * h) if MENU_COLOURS[0](*data[3 * i:3 * i + 3])]
+    check(found, 'no chosen Play item')
+    xs, ys = [p[0] for p in found], [p[1] for p in found]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def layout_difference(first, second, region):
+    """The share of a region's pixels that differ clearly between two pictures once a 3x3 median
+    has wiped out the one-pixel stars, which each run places where its own clock has moved them."""
+    smoothed = []
+    for path in (first, second):
+        out = f'{path}-median.png'
+        subprocess.run(['convert', path, '-statistic', 'median', '3x3', out], check=True)
+        smoothed.append(out)
+    return changed_pixels(*smoothed, region, threshold=80) / (region[2] * region[3])
+
+
+# The items slide into place during the second after the menu's fade-in, which ends as Play
+# takes its colour.
+ITEMS_SLIDE_IN = 1.5
+
+
+@case('window_1024x576_on_1920x1080', 1920, 1080)
+def window_on_a_large_desktop(game_dir, display, tools):
+    """--window=1024x576 opens a 1024x576 window whose menu is laid out as the fullscreen menu on a
+    1024x576 desktop; sizes the desktop cannot hold, and no sizes, are refused in one line."""
+    env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
+    for argument in ('--window=1921x1080', '--window=2560x1440', '--window=1024x'):
+        refused = subprocess.run([os.path.join(game_dir, 'korvane'), argument], env=env, capture_output=True,
+                                 text=True, timeout=60)
+        check(refused.returncode == 2 and not refused.stdout and refused.stderr.count('\n') == 1,
+              f'{argument}: {refused}')
+    w, h = 1024, 576
+    small = VirtualDisplay(w, h)
+    fullscreen = Game(game_dir, small, tools)
+    windowed = None
+    try:
+        fullscreen.menu_started(0)
+        time.sleep(ITEMS_SLIDE_IN)
+        reference = fullscreen.screenshot('menu-fullscreen')
+        fullscreen.key('Escape')
+        check(fullscreen.finish() == 0, fullscreen.report())
+
+        windowed = Game(game_dir, display, tools, arguments=(f'--window={w}x{h}',))
+        windowed.screen = (w, h)
+        x, y, width, height = windowed.window_geometry(windowed.visible_window('Intro'))
+        check((width, height) == (w, h), f'the window is {width}x{height}')
+        check(0 <= x and 0 <= y and x + w <= display.width and y + h <= display.height,
+              f'the window at {(x, y)} is not wholly on the desktop')
+        windowed.menu_started(0, live=False)
+
+        def menu_shown():
+            shot = windowed.screenshot('probe-window-menu')
+            count = windowed.count_pixels(shot, x, y + h * 0.45, w * 0.7, h * 0.5, MENU_COLOURS[0])
+            return shot if count >= 150 * (w / 800) ** 2 else None
+        windowed.wait(menu_shown, 'the windowed menu to show Play chosen', interval=0.2)
+        time.sleep(ITEMS_SLIDE_IN)
+        shot = windowed.screenshot('menu-window-desktop')
+        window_shot = os.path.join(windowed.folder, 'menu-window.png')
+        subprocess.run(['convert', shot, '-crop', f'{w}x{h}+{x}+{y}', '+repage', window_shot], check=True)
+        windowed.screenshot_kept(window_shot, 'menu-window')
+
+        # The same items in the same places, and the same picture below the pulsing title.
+        boxes = (chosen_play_box(fullscreen, reference, (0, 0, w, h)),
+                 chosen_play_box(windowed, window_shot, (0, 0, w, h)))
+        check(all(abs(a - b) <= 2 for a, b in zip(*boxes)), f'Play is not where the fullscreen menu has it: {boxes}')
+        difference = layout_difference(reference, window_shot, (0, h * 0.3, w, h * 0.7))
+        print(f'windowed against fullscreen menu: {difference:.3f} of the pixels differ')
+        check(difference < 0.05, f'{difference:.3f} of the windowed menu differs from the fullscreen one')
+
+        windowed.key('Escape')
+        check(windowed.finish() == 0, windowed.report())
+    finally:
+        fullscreen.cleanup()
+        if windowed:
+            windowed.cleanup()
+        small.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--game')
     parser.add_argument('--close-window')
+    parser.add_argument('--cursor-image')
     parser.add_argument('case', nargs='?')
     args = parser.parse_args()
     if args.list:
@@ -384,7 +546,7 @@ def main():
     function, width, height = CASES[args.case]
     display = VirtualDisplay(width, height)
     try:
-        function(os.path.abspath(args.game), display, {'close_window': args.close_window})
+        function(os.path.abspath(args.game), display, {'close_window': args.close_window, 'cursor_image': args.cursor_image})
     except Failure as failure:
         print(f'FAILED {args.case}: {failure}')
         return 1

@@ -53,6 +53,7 @@ public:
     }
     bool press(sf::Keyboard::Key key) { return level->handleEvent(window, keyPressed(key)); }
     bool release(sf::Keyboard::Key key) { return level->handleEvent(window, keyReleased(key)); }
+    bool send(const sf::Event& event) { return level->handleEvent(window, event); }
 
     scopedRunFolder folder;
     manualClock fireClock;

@@ -91,6 +91,9 @@ def check_desktop_files(root):
     result = run(['appstreamcli', 'validate', '--no-net', '--explain', metainfo[0]])
     print('appstreamcli: ' + result.stdout.strip())
     check(result.returncode == 0, f'appstreamcli validate: {result.stdout}{result.stderr}')
+    entry = open(desktop, encoding='utf-8').read()
+    check('Actions=window;' in entry and '[Desktop Action window]\nName=Play in a window\nExec=korvane --window\n'
+          in entry, 'the desktop entry has no action "Play in a window"')
     copyright_text = open(os.path.join(root, 'usr/share/doc/korvane/copyright'), encoding='utf-8').read()
     check(copyright_text.count('SIL OPEN FONT LICENSE Version 1.1') == 1 and 'Press Start 2P' in copyright_text
           and 'Saira' in copyright_text, 'the copyright file does not carry the fonts\' licence')
@@ -98,10 +101,14 @@ def check_desktop_files(root):
 
 # ============================================================================ the program and the launcher
 
-def check_command_line(root, deb):
+def check_command_line(root, deb, scratch):
     expected_version = run(['dpkg-deb', '-f', deb, 'Version']).stdout.strip()
     program = os.path.join(root, PROGRAM)
     launcher = os.path.join(root, LAUNCHER)
+    # Only --help and --version answer without a home: the launcher starts every other run in the
+    # player's run folder, and the program refuses what it does not take from there.
+    home = os.path.join(scratch, 'command-line-home')
+    os.makedirs(home)
     for command in (program, launcher):
         help_run = run([command, '--help'], env=clean_env())
         check(help_run.returncode == 0 and help_run.stdout.startswith('usage: korvane') and not help_run.stderr,
@@ -109,9 +116,10 @@ def check_command_line(root, deb):
         version = run([command, '--version'], env=clean_env())
         check(version.returncode == 0 and version.stdout.strip() == f'korvane {expected_version}' and not version.stderr,
               f'{command} --version: {version}')
-        unknown = run([command, '--fullscreen'], env=clean_env())
-        check(unknown.returncode == 2 and not unknown.stdout and unknown.stderr.count('\n') == 1
-              and 'usage: korvane' in unknown.stderr, f'{command} --fullscreen: {unknown}')
+        for refused in ('--fullscreen', '--window=12x'):
+            unknown = run([command, refused], env=clean_env(HOME=home))
+            check(unknown.returncode == 2 and not unknown.stdout and unknown.stderr.count('\n') == 1
+                  and 'usage: korvane' in unknown.stderr, f'{command} {refused}: {unknown}')
 
 
 def check_missing_display(root, home):
@@ -195,13 +203,14 @@ def check_launcher_homes(root, scratch):
 class LaunchedGame(driver.Game):
     """The unpacked launcher, started as a user with the given HOME, driven like the e2e games."""
 
-    def __init__(self, root, display, home):
+    def __init__(self, root, display, home, arguments=(), screen=None):
         self.display = display
+        self.screen = screen or (display.width, display.height)
         self.tools = {}
         self.folder = os.path.join(home, '.local', 'share', 'korvane')
         self.env = clean_env(HOME=home, DISPLAY=display.name)
         self.audio_file = None
-        self._launch([os.path.join(root, LAUNCHER)], home)
+        self._launch([os.path.join(root, LAUNCHER), *arguments], home)
 
     def screenshot(self, name):
         path = os.path.join(tempfile.gettempdir(), f'korvane-package-{os.getpid()}-{name}.png')
@@ -216,10 +225,11 @@ def settings_of(home):
     return driver.read_settings(os.path.join(home, '.local', 'share', 'korvane', 'data', 'options.xml'))
 
 
-def play(root, display, home, change):
-    """Starts the game as the user of `home`, checks the intro and the menu, presses `change` on
+def play(root, display, home, change, arguments=(), screen=None):
+    """Starts the game as the user of `home` with `arguments` (the screens then lay out for
+    `screen`, the display's size unless given), checks the intro and the menu, presses `change` on
     the options screen (if any), leaves it and quits. Returns the three values the menu showed."""
-    game = LaunchedGame(root, display, home)
+    game = LaunchedGame(root, display, home, arguments, screen)
     try:
         w, h = display.width, display.height
         # The intro's logo shows before the menu prints anything; a busy machine may take a
@@ -266,6 +276,9 @@ def check_players(root):
         shown = play(root, display, first, None)
         check(shown == saved, f'the second start did not load the saved settings: {shown}')
         check(settings_of(first) == saved, 'the second start changed the settings')
+        # In a window the game starts in the same run folder, with the same settings.
+        shown = play(root, display, first, None, ('--window=640x480',), (640, 480))
+        check(shown == saved, f'the windowed start did not load the player\'s settings: {shown}')
         # A second player has a file of their own; the first one's stays as it was.
         play(root, display, second, ('Left', 'Left'))
         check(settings_of(second) == (5, 25, 1), f'the second home: {settings_of(second)}')
@@ -289,7 +302,7 @@ def main():
             ('package metadata', lambda: check_package_metadata(deb)),
             ('lintian', lambda: check_lintian(deb)),
             ('desktop entry, metainfo, copyright', lambda: check_desktop_files(root)),
-            ('command line', lambda: check_command_line(root, deb)),
+            ('command line', lambda: check_command_line(root, deb, scratch)),
             ('missing display', lambda: check_missing_display(root, scratch)),
             ('unusable display', lambda: check_unusable_display(root, scratch)),
             ('missing or unwritable home', lambda: check_launcher_homes(root, scratch)),

@@ -143,6 +143,24 @@ TEST_P(ClosingScreenTest, OnlyEscapeOrClosingEndsIt) {
     }
 }
 
+// A pad's A or B (or Back) leaves early; its other buttons and its stick do not.
+TEST_P(ClosingScreenTest, APadsAOrBLeavesEarly) {
+    const std::vector<std::pair<sf::Event, bool>> pad{{padPressed(kPadStart), false},
+                                                      {padMoved(sf::Joystick::X, 100.f), false},
+                                                      {padMoved(sf::Joystick::PovY, 100.f), false},
+                                                      {padReleased(kPadA), false},
+                                                      {padConnected(), false},
+                                                      {padDisconnected(), false},
+                                                      {padPressed(kPadA), true},
+                                                      {padPressed(kPadB), true},
+                                                      {padPressed(kPadBack), true}};
+    for (const auto& [event, leaves] : pad) {
+        closingScreen& screen = open();
+        EXPECT_NE(screen.handleEvent(testWindow(), event), leaves);
+        EXPECT_EQ(screen.result, leaves ? 2 : 1);
+    }
+}
+
 TEST_P(ClosingScreenTest, MissingFilesAreReportedAndTheScreenGoesOn) {
     for (const char* folder : {"fonts", "img", "sound"}) std::filesystem::remove_all(m_folder.path() / folder);
     ::testing::internal::CaptureStderr();

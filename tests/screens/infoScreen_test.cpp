@@ -315,6 +315,39 @@ TEST_F(InfoScreenTest, StarTilesDriftDiagonally) {
     EXPECT_NEAR(moved.y, 0.5f * 1.8f, 1e-4f);
 }
 
+// The pad walks the tabs as the arrows do: a held stick is one step, B or Back goes back; A and
+// Start do nothing here.
+TEST_F(InfoScreenTest, APadWalksTheTabsAndGoesBack) {
+    writeSound("sound/mousetab.wav");
+    infoScreen& screen = open();
+    struct padCase {
+        sf::Event event;
+        std::size_t tab;
+        bool sounds;
+    };
+    const padCase cases[] = {{padMoved(sf::Joystick::PovY, 100.f), 1, true},
+                             {padMoved(sf::Joystick::PovY, 0.f), 1, false},
+                             {padMoved(sf::Joystick::Y, 70.f), 2, true},
+                             {padMoved(sf::Joystick::Y, 100.f), 2, false},  // still the same push
+                             {padMoved(sf::Joystick::Y, 20.f), 2, false},
+                             {padMoved(sf::Joystick::Y, 40.f), 2, false},  // never came back under 15 %
+                             {padMoved(sf::Joystick::Y, 0.f), 2, false},
+                             {padMoved(sf::Joystick::Y, -40.f), 1, true},
+                             {padPressed(kPadA), 1, false},
+                             {padPressed(kPadStart), 1, false}};
+    for (const padCase& c : cases) {
+        screen.m_tabSound.stop();
+        EXPECT_TRUE(screen.handleEvent(testWindow(), c.event));
+        EXPECT_EQ(screen.m_selectedTab, c.tab);
+        EXPECT_EQ(screen.m_tabSound.sound().getStatus() == sf::Sound::Playing, c.sounds) << c.tab;
+    }
+    for (const unsigned button : {kPadB, kPadBack}) {
+        infoScreen& again = open();
+        EXPECT_FALSE(again.handleEvent(testWindow(), padPressed(button)));
+        EXPECT_EQ(infoScreen::result, 2);
+    }
+}
+
 TEST_F(InfoScreenTest, EscapeOrClosingLeavesAtAnyTime) {
     for (const sf::Event& ending : {keyPressed(sf::Keyboard::Escape), windowClosed()}) {
         infoScreen& screen = open();

@@ -16,9 +16,16 @@ namespace korvane {
 namespace {
 
 using testing::keyPressed;
+using testing::kPadA;
+using testing::kPadB;
+using testing::kPadBack;
+using testing::kPadStart;
 using testing::lines;
 using testing::mouseMoved;
 using testing::mousePressed;
+using testing::padDisconnected;
+using testing::padMoved;
+using testing::padPressed;
 using testing::scopedRunFolder;
 using testing::testWindow;
 using testing::windowClosed;
@@ -214,6 +221,48 @@ TEST_F(MenuScreen, UpAndDownMoveTheSelectionAndCountPressesAgainstTheEnds) {
     ASSERT_TRUE(send(keyPressed(sf::Keyboard::A)));
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(menu->selection(), 0u);
+}
+
+// A pad moves the selection as Up and Down do, one step a push of the stick; A takes the item;
+// no single pad button quits the game from here.
+TEST_F(MenuScreen, APadMovesTheSelectionAndTakesItButNeverQuits) {
+    startMenu();
+    runSteps(61);
+    struct padCase {
+        sf::Event event;
+        std::vector<std::string> printed;
+        unsigned selection;
+    };
+    const std::vector<padCase> cases{
+        {padMoved(sf::Joystick::PovY, 100.f), {"bound count : 0"}, 1},
+        {padMoved(sf::Joystick::PovY, 0.f), {}, 1},
+        {padMoved(sf::Joystick::Y, 80.f), {"bound count : 0"}, 2},
+        {padMoved(sf::Joystick::Y, 100.f), {}, 2},
+        {padMoved(sf::Joystick::Y, 16.f), {}, 2},
+        {padMoved(sf::Joystick::Y, 30.f), {}, 2},
+        {padMoved(sf::Joystick::Y, 0.f), {}, 2},
+        {padMoved(sf::Joystick::Y, 30.f), {"bound count : 1"}, 2},
+        {padMoved(sf::Joystick::Y, -90.f), {"bound count : 0"}, 1},
+        {padPressed(kPadB), {}, 1},
+        {padPressed(kPadBack), {}, 1},
+        {padPressed(kPadStart), {}, 1},
+        {padDisconnected(), {}, 1},
+    };
+    for (const padCase& c : cases) {
+        ASSERT_TRUE(send(c.event));
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(menu->selection(), c.selection);
+    }
+    runSteps(1);
+    EXPECT_EQ(menuScreen::result, 3);
+    EXPECT_FALSE(send(padPressed(kPadA)));
+    EXPECT_EQ(menuScreen::result, 3);
+}
+
+TEST_F(MenuScreen, ShowsThePointer) {
+    showPointer(testWindow(), false);
+    startMenu();
+    EXPECT_TRUE(pointerShown());
 }
 
 struct hitCase {

@@ -243,6 +243,47 @@ TEST_F(OptionsScreenTest, ArrowKeysActOnTheRowSelectedAtTheLastFrame) {
     EXPECT_EQ(value(optionsScreen::effectsRow), 11u);
 }
 
+// The pad moves between the rows and changes them as the arrows do, one step a push however long
+// the stick is held; B leaves and saves. A and Start change nothing.
+TEST_F(OptionsScreenTest, APadChangesTheRowsAndLeavesWithB) {
+    writeSettings(50, 50, 1);
+    writeSound("sound/select.wav");
+    optionsScreen& screen = open();
+    struct padCase {
+        sf::Event event;
+        std::array<unsigned, 3> values;
+        std::size_t row;
+        bool sounds;
+    };
+    const padCase cases[] = {
+        {padMoved(sf::Joystick::X, 90.f), {11, 10, 1}, 0, true},
+        {padMoved(sf::Joystick::X, 100.f), {11, 10, 1}, 0, false},  // the same push
+        {padMoved(sf::Joystick::X, 10.f), {11, 10, 1}, 0, false},
+        {padMoved(sf::Joystick::PovX, -100.f), {10, 10, 1}, 0, true},
+        {padMoved(sf::Joystick::PovX, 0.f), {10, 10, 1}, 0, false},
+        {padMoved(sf::Joystick::PovY, 100.f), {10, 10, 1}, 1, true},
+        {padMoved(sf::Joystick::PovY, 0.f), {10, 10, 1}, 1, false},
+        {padMoved(sf::Joystick::Y, 60.f), {10, 10, 1}, 2, true},
+        {padMoved(sf::Joystick::Y, 0.f), {10, 10, 1}, 2, false},
+        {padMoved(sf::Joystick::X, 30.f), {10, 10, 2}, 2, true},
+        {padPressed(kPadA), {10, 10, 2}, 2, false},
+        {padPressed(kPadStart), {10, 10, 2}, 2, false},
+    };
+    for (const padCase& c : cases) {
+        screen.m_selectSound.stop();
+        EXPECT_TRUE(send(c.event));
+        frame();
+        EXPECT_EQ(value(optionsScreen::volumeRow), c.values[0]);
+        EXPECT_EQ(value(optionsScreen::effectsRow), c.values[1]);
+        EXPECT_EQ(value(optionsScreen::difficultyRow), c.values[2]);
+        EXPECT_EQ(screen.m_selectedRow, c.row);
+        EXPECT_EQ(screen.m_selectSound.sound().getStatus() == sf::Sound::Playing, c.sounds);
+    }
+    EXPECT_FALSE(send(padPressed(kPadB)));
+    EXPECT_EQ(optionsScreen::result, 2);
+    EXPECT_EQ(savedValues(), std::make_tuple(50, 50, 2));
+}
+
 TEST_F(OptionsScreenTest, ClosingInTheBatchOfAChangeSavesTheValueBeforeIt) {
     writeSettings(50, 50, 1);
     open();

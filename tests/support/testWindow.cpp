@@ -100,6 +100,48 @@ sf::Event windowClosed() {
     return event;
 }
 
+sf::Event windowEvent(sf::Event::EventType type) {
+    sf::Event event{};
+    event.type = type;
+    return event;
+}
+
+sf::Event padPressed(unsigned button, unsigned pad) {
+    sf::Event event{};
+    event.type = sf::Event::JoystickButtonPressed;
+    event.joystickButton.joystickId = pad;
+    event.joystickButton.button = button;
+    return event;
+}
+
+sf::Event padReleased(unsigned button, unsigned pad) {
+    sf::Event event = padPressed(button, pad);
+    event.type = sf::Event::JoystickButtonReleased;
+    return event;
+}
+
+sf::Event padMoved(sf::Joystick::Axis axis, float position, unsigned pad) {
+    sf::Event event{};
+    event.type = sf::Event::JoystickMoved;
+    event.joystickMove.joystickId = pad;
+    event.joystickMove.axis = axis;
+    event.joystickMove.position = position;
+    return event;
+}
+
+sf::Event padConnected(unsigned pad) {
+    sf::Event event{};
+    event.type = sf::Event::JoystickConnected;
+    event.joystickConnect.joystickId = pad;
+    return event;
+}
+
+sf::Event padDisconnected(unsigned pad) {
+    sf::Event event = padConnected(pad);
+    event.type = sf::Event::JoystickDisconnected;
+    return event;
+}
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream stream(text);

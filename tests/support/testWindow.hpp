@@ -3,6 +3,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/Joystick.hpp>
 
 #include <filesystem>
 #include <string>
@@ -41,6 +42,18 @@ sf::Event mouseMoved(int x, int y);
 sf::Event mousePressed(sf::Mouse::Button button, int x, int y);
 sf::Event mouseReleased(sf::Mouse::Button button, int x, int y);
 sf::Event windowClosed();
+// An event that carries nothing but its type (LostFocus, GainedFocus).
+sf::Event windowEvent(sf::Event::EventType type);
+// A pad's own events, as the library reports them; buttons as Linux numbers a common pad's.
+inline constexpr unsigned kPadA = 0;
+inline constexpr unsigned kPadB = 1;
+inline constexpr unsigned kPadBack = 6;
+inline constexpr unsigned kPadStart = 7;
+sf::Event padPressed(unsigned button, unsigned pad = 0);
+sf::Event padReleased(unsigned button, unsigned pad = 0);
+sf::Event padMoved(sf::Joystick::Axis axis, float position, unsigned pad = 0);
+sf::Event padConnected(unsigned pad = 0);
+sf::Event padDisconnected(unsigned pad = 0);
 
 // Splits captured console text into lines.
 std::vector<std::string> lines(const std::string& text);

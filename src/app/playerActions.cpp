@@ -1,0 +1,144 @@
+#include "app/playerActions.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include <cmath>
+
+namespace korvane {
+
+namespace {
+
+struct keyBinding {
+    sf::Keyboard::Key key;
+    actionSet actions;
+};
+
+const std::array<keyBinding, 14> kKeys{{
+    {sf::Keyboard::Up, actionSet::of({action::up})},
+    {sf::Keyboard::Down, actionSet::of({action::down})},
+    {sf::Keyboard::Left, actionSet::of({action::left})},
+    {sf::Keyboard::Right, actionSet::of({action::right})},
+    {sf::Keyboard::Return, actionSet::of({action::accept})},
+    {sf::Keyboard::Escape, actionSet::of({action::back, action::quit, action::leave, action::dismiss})},
+    {sf::Keyboard::Space, actionSet::of({action::fire})},
+    {sf::Keyboard::P, actionSet::of({action::pause})},
+    {sf::Keyboard::Tab, actionSet::of({action::nextRow})},
+    {sf::Keyboard::Delete, actionSet::of({action::clearWave})},
+    {sf::Keyboard::B, actionSet::of({action::callBoss})},
+    {sf::Keyboard::F, actionSet::of({action::winLevel})},
+    {sf::Keyboard::L, actionSet::of({action::loseLevel})},
+    {sf::Keyboard::K, actionSet::of({action::loseLife})},
+}};
+
+struct buttonBinding {
+    unsigned button;
+    actionSet actions;
+};
+
+// A fires, takes and skips; B goes back but never quits or leaves a fight; Back is Escape
+// without the quit; Start pauses.
+const std::array<buttonBinding, 4> kButtons{{
+    {0, actionSet::of({action::accept, action::fire, action::dismiss})},
+    {1, actionSet::of({action::back, action::dismiss})},
+    {6, actionSet::of({action::back, action::leave, action::dismiss})},
+    {7, actionSet::of({action::pause})},
+}};
+
+struct axisBinding {
+    sf::Joystick::Axis axis;
+    action towardsMinus;
+    action towardsPlus;
+};
+
+// The left stick and the D-pad; on Linux both read negative upwards.
+const std::array<axisBinding, 4> kAxes{{
+    {sf::Joystick::X, action::left, action::right},
+    {sf::Joystick::Y, action::up, action::down},
+    {sf::Joystick::PovX, action::left, action::right},
+    {sf::Joystick::PovY, action::up, action::down},
+}};
+
+const actionSet* keyActions(sf::Keyboard::Key key) {
+    for (const keyBinding& binding : kKeys) {
+        if (binding.key == key) return &binding.actions;
+    }
+    return nullptr;
+}
+
+const actionSet* buttonActions(unsigned button) {
+    for (const buttonBinding& binding : kButtons) {
+        if (binding.button == button) return &binding.actions;
+    }
+    return nullptr;
+}
+
+// Where an axis at `percent` stands, coming from `was`: past the press share it is pushed,
+// and it stays pushed until it comes back under the release share.
+std::int8_t axisSide(std::int8_t was, float percent) {
+    if (percent > kStickPressPercent) return 1;
+    if (percent < -kStickPressPercent) return -1;
+    if (was != 0 && std::abs(percent) >= kStickReleasePercent && (percent > 0.f) == (was > 0)) return was;
+    return 0;
+}
+
+}  // namespace
+
+actionSet actionReader::read(const sf::Event& event) {
+    actionSet result;
+    switch (event.type) {
+        case sf::Event::KeyPressed:
+        case sf::Event::KeyReleased:
+            if (const actionSet* actions = keyActions(event.key.code)) {
+                if (event.type == sf::Event::KeyPressed)
+                    result.press(*actions);
+                else
+                    result.release(*actions);
+            }
+            break;
+        case sf::Event::JoystickButtonPressed:
+        case sf::Event::JoystickButtonReleased:
+            if (const actionSet* actions = buttonActions(event.joystickButton.button)) {
+                if (event.type == sf::Event::JoystickButtonPressed)
+                    result.press(*actions);
+                else
+                    result.release(*actions);
+            }
+            break;
+        case sf::Event::JoystickMoved: {
+            const unsigned pad = event.joystickMove.joystickId;
+            if (pad >= m_axes.size()) break;
+            for (std::size_t i = 0; i < kAxes.size(); ++i) {
+                if (kAxes[i].axis != event.joystickMove.axis) continue;
+                std::int8_t& side = m_axes[pad][i];
+                const std::int8_t now = axisSide(side, event.joystickMove.position);
+                if (now == side) break;
+                if (side != 0) result.release(side < 0 ? kAxes[i].towardsMinus : kAxes[i].towardsPlus);
+                if (now != 0) result.press(now < 0 ? kAxes[i].towardsMinus : kAxes[i].towardsPlus);
+                side = now;
+                break;
+            }
+            break;
+        }
+        case sf::Event::JoystickConnected:
+            if (event.joystickConnect.joystickId < m_axes.size()) m_axes[event.joystickConnect.joystickId] = {};
+            break;
+        case sf::Event::JoystickDisconnected: {
+            // An unplugged pad lets go of whatever it held, and the player is away.
+            const unsigned pad = event.joystickConnect.joystickId;
+            if (pad < m_axes.size()) {
+                for (std::size_t i = 0; i < kAxes.size(); ++i) {
+                    const std::int8_t side = m_axes[pad][i];
+                    if (side != 0) result.release(side < 0 ? kAxes[i].towardsMinus : kAxes[i].towardsPlus);
+                }
+                m_axes[pad] = {};
+            }
+            result.press(action::interrupted);
+            break;
+        }
+        case sf::Event::LostFocus: result.press(action::interrupted); break;
+        default: break;
+    }
+    return result;
+}
+
+}  // namespace korvane
