@@ -205,9 +205,13 @@ std::optional<std::string> readHeader(std::size_t index, const std::vector<std::
 }  // namespace
 
 recordingReading readRecording(std::istream& stream, const std::string& version) {
-    std::string text(kLargestRecording + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
+    // Read in pieces, so the work follows the file, up to one byte past the largest recording.
+    std::string text;
+    std::array<char, 65536> piece;
+    while (text.size() <= kLargestRecording && stream) {
+        stream.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        text.append(piece.data(), static_cast<std::size_t>(stream.gcount()));
+    }
     if (text.size() > kLargestRecording) return {std::nullopt, "too large for a recording"};
 
     recording run;

@@ -23,7 +23,8 @@ recording sampleRun() {
     plain.repeat = 119;
     recordedFrame keys;
     keys.steps = 2;
-    keys.keys = {{'p', 57}, {'r', 71}, {'x', 0}};
+    keys.keys = {{'p', 57}, {'r', 71}, {'j', 0, 7}, {'k', 1, 0}, {'m', 0, 6, 3267887104u},
+                 {'n', 2},  {'o', 2},  {'l'},       {'x'}};
     keys.fireReadings = "abbe";
     keys.voiceChanges = {0, 3};
     run.frames = {plain, keys};
@@ -34,7 +35,8 @@ recording sampleRun() {
 
 const std::string kSampleText =
     "korvane replay 1\nversion 1.0\nseed 4000000000\nscreen 1920 1080\nwindow 1920 1080\ndifficulty 2\n"
-    "f 1*119\nc 60 0123456789abcdef\nf 2 p57 r71 x Fabbe V0.3\nc 120 fedcba9876543210\nend won 41230 4 2 121\n";
+    "f 1*119\nc 60 0123456789abcdef\nf 2 p57 r71 j0.7 k1.0 m0.6.3267887104 n2 o2 l x Fabbe V0.3\nc 120 "
+    "fedcba9876543210\nend won 41230 4 2 121\n";
 
 recordingReading read(const std::string& text, const std::string& version = "1.0") {
     std::istringstream stream(text);
@@ -72,6 +74,9 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         {std::string(kSampleText).replace(kSampleText.find("difficulty 2"), 12, "difficulty 9"),
          "damaged: bad difficulty"},
         {std::string(kSampleText).replace(kSampleText.find("p57"), 3, "p999"), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find("j0.7"), 4, "j0.7.1"), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find("m0.6."), 5, "m0."), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find(" l "), 3, " l1 "), "damaged at line 9"},
         {std::string(kSampleText).replace(kSampleText.find("Fabbe"), 5, "Fabba"), "damaged at line 9"},
         {std::string(kSampleText).replace(kSampleText.find("V0.3"), 4, "V3.0"), "damaged at line 9"},
         {std::string(kSampleText).replace(kSampleText.find("c 120"), 5, "c 122"), "damaged at line 10"},

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <SFML/Window/Keyboard.hpp>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,6 +83,37 @@ protected:
     sf::RenderWindow& window = testWindow();
     runResult m_recorded;
 };
+
+// Every event the level acts on is kept as it was taken.
+TEST(RecordedEvents, GiveBackTheEventTheLevelTook) {
+    std::vector<sf::Event> events(9);
+    events[0].type = sf::Event::KeyPressed;
+    events[0].key.code = Keyboard::Space;
+    events[1].type = sf::Event::KeyReleased;
+    events[1].key.code = Keyboard::Left;
+    events[2].type = sf::Event::JoystickButtonPressed;
+    events[2].joystickButton = {3, 7};
+    events[3].type = sf::Event::JoystickButtonReleased;
+    events[3].joystickButton = {0, 1};
+    events[4].type = sf::Event::JoystickMoved;
+    events[4].joystickMove = {1, sf::Joystick::PovY, -37.25f};
+    events[5].type = sf::Event::JoystickConnected;
+    events[5].joystickConnect = {2};
+    events[6].type = sf::Event::JoystickDisconnected;
+    events[6].joystickConnect = {2};
+    events[7].type = sf::Event::LostFocus;
+    events[8].type = sf::Event::Closed;
+    for (const sf::Event& event : events) {
+        const std::optional<recordedKey> kept = recordedEventOf(event);
+        ASSERT_TRUE(kept) << event.type;
+        const sf::Event back = levelTape::eventOf(*kept);
+        EXPECT_EQ(back.type, event.type);
+        EXPECT_EQ(std::memcmp(&back, &event, sizeof event), 0) << event.type;
+    }
+    sf::Event moved{};
+    moved.type = sf::Event::MouseMoved;
+    EXPECT_FALSE(recordedEventOf(moved));  // the pointer changes no play
+}
 
 TEST_F(LevelReplay, ARecordedRunPlaysBackToTheSameEndStepForStep) {
     const recording run = recordScript(kRun);
