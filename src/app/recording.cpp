@@ -17,6 +17,7 @@ constexpr int kMostInFrame = 1'000'000;
 constexpr std::size_t kMostKeys = 1000;
 constexpr int kLastKeyCode = 200;
 constexpr unsigned kLargestSide = 100000;
+constexpr std::size_t kLongestVersion = 80;
 constexpr std::array<const char*, 3> kEndings{{"won", "lost", "left"}};
 
 // A decimal number of at most ten digits, no sign, within [low, high].
@@ -168,17 +169,24 @@ constexpr std::array<headerLine, 5> kHeader{{
 }};
 
 // The header's five lines into the recording; the problem, if any.
-std::optional<std::string> readHeader(std::size_t index, const std::vector<std::string>& fields, recording& run,
+std::optional<std::string> readHeader(std::size_t index, const std::string& line,
+                                      const std::vector<std::string>& fields, recording& run,
                                       const std::string& version) {
     const headerLine& expected = kHeader[index];
+    // The version is the rest of its line, spaces and all ("1.0 (commit 0a1b2c3)").
+    if (index == 0) {
+        const std::string named = line.compare(0, 8, "version ") == 0 ? line.substr(8) : "";
+        if (named.empty() || named.size() > kLongestVersion ||
+            !std::all_of(named.begin(), named.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+            return std::string("damaged: no version line");
+        if (named != version) return "recorded by version " + named + ", this is " + version;
+        run.version = named;
+        return std::nullopt;
+    }
     if (fields.size() != expected.values + 1 || fields[0] != expected.name)
         return std::string("damaged: no ") + expected.name + " line";
     const auto side = [&](std::size_t i) { return number(fields[i], 1, kLargestSide); };
     switch (index) {
-        case 0:
-            if (fields[1] != version) return "recorded by version " + fields[1].substr(0, 40) + ", this is " + version;
-            run.version = fields[1];
-            return std::nullopt;
         case 1: {
             const auto seed = number(fields[1], 0, 0xFFFFFFFFLL);
             if (!seed) return std::string("damaged: bad seed");
@@ -234,7 +242,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         }
         const std::vector<std::string> fields = fieldsOf(line);
         if (lineNumber <= 1 + kHeader.size()) {
-            if (const auto problem = readHeader(lineNumber - 2, fields, run, version)) return refuse(*problem);
+            if (const auto problem = readHeader(lineNumber - 2, line, fields, run, version)) return refuse(*problem);
             continue;
         }
         const std::string where = "damaged at line " + std::to_string(lineNumber);

@@ -11,7 +11,7 @@ using namespace korvane;
 
 recording sampleRun() {
     recording run;
-    run.version = "1.0";
+    run.version = "1.0 (commit 0a1b2c3)";
     run.seed = 4000000000u;
     run.screenWidth = 1920;
     run.screenHeight = 1080;
@@ -34,11 +34,11 @@ recording sampleRun() {
 }
 
 const std::string kSampleText =
-    "korvane replay 1\nversion 1.0\nseed 4000000000\nscreen 1920 1080\nwindow 1920 1080\ndifficulty 2\n"
+    "korvane replay 1\nversion 1.0 (commit 0a1b2c3)\nseed 4000000000\nscreen 1920 1080\nwindow 1920 1080\ndifficulty 2\n"
     "f 1*119\nc 60 0123456789abcdef\nf 2 p57 r71 j0.7 k1.0 m0.6.3267887104 n2 o2 l x Fabbe V0.3\nc 120 "
     "fedcba9876543210\nend won 41230 4 2 121\n";
 
-recordingReading read(const std::string& text, const std::string& version = "1.0") {
+recordingReading read(const std::string& text, const std::string& version = "1.0 (commit 0a1b2c3)") {
     std::istringstream stream(text);
     return readRecording(stream, version);
 }
@@ -66,7 +66,8 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         {"korvane replay 2\n", "a recording of another format (2)"},
         {kSampleText.substr(0, bodyStart) + "end won 0 1 0 5\n", "damaged at line 7: the steps do not add up"},
         {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 11, "version 0.9"),
-         "recorded by version 0.9, this is 1.0"},
+         "recorded by version 0.9 (commit 0a1b2c3), this is 1.0 (commit 0a1b2c3)"},
+        {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 8, "versio"), "damaged: no version line"},
         {kSampleText.substr(0, kSampleText.size() - 1), "cut short"},
         {kSampleText.substr(0, kSampleText.find("end")), "cut short"},
         {kSampleText.substr(0, 40), "cut short"},
@@ -89,7 +90,7 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         EXPECT_FALSE(reading.run) << c.problem;
         EXPECT_EQ(reading.problem, c.problem) << c.text.substr(0, 60);
     }
-    EXPECT_EQ(read(kSampleText, "1.1").problem, "recorded by version 1.0, this is 1.1");
+    EXPECT_EQ(read(kSampleText, "1.0").problem, "recorded by version 1.0 (commit 0a1b2c3), this is 1.0");
 }
 
 }  // namespace
