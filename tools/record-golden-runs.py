@@ -13,12 +13,11 @@ the change is meant, build the game and record them again:
 
 Runs: loss (on Very Hard, the ship left to the enemies until the last life is gone), pauses (a
 wave fought with pauses, cleared with Delete, the next one fought, then Escape), win (on
-Infantile, the waves cleared with Delete, the boss fought with shots until it is beaten; the
-boss may win instead, then record it again)."""
+Infantile, the waves cleared with Delete, the boss fought with shots until the fight ends: kept
+as win.rec when the boss is beaten, as boss-loss.rec when the boss wins)."""
 import os
 import random
 import shutil
-import subprocess
 import sys
 import time
 
@@ -78,35 +77,15 @@ def play_win(game):
     for _ in range(3):
         game.key('Delete')
         game.wait_intro_over()
-    # The boss: keep under its eyes, found on a screenshot, and fire until the fight is over.
+    # The boss: from the top of the ship's band, under the middle of its sway, fire as fast as the
+    # ship allows until the fight is over.
+    game.xdo('keydown', 'Up')
+    time.sleep(1.5)
+    game.xdo('keyup', 'Up')
     deadline = time.monotonic() + 900
     while not ended(game) and time.monotonic() < deadline:
         game.xdo('key', 'space')
-        eyes, ship = mean_x(game, 100, 260, is_eye), mean_x(game, 470, 535, is_ship)
-        if eyes is not None and ship is not None and abs(eyes - ship) > 12:
-            key = 'Right' if eyes > ship else 'Left'
-            game.xdo('keydown', key)
-            time.sleep(min(0.25, abs(eyes - ship) / 400))
-            game.xdo('keyup', key)
-        game.xdo('key', 'space')
-
-
-def is_eye(r, g, b):
-    """The boss's eyes: green while calm, red while enraged."""
-    return (g > 170 and r < 120 and b < 120) or (r > 200 and g < 50 and b < 50)
-
-
-def is_ship(r, g, b):
-    return r > 150 and g > 150 and b > 180
-
-
-def mean_x(game, top, bottom, test):
-    """The mean column of the pixels of a band of the screen that pass `test`."""
-    shot = game.screenshot('probe-golden')
-    data = subprocess.run(['convert', shot, '-crop', f'800x{bottom - top}+0+{top}', '+repage', '-depth', '8', 'rgb:-'],
-                          capture_output=True, check=True).stdout
-    columns = [i // 3 % 800 for i in range(0, len(data) - 2, 3) if test(data[i], data[i + 1], data[i + 2])]
-    return sum(columns) / len(columns) if len(columns) > 5 else None
+        time.sleep(0.08)
 
 
 RUNS = {
@@ -129,9 +108,11 @@ def record(name):
         play(game)
         game.wait(lambda: os.path.exists(recorded), 'the recording', timeout=60)
         time.sleep(1)
-        shutil.copy(recorded, os.path.join(OUT_DIR, name + '.rec'))
         with open(recorded) as file:
-            print(f'recorded {name}: {file.read().splitlines()[-1]}')
+            end = file.read().splitlines()[-1]
+        kept = 'boss-loss' if name == 'win' and end.startswith('end lost') else name
+        shutil.copy(recorded, os.path.join(OUT_DIR, kept + '.rec'))
+        print(f'recorded {kept}: {end}')
     finally:
         game.cleanup()
         display.close()

@@ -34,9 +34,17 @@ recording sampleRun() {
 }
 
 const std::string kSampleText =
-    "korvane replay 1\nversion 1.0 (commit 0a1b2c3)\nseed 4000000000\nscreen 1920 1080\nwindow 1920 1080\ndifficulty 2\n"
-    "f 1*119\nc 60 0123456789abcdef\nf 2 p57 r71 j0.7 k1.0 m0.6.3267887104 n2 o2 l x Fabbe V0.3\nc 120 "
-    "fedcba9876543210\nend won 41230 4 2 121\n";
+    "korvane replay 1\n"
+    "version 1.0 (commit 0a1b2c3)\n"
+    "seed 4000000000\n"
+    "screen 1920 1080\n"
+    "window 1920 1080\n"
+    "difficulty 2\n"
+    "f 1*119\n"
+    "c 60 0123456789abcdef\n"
+    "f 2 p57 r71 j0.7 k1.0 m0.6.3267887104 n2 o2 l x Fabbe V0.3\n"
+    "c 120 fedcba9876543210\n"
+    "end won 41230 4 2 121\n";
 
 recordingReading read(const std::string& text, const std::string& version = "1.0 (commit 0a1b2c3)") {
     std::istringstream stream(text);
