@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end
-# tests, the Debian package checked and played from an unpacked root, a minute of fuzzing of
+# tests, the Debian package checked and played from an unpacked root, built again from a second
+# clone and compared byte for byte, the game built from the source release, a minute of fuzzing of
 # the settings reader, then the unit and screen tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Without a display it runs under a virtual one; sound goes to
 # OpenAL Soft's null output. Each stage's line carries the clock time and the time since the
@@ -24,10 +25,17 @@ stage() {
 }
 
 stage "Setting up"
-bash scripts/setup.sh
+# With what the package needs too: the second clone's package build runs beside other stages and
+# must not be the one to install it.
+bash scripts/setup.sh --package
 
 export ALSOFT_DRIVERS=null
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
+# Paths below this folder are hashed relative to it, so the second clone and the source release,
+# built under build/, reuse the first build's objects.
+if [[ -z "${CCACHE_BASEDIR:-}" || "$PWD/" != "${CCACHE_BASEDIR%/}/"* ]]; then
+  export CCACHE_BASEDIR=$PWD
+fi
 
 run_display() {
   if [[ -n "${DISPLAY:-}" ]]; then
@@ -72,6 +80,13 @@ stop_background() {
 }
 trap stop_background EXIT
 
+second_build() {
+  # The package from a second clone, then the game from that clone's source release (the same
+  # bytes as this checkout's, as the comparison checks).
+  bash tests/package/second_clone.sh build/reproduce || return
+  bash tests/package/source_release_test.sh build/reproduce/korvane/build/korvane-*.tar.gz
+}
+
 sanitizer_build() {
   # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
   # by an instrumented generator.
@@ -86,20 +101,44 @@ sanitizer_build() {
   cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
 }
 
+# The same commit must give the same package anywhere: a clone of it in another folder builds
+# it again, to be compared with this one's. Only a git checkout with nothing uncommitted is that
+# commit.
+reproducible=""
+if [[ ! -e .git ]]; then
+  echo "== not a git checkout: the package is not built again from a clone, nor the source release"
+elif [[ -n "$(git status --porcelain)" ]]; then
+  echo "== uncommitted changes: the package is not built again from a clone of the commit (commit to check it)"
+else
+  reproducible=yes
+fi
+
 stage "Format"
-# The code stays as .clang-format lays it out.
-git ls-files -z 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'tests/*.cc' 'bench/*.cpp' 'tools/*.cpp' \
-  'tools/*.hpp' 'fuzz/*.cpp' | xargs -0 clang-format --dry-run --Werror
+# The code stays as .clang-format lays it out. A source release has no .git: there every such file
+# under those folders is the commit's.
+code_files() {
+  if [[ -e .git ]]; then
+    git ls-files -z 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'tests/*.cc' 'bench/*.cpp' 'tools/*.cpp' \
+      'tools/*.hpp' 'fuzz/*.cpp'
+  else
+    find src tests bench tools fuzz -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.cc' \) -print0
+  fi
+}
+code_files | xargs -0 clang-format --dry-run --Werror
 
 stage "Release build"
 bash scripts/build.sh
 mkdir -p build/logs
 
 # The end-to-end cases and the package test mostly wait for the game (its introductions, its
-# closing screens), so the minute of fuzzing (one core, a clang build of its own) and the
-# sanitizer build run beside them.
+# closing screens), so the minute of fuzzing (one core, a clang build of its own), the
+# sanitizer build and the second package build run beside them.
 background "Fuzzing the settings and score readers" bash fuzz/run.sh 60
 background "Sanitizer build" sanitizer_build
+# Mostly from the compiler cache the Release build has just filled.
+if [[ -n "$reproducible" ]]; then
+  background "Second package from a clone, and the game from its source release" second_build
+fi
 
 stage "Tests (the end-to-end cases side by side, each on a display of its own)"
 # Four at a time: every wait of an end-to-end case has a generous deadline, so sharing the
@@ -110,8 +149,20 @@ stage "Package"
 bash scripts/package.sh
 python3 tests/package/package_test.py build/korvane_*_amd64.deb
 
+if [[ -n "$reproducible" ]]; then
+  stage "Reproducible package: the second clone's package and source release against this one's"
+  finish_background "Second package from a clone, and the game from its source release"
+  (
+    status=0
+    for file in build/korvane_*_amd64.deb build/korvane-*.tar.gz; do
+      python3 tests/package/compare_packages.py "$file" "build/reproduce/korvane/$file" || status=1
+    done
+    exit $status
+  )
+fi
+
 stage "Waiting for the fuzzing and the sanitizer build"
-finish_background "Fuzzing the settings reader"
+finish_background "Fuzzing the settings and score readers"
 finish_background "Sanitizer build"
 
 stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -7,9 +7,7 @@
 #include <cstring>
 #include <string>
 
-#ifndef KORVANE_VERSION
-#define KORVANE_VERSION "unknown"
-#endif
+#include "buildVersion.hpp"  // KORVANE_VERSION, made by the build
 
 namespace korvane {
 

@@ -43,7 +43,7 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::os
 // nullopt when it fits.
 std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoMode& desktop);
 
-// The game's version, from the build ("1.0").
+// The game's version, from the build: "1.0", or "1.0 (commit abcdef1)" from a git checkout.
 const char* gameVersion();
 
 }  // namespace korvane

@@ -6,14 +6,18 @@ temporary root with `dpkg -x`, and runs its launcher from there on a virtual dis
 whose HOME is a fresh temporary folder: the intro and the menu appear, a change on the options
 screen lands in that user's run folder and survives a second start, a second user gets a file
 of their own, and nothing in the unpacked tree changes. The installed program answers --help,
---version, an unknown argument, a missing display and one it cannot draw on; the launcher
-explains a missing or unwritable home.
+--version (naming this checkout's commit), an unknown argument, a missing display and one it
+cannot draw on; the launcher explains a missing or unwritable home. The package's version,
+changelog, release list and manual page agree, its copyright file and metadata carry the
+licences, and no file in it names the folder it was built in.
 
     package_test.py build/korvane_1.0_amd64.deb
 """
 
+import gzip
 import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -28,6 +32,7 @@ LAUNCHER = 'usr/games/korvane'
 PROGRAM = 'usr/lib/games/korvane/korvane'
 DATA = 'usr/share/games/korvane'
 DEFAULT_SETTINGS = (15, 25, 1)   # what the options screen starts from without a file
+SOURCES = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 
 
 def run(command, **kwargs):
@@ -97,12 +102,71 @@ def check_desktop_files(root):
     copyright_text = open(os.path.join(root, 'usr/share/doc/korvane/copyright'), encoding='utf-8').read()
     check(copyright_text.count('SIL OPEN FONT LICENSE Version 1.1') == 1 and 'Press Start 2P' in copyright_text
           and 'Saira' in copyright_text, 'the copyright file does not carry the fonts\' licence')
+    # The game and what its build makes are under the MIT licence, Debian's "Expat".
+    check(re.search(r'^Files: \*\nCopyright: 2026 The Korvane developers\nLicense: Expat\n', copyright_text, re.M)
+          and 'Permission is hereby granted, free of charge' in copyright_text
+          and 'reserved' not in copyright_text.split('Files: usr/')[0],
+          'the copyright file does not give the game the MIT licence')
+    check('<project_license>MIT AND OFL-1.1</project_license>' in open(metainfo[0], encoding='utf-8').read(),
+          'the metainfo does not name the licences')
+
+
+def source_commit():
+    """The commit of the checkout this test lies in, as --version names it; None outside one."""
+    try:
+        top, commit = subprocess.run(['git', '-C', SOURCES, 'rev-parse', '--show-toplevel', '--verify', 'HEAD'],
+                                     capture_output=True, text=True, check=True).stdout.split()
+    except (OSError, subprocess.CalledProcessError, ValueError):
+        return None
+    return commit[:7] if os.path.realpath(top) == SOURCES else None
+
+
+def check_one_version(root, deb):
+    """The package's version (the CMake project's) is the one its files name."""
+    version = run(['dpkg-deb', '-f', deb, 'Version']).stdout.strip()
+    check(os.path.basename(deb) == f'korvane_{version}_amd64.deb', f'{deb} is not named after version {version}')
+    doc = os.path.join(root, 'usr/share/doc/korvane')
+    with gzip.open(os.path.join(doc, 'changelog.gz'), 'rt', encoding='utf-8') as file:
+        changelog = file.read()
+    with gzip.open(os.path.join(root, 'usr/share/man/man6/korvane.6.gz'), 'rt', encoding='utf-8') as file:
+        manual = file.read()
+    metainfo_dir = os.path.join(root, 'usr/share/metainfo')
+    metainfo = open(os.path.join(metainfo_dir, os.listdir(metainfo_dir)[0]), encoding='utf-8').read()
+    # The newest entry comes first in the changelog and in the release list.
+    newest_entry = re.search(r'^korvane \(([^)]+)\)', changelog)
+    entry_date = re.search(r'^ -- .*>  \w+, (\d+ \w+ \d{4})', changelog, re.M)
+    newest_release = re.search(r'<release version="([^"]+)" date="([^"]+)"', metainfo)
+    manual_title = re.search(r'^\.TH KORVANE 6 "[^"]*" "Korvane ([^"]+)"', manual, re.M)
+    named = {
+        'the changelog\'s newest entry': newest_entry and newest_entry.group(1),
+        'the metainfo\'s newest release': newest_release and newest_release.group(1),
+        'the manual page\'s title': manual_title and manual_title.group(1),
+    }
+    for where, found in named.items():
+        check(found == version, f'{where} names version {found}, the package {version}')
+    released = time.strftime('%d %b %Y', time.strptime(newest_release.group(2), '%Y-%m-%d'))
+    check(entry_date and entry_date.group(1).lstrip('0') == released.lstrip('0'),
+          f'the changelog\'s date {entry_date and entry_date.group(1)} is not the release\'s {released}')
+
+
+def check_no_build_folder(root):
+    """No file of the package names the folder the sources were built in."""
+    needle = SOURCES.encode()
+    for folder, _, files in os.walk(root):
+        for name in files:
+            path = os.path.join(folder, name)
+            if not os.path.islink(path):
+                with open(path, 'rb') as file:
+                    check(needle not in file.read(), f'{os.path.relpath(path, root)} names {SOURCES}')
 
 
 # ============================================================================ the program and the launcher
 
 def check_command_line(root, deb, scratch):
     expected_version = run(['dpkg-deb', '-f', deb, 'Version']).stdout.strip()
+    commit = source_commit()
+    if commit:
+        expected_version += f' (commit {commit})'
     program = os.path.join(root, PROGRAM)
     launcher = os.path.join(root, LAUNCHER)
     # Only --help and --version answer without a home: the launcher starts every other run in the
@@ -302,6 +366,8 @@ def main():
             ('package metadata', lambda: check_package_metadata(deb)),
             ('lintian', lambda: check_lintian(deb)),
             ('desktop entry, metainfo, copyright', lambda: check_desktop_files(root)),
+            ('one version', lambda: check_one_version(root, deb)),
+            ('no build folder', lambda: check_no_build_folder(root)),
             ('command line', lambda: check_command_line(root, deb, scratch)),
             ('missing display', lambda: check_missing_display(root, scratch)),
             ('unusable display', lambda: check_unusable_display(root, scratch)),
