@@ -52,10 +52,10 @@ struct element {
 // What a scene measured: its elements, the boxes texts must stay in, the backgrounds.
 struct sceneLayout {
     std::vector<element> elements;
-    std::vector<std::pair<std::string, std::string>> mayOverlap;   // pairs that may overlap
-    std::vector<std::pair<std::string, std::string>> mayTouch;     // may overlap by a twentieth
-    std::vector<std::pair<std::string, std::string>> staysInside;  // (text, its box)
-    std::vector<sf::FloatRect> background;                         // stars or cells
+    std::vector<std::pair<std::string, std::string>> mayOverlap;    // pairs that may overlap
+    std::vector<std::pair<std::string, std::string>> mayTouch;      // may overlap by a twentieth
+    std::vector<std::pair<std::string, std::string>> staysInside;   // (text, its box)
+    std::map<std::string, std::vector<sf::FloatRect>> backgrounds;  // each layer's stars, cells or tiles
 };
 
 sf::RenderWindow& layoutWindow(sf::Vector2u size) {
@@ -77,11 +77,11 @@ void run(frameScreen& screen, sf::RenderWindow& window, int steps) {
 }
 
 void addStars(sceneLayout& layout, const starfield& stars) {
-    for (const star& one : stars.stars()) layout.background.push_back(one.shape().getGlobalBounds());
+    for (const star& one : stars.stars()) layout.backgrounds["stars"].push_back(one.shape().getGlobalBounds());
 }
 
 void addCells(sceneLayout& layout, const hexgrid& grid) {
-    for (const sf::ConvexShape& cell : grid.hexagons()) layout.background.push_back(cell.getGlobalBounds());
+    for (const sf::ConvexShape& cell : grid.hexagons()) layout.backgrounds["grid"].push_back(cell.getGlobalBounds());
 }
 
 struct levelDriver {
@@ -222,7 +222,8 @@ const sceneCase kScenes[] = {
                  if (other != tab) layout.mayOverlap.emplace_back("body " + n, "body " + std::to_string(other));
              layout.mayOverlap.emplace_back("tab " + n, "panel");
          }
-         for (const sf::Sprite& tile : screen.m_starTiles) layout.background.push_back(tile.getGlobalBounds());
+         for (const sf::Sprite& tile : screen.m_starTiles)
+             layout.backgrounds["tiles"].push_back(tile.getGlobalBounds());
          addCells(layout, *screen.m_hexgrid);
          return layout;
      }},
@@ -239,6 +240,7 @@ const sceneCase kScenes[] = {
              layout.elements.push_back({"caption box " + n, caption.m_box.getGlobalBounds(), false});
              layout.staysInside.emplace_back("caption " + n, "caption box " + n);
          }
+         driver->level.refreshHud();  // the score and the time, as a frame writes them
          addHud(layout, driver->level, false);
          // The captions lie over the play field; only their boxes and texts must stay apart.
          std::vector<std::string> captions;
@@ -260,6 +262,7 @@ const sceneCase kScenes[] = {
          level.setTallyTime(sf::Time::Zero);
          driver->play(window, 170);  // the tally slid home, nearly gone
          sceneLayout layout;
+         level.refreshHud();
          addHud(layout, level, true);
          layout.elements.push_back({"time bonus", level.tally().timeBonusText().getGlobalBounds()});
          layout.elements.push_back({"survival bonus", level.tally().survivalBonusText().getGlobalBounds()});
@@ -378,16 +381,17 @@ TEST_F(ScreenLayout, EveryScreenFitsEverySizeAndShape) {
                 for (const element& e : layout.elements)
                     std::printf("%s %ux%u %s: %.0f %.0f %.0f %.0f\n", scene.name.c_str(), s.width, s.height,
                                 e.name.c_str(), e.bounds.left, e.bounds.top, e.bounds.width, e.bounds.height);
-                if (!layout.background.empty())
-                    std::printf("%s %ux%u background coverage %.3f\n", scene.name.c_str(), s.width, s.height,
-                                coverage(layout.background, size));
+                for (const auto& [layer, pieces] : layout.backgrounds)
+                    std::printf("%s %ux%u %s coverage %.3f\n", scene.name.c_str(), s.width, s.height, layer.c_str(),
+                                coverage(pieces, size));
             }
             const float bound = std::min(size.x / 800.f, size.y / 600.f);
             const sf::FloatRect window(0.f, 0.f, size.x, size.y);
 
-            if (!layout.background.empty()) {
-                // A sampling cell may miss the random stars now and then; a missing band may not.
-                EXPECT_GE(coverage(layout.background, size), 0.98) << "background";
+            // Each layer on its own: a sampling cell may miss the random stars now and then; a
+            // missing band may not.
+            for (const auto& [layer, pieces] : layout.backgrounds) {
+                EXPECT_GE(coverage(pieces, size), 0.98) << layer;
             }
             for (const element& e : layout.elements) {
                 if (!e.mayLeave) {
