@@ -11,8 +11,8 @@ namespace korvane {
 
 namespace {
 
-constexpr int kColumns = 12;
-constexpr int kRows = 12;
+constexpr int kLeastColumns = 12;
+constexpr int kLeastRows = 12;
 
 // Even columns only set the fill, so they keep whatever outline the cell before had.
 struct hexScheme {
@@ -100,20 +100,32 @@ void appendShape(const sf::ConvexShape& shape, sf::Color overlay, std::vector<sf
 
 }  // namespace
 
-hexgrid::hexgrid(sf::RenderTarget& /*window*/, int type, const float& scale)
+hexgrid::hexgrid(sf::RenderTarget& /*window*/, int type, const screenScale& screen)
     : m_type(type),
       m_prototype(thor::Shapes::polygon(6, 50.f, sf::Color(255, 0, 0, 100), 2.f, sf::Color(100, 0, 0, 100))),
-      m_scale(scale) {
+      m_scale(screen.width()) {
+    const float scale = m_scale;
     m_prototype.setScale(scale, scale);
     const sf::FloatRect size = m_prototype.getGlobalBounds();
-    // A local point: the cells end up up and to the left of their positions.
-    m_prototype.setOrigin(0.5f * size.width, 0.5f * size.height);
+    // The origin is a local point, half the unscaled cell: the cells end up up and to the left
+    // of their positions by half a cell on the screen.
+    m_prototype.setOrigin(0.5f * size.width / scale, 0.5f * size.height / scale);
+
+    // Enough columns and rows that the last cells reach past the screen's right and lower
+    // edges (the cells sit `shift` up and to the left of their places, odd columns half a
+    // cell higher still).
+    const sf::Vector2f shift(0.5f * size.width, 0.5f * size.height);
+    const sf::Vector2f area = screen.size();
+    const int columns =
+        std::max(kLeastColumns, static_cast<int>(std::ceil((area.x + shift.x - size.width) / (0.8f * size.width))) + 1);
+    m_rows =
+        std::max(kLeastRows, static_cast<int>(std::ceil((area.y + shift.y - size.height) / (1.1f * size.height))) + 2);
 
     const hexScheme* scheme = type >= 0 && type < static_cast<int>(kSchemes.size()) ? &kSchemes[type] : nullptr;
-    m_hexagons.reserve(kColumns * kRows);
-    for (int column = 0; column < kColumns; ++column) {
+    m_hexagons.reserve(columns * m_rows);
+    for (int column = 0; column < columns; ++column) {
         const bool oddColumn = column % 2 == 1;
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < m_rows; ++row) {
             const sf::FloatRect bounds = m_prototype.getGlobalBounds();
             const float lift = oddColumn ? 0.5f * bounds.height : 0.f;
             m_prototype.setPosition(0.8f * bounds.width * column, 1.1f * bounds.height * row - lift);

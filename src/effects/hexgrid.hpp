@@ -1,6 +1,8 @@
 #pragma once
 // The translucent honeycomb laid over the starfield on the menu, options and info screens.
 
+#include "app/screenScale.hpp"
+
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -13,9 +15,13 @@ namespace korvane {
 
 class hexgrid : public sf::Drawable {
 public:
-    // 12 x 12 hexagons. Type 0 is white, 1 the menu's colours, 2 green, 3 cyan; any other
-    // type keeps the plain red cell.
-    hexgrid(sf::RenderTarget& window, int type, const float& scale);
+    // At least 12 x 12 hexagons, and as many more as it takes to reach the far edges of the
+    // screen; their size follows the screen's width. Type 0 is white, 1 the menu's colours, 2
+    // green, 3 cyan; any other type keeps the plain red cell.
+    hexgrid(sf::RenderTarget& window, int type, const screenScale& screen);
+
+    // Cells down each column; the cells are kept column by column.
+    int rows() const { return m_rows; }
 
     // The grid never moves; kept so screens can treat it like the starfield.
     void update(sf::RenderTarget& window, sf::Time step);
@@ -31,6 +37,7 @@ protected:
 
 private:
     int m_type;
+    int m_rows = 0;
     sf::ConvexShape m_prototype;
     std::vector<sf::ConvexShape> m_hexagons;
     float m_scale;

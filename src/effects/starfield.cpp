@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -86,9 +87,11 @@ sf::CircleShape star::shape() const {
 void star::draw(sf::RenderTarget& target, sf::RenderStates states) const { target.draw(shape(), states); }
 
 starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m_scale(scale) {
-    const int width = static_cast<int>(window.getSize().x);
+    // The stars spread over the window's longer side both ways: across a landscape window's
+    // width, and down a portrait one's height, which would otherwise be left dark below.
+    const int spread = static_cast<int>(std::max(window.getSize().x, window.getSize().y));
     const std::mt19937 engine;  // default seed: the same sky on every run
-    auto wide = std::bind(std::uniform_int_distribution<int>(static_cast<int>(-100 * scale), width), engine);
+    auto wide = std::bind(std::uniform_int_distribution<int>(static_cast<int>(-100 * scale), spread), engine);
     auto jitter = std::bind(
         std::uniform_int_distribution<int>(static_cast<int>(-50 * scale), static_cast<int>(50 * scale)), engine);
     const auto offset = [&] { return static_cast<float>(wide() + jitter()); };
@@ -132,7 +135,8 @@ starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m
 
 void starfield::update(sf::RenderTarget& window, sf::Time step) {
     const sf::Vector2u size = window.getSize();
-    const float bottom = 1.2f * static_cast<float>(size.x);  // far below the window, by its width
+    // Far below the window, by its longer side.
+    const float bottom = 1.2f * static_cast<float>(std::max(size.x, size.y));
     const float top = -0.1f * static_cast<float>(size.y);
     for (star& one : m_stars) {
         const starKind* kind = kindOf(one.getRadius());
@@ -141,7 +145,7 @@ void starfield::update(sf::RenderTarget& window, sf::Time step) {
         if (position.y < bottom) {
             one.move(0.f, step.asSeconds() * kind->speed * m_scale);
         } else if (kind->radius == kBigRadius) {
-            const int x = thor::random(-100, static_cast<int>(size.x));
+            const int x = thor::random(static_cast<int>(-100 * m_scale), static_cast<int>(size.x));
             const int red = thor::random(0, 255);
             const int green = thor::random(0, 255);
             const int blue = thor::random(0, 255);

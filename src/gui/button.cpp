@@ -32,8 +32,8 @@ sf::Vector2f halfSize(const sf::FloatRect& bounds) { return {0.5f * bounds.width
 
 button::button() : m_scale(0.f, 0.f) {}
 
-button::button(const std::string& text, const sf::Font& font, sf::Vector2f position, int scheme)
-    : m_scale(0.f, 0.f), m_position(position), m_scheme(scheme) {
+button::button(const std::string& text, const sf::Font& font, sf::Vector2f position, int scheme, unsigned characterSize)
+    : m_scale(0.f, 0.f), m_position(position), m_scheme(scheme), m_characterSize(characterSize) {
     if (visible()) {
         const colourScheme& colours = kSchemes[static_cast<std::size_t>(scheme)];
         m_idleFill = colours.idleFill.colour();
@@ -45,6 +45,7 @@ button::button(const std::string& text, const sf::Font& font, sf::Vector2f posit
 
     m_label.setString(sf::String(text));
     m_label.setFont(font);
+    m_label.setCharacterSize(m_characterSize);
     m_label.setOrigin(halfSize(m_label.getGlobalBounds()));
     m_label.setFillColor(m_idleText);
 
@@ -70,7 +71,8 @@ void button::rebuildBox(sf::Vector2f size) {
 
 void button::placeCaption() {
     const sf::Vector2f box = m_box.getPosition();
-    m_label.setPosition(box.x, box.y - 0.5f * m_label.getGlobalBounds().height);
+    // Half the caption's height above the middle, as high on the screen as the caption grows.
+    m_label.setPosition(box.x, box.y - 0.5f * m_label.getGlobalBounds().height * m_scale.y);
 }
 
 void button::update(const sf::Event& event, sf::RenderWindow& window) {
@@ -125,6 +127,17 @@ void button::update(const sf::Event& event, sf::RenderWindow& window) {
     m_label.setScale(m_scale);
     m_shadow.setScale(m_scale);
     m_box.setScale(m_scale);
+    keepCaptionInBox();
+}
+
+void button::keepCaptionInBox() {
+    if (!visible()) return;
+    // The caption sits half its height above the box's middle; a tall one (a caption of
+    // several lines, or one springing open) would rise above the box, so it is held at the top.
+    const float rise = m_box.getGlobalBounds().top - m_label.getGlobalBounds().top;
+    if (rise <= 0.f) return;
+    m_label.move(0.f, rise);
+    m_shadow.move(0.f, rise);
 }
 
 void button::applyStateColours() {

@@ -23,8 +23,10 @@ public:
     // before that assignment rebuilds nothing and draws nothing.
     button();
     // text: the caption; font: must outlive the button and its copies; position: centre of the
-    // box; scheme: colour scheme 0 white, 1 green, 2 red, 3 cyan, anything else invisible.
-    button(const std::string& text, const sf::Font& font, sf::Vector2f position, int scheme);
+    // box; scheme: colour scheme 0 white, 1 green, 2 red, 3 cyan, anything else invisible;
+    // characterSize: the caption's.
+    button(const std::string& text, const sf::Font& font, sf::Vector2f position, int scheme,
+           unsigned characterSize = 30);
 
     // Rebuilds the box around the caption, follows the mouse and the event, recolours by state,
     // then applies m_offset and m_scale.
@@ -61,6 +63,7 @@ private:
     bool visible() const;
     void rebuildBox(sf::Vector2f size);
     void placeCaption();
+    void keepCaptionInBox();
     void applyStateColours();
 };
 

@@ -3,6 +3,7 @@
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
 #include "app/playerActions.hpp"
+#include "app/screenScale.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <algorithm>
@@ -24,14 +25,16 @@ void paintRowButton(button& control) {
 
 }  // namespace
 
-optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window)
+optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window,
+                     float stretch)
     : m_max(max) {
     window.setKeyRepeatEnabled(false);
     if (!m_font.loadFromFile(korvane::assets::captionFont.path)) korvane::reportError("Could not load contb.ttf");
 
     const sf::Vector2f windowSize(window.getSize());
-    m_box = thor::Shapes::roundedRect({0.95f * windowSize.x, windowSize.y / 5.f}, 5.f, kPanelFill, 1.f,
-                                      sf::Color(100, 0, 0, 255));
+    // The corners' radius and the outline grow with the texts.
+    m_box = thor::Shapes::roundedRect({0.95f * windowSize.x, windowSize.y / 5.f}, 5.f * stretch, kPanelFill,
+                                      1.f * stretch, sf::Color(100, 0, 0, 255));
     const sf::FloatRect panelBounds = m_box.getGlobalBounds();
     m_box.setOrigin(0.5f * panelBounds.width, 0.5f * panelBounds.height);
     m_box.setPosition(position);
@@ -40,19 +43,23 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     const float panelHeight = m_box.getGlobalBounds().height;
 
     m_label = sf::Text(sf::String(label), m_font, 32);
-    m_label.setOrigin(0.f, 0.5f * m_label.getGlobalBounds().height);
+    m_label.setOrigin(0.f, 0.5f * m_label.getLocalBounds().height);
+    m_label.setScale(stretch, stretch);
     m_label.setFillColor(sf::Color(0, 0, 0, 200));
     m_label.setPosition(panel.x - panelWidth / 2.1f, panel.y - panelHeight / 2.5f);
 
-    m_up = button("  Up  ", m_font, {0.f, 0.f}, 0);
-    m_down = button("  Down  ", m_font, {0.f, 0.f}, 0);
+    // The buttons grow by a larger character size: their own scale would grow their boxes
+    // twice (a box follows its scaled caption, then takes the scale itself).
+    const unsigned buttonSize = korvane::stretchedCharacterSize(30, stretch);
+    m_up = button("  Up  ", m_font, {0.f, 0.f}, 0, buttonSize);
+    m_down = button("  Down  ", m_font, {0.f, 0.f}, 0, buttonSize);
     paintRowButton(m_up);
     paintRowButton(m_down);
     // The boxes move to these places at the buttons' first update.
     m_up.m_position = {panel.x - 0.5f * panelWidth + m_up.m_box.getGlobalBounds().width, panel.y};
     m_down.m_position = {panel.x + 0.5f * panelWidth - m_down.m_box.getGlobalBounds().width / 1.25f, panel.y};
 
-    m_track.setSize({(m_down.m_position.x - m_up.m_position.x) * 0.65f, 1.f});
+    m_track.setSize({(m_down.m_position.x - m_up.m_position.x) * 0.65f, 1.f * stretch});
     m_track.setFillColor(sf::Color(255, 255, 255, 100));
     m_track.setOrigin(0.f, 0.5f * m_track.getGlobalBounds().height);
     m_track.setPosition(panel.x - 0.25f * panelWidth, panel.y);

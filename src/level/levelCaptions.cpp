@@ -37,7 +37,10 @@ void levelCaptions::showBoss(sf::RenderWindow& window, sf::Time elapsed) {
 }
 
 void levelCaptions::grow(gui::button& box, sf::Time elapsed) {
-    const float s = std::abs(easeElasticOut(elapsed.asSeconds(), 0.f, 1.45f * m_scale, 2.f));
+    // The spring is worked out at the design size and then grown with the screen: the curve is
+    // not proportional to its change, so growing the change instead would open the caption to
+    // another size on another screen.
+    const float s = m_scale * std::abs(easeElasticOut(elapsed.asSeconds(), 0.f, 1.45f, 2.f));
     box.m_scale = {s, s};
 }
 

@@ -23,14 +23,32 @@ sf::Vector2f rightOf(const sf::Text& label) {
     return {label.getPosition().x + label.getGlobalBounds().width, label.getPosition().y};
 }
 
-void styleHudText(sf::Text& text, const sf::Font& font, sf::Vector2f scale) {
-    text.setFont(font);
-    text.setCharacterSize(kHudCharacterSize);
-    text.setScale(scale.x, scale.x);
+// Where a bar or an icon starts after its label: past the label's last drawn pixel (its
+// bounds begin a little right of its position) and a gap, so it never covers the colon.
+float afterLabel(const sf::Text& label, float gap) {
+    const sf::FloatRect bounds = label.getGlobalBounds();
+    return bounds.left + bounds.width + gap;
 }
 
-// A bar's length follows a health that may have run below zero; it never grows backwards.
-sf::Vector2f barSize(int health, float sx) { return {sx * static_cast<float>(std::max(health, 0)), 5.f * sx}; }
+void styleHudText(sf::Text& text, const sf::Font& font, float stretch) {
+    text.setFont(font);
+    text.setCharacterSize(kHudCharacterSize);
+    text.setScale(stretch, stretch);
+}
+
+// A bar's length follows a health that may have run below zero; it never grows backwards. The
+// bar's own scale stretches it to the screen.
+sf::Vector2f barSize(int health) { return {static_cast<float>(std::max(health, 0)), 5.f}; }
+
+// The gap between a label and its bar or icons, at the design size.
+constexpr float kLabelGap = 4.f;
+
+// "-PAUSED-" fills nine tenths of the panel's width at most (at the design size the panel is
+// 400 x 200). The panel grows by the width and the height, the banner by the stretch, which is
+// never more than the width's scale nor 4/3 of the height's, so the banner fits at every size
+// when it fits a 400 x 150 panel.
+constexpr float kPausedMostWidth = 0.9f * 400.f;
+constexpr float kPausedMostHeight = 0.9f * 150.f;
 
 const sf::Time kBlinkHalfCycle = sf::seconds(2.f);
 
@@ -43,12 +61,11 @@ const sf::Color kBossBarMissed(200, 0, 0, 200);
 
 void levelHud::loadLifeIcon(const assets::assetFile& picture) { loadOrReport(m_lifeIconTexture, picture); }
 
-void levelHud::build(const sf::Font& font, sf::Vector2f screenSize, sf::Vector2f scale, int shipHealth, int bossHealth,
-                     int lives) {
-    m_scale = scale;
-    const float w = screenSize.x;
-    const float h = screenSize.y;
-    const float sx = m_scale.x;
+void levelHud::build(const sf::Font& font, const screenScale& screen, int shipHealth, int bossHealth, int lives) {
+    m_stretch = screen.stretch();
+    const float w = screen.size().x;
+    const float h = screen.size().y;
+    const float sx = screen.width();
     const struct {
         sf::Text& label;
         const char* text;
@@ -60,26 +77,27 @@ void levelHud::build(const sf::Font& font, sf::Vector2f screenSize, sf::Vector2f
         {m_bossLabel, "BOSS:", {10.f * sx, 0.91f * h}},
     };
     for (const auto& entry : labels) {
-        styleHudText(entry.label, font, m_scale);
+        styleHudText(entry.label, font, m_stretch);
         entry.label.setString(entry.text);
         entry.label.setFillColor(kLabelColour);
         entry.label.setPosition(entry.place);
     }
 
-    styleHudText(m_scoreText, font, m_scale);
+    styleHudText(m_scoreText, font, m_stretch);
     m_scoreText.setFillColor(sf::Color(0, 200, 0, 200));
     m_scoreText.setPosition(rightOf(m_scoreLabel));
-    styleHudText(m_timeText, font, m_scale);
+    styleHudText(m_timeText, font, m_stretch);
     m_timeText.setPosition(0.65f * w, 0.95f * h);
 
-    m_lifeBar.setSize(barSize(shipHealth, sx));
-    m_lifeBar.setScale(sx, sx);
+    const float gap = kLabelGap * m_stretch;
+    m_lifeBar.setSize(barSize(shipHealth));
+    m_lifeBar.setScale(m_stretch, m_stretch);
     m_lifeBar.setFillColor(sf::Color(0, 255, 0, 100));
-    m_lifeBar.setPosition(rightOf(m_lifeLabel));
-    m_bossBar.setSize(barSize(bossHealth, sx));
-    m_bossBar.setScale(sx, sx);
+    m_lifeBar.setPosition(afterLabel(m_lifeLabel, gap), m_lifeLabel.getPosition().y);
+    m_bossBar.setSize(barSize(bossHealth));
+    m_bossBar.setScale(m_stretch, m_stretch);
     m_bossBar.setFillColor(sf::Color(200, 0, 0, 100));
-    m_bossBar.setPosition(rightOf(m_bossLabel));
+    m_bossBar.setPosition(afterLabel(m_bossLabel, gap), m_bossLabel.getPosition().y);
 
     m_groundLine.setSize({w, 1.f});
     m_groundLine.setFillColor(sf::Color(200, 0, 0, 200));
@@ -93,24 +111,23 @@ void levelHud::build(const sf::Font& font, sf::Vector2f screenSize, sf::Vector2f
 
 void levelHud::buildLifeIcons(int lives) {
     showTexture(m_lifeIcon, m_lifeIconTexture, true);
-    m_lifeIcon.setScale(0.5f * m_scale.x, 0.5f * m_scale.x);
+    m_lifeIcon.setScale(0.5f * m_stretch, 0.5f * m_stretch);
     m_lifeIcon.setOrigin(0.f, m_lifeIcon.getGlobalBounds().height / 5.f);
     m_lifeIcons.clear();
     const float iconWidth = m_lifeIcon.getGlobalBounds().width;
-    const float labelWidth = m_livesLabel.getGlobalBounds().width;
-    // One icon per spare life beyond the one in play.
+    const float first = afterLabel(m_livesLabel, kLabelGap * m_stretch);
+    // One icon per spare life beyond the one in play, in a row after the label.
     for (int i = 1; i < lives; ++i) {
-        m_lifeIcon.setPosition(static_cast<float>(i) * iconWidth + 0.5f * m_scale.x * labelWidth,
-                               m_livesLabel.getPosition().y);
+        m_lifeIcon.setPosition(first + static_cast<float>(i - 1) * iconWidth, m_livesLabel.getPosition().y);
         m_lifeIcons.push_back(m_lifeIcon);
     }
 }
 
-void levelHud::buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, sf::Vector2f scale) {
+void levelHud::buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, const screenScale& screen) {
     const float cx = 0.5f * static_cast<float>(windowSize.x);
     const float cy = 0.5f * static_cast<float>(windowSize.y);
-    const float w = 400.f * scale.x;
-    const float h = 200.f * scale.y;
+    const float w = 400.f * screen.width();
+    const float h = 200.f * screen.height();
 
     m_pausePanel.setSize({w, h});
     m_pausePanel.setOrigin(0.5f * w, 0.5f * h);
@@ -124,6 +141,8 @@ void levelHud::buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, 
     // A text's bounds start below and right of its position (the space above the capitals),
     // so its centre is measured from the bounds' own corner.
     m_pausedText.setOrigin(bounds.left + 0.5f * bounds.width, bounds.top + 0.5f * bounds.height);
+    const float fit = std::min({1.f, kPausedMostWidth / bounds.width, kPausedMostHeight / bounds.height});
+    m_pausedText.setScale(fit * screen.stretch(), fit * screen.stretch());
     m_pausedText.setFillColor(sf::Color(200, 0, 0, 200));
     m_pausedText.setPosition(cx, cy);
 
@@ -166,8 +185,8 @@ void levelHud::recolourPause() {
 void levelHud::refresh(int score, sf::Time fightTime, int shipHealth, int bossHealth, bool bossShown) {
     m_scoreText.setString(std::to_string(score));
     m_timeText.setString("Time: " + std::to_string(static_cast<int>(fightTime.asSeconds())));
-    m_lifeBar.setSize(barSize(shipHealth, m_scale.x));
-    if (bossShown) m_bossBar.setSize(barSize(bossHealth, m_scale.x));
+    m_lifeBar.setSize(barSize(shipHealth));
+    if (bossShown) m_bossBar.setSize(barSize(bossHealth));
 }
 
 void levelHud::showShipHit(bool hit) { m_lifeBar.setFillColor(hit ? kLifeBarHit : kLifeBarSafe); }

@@ -3,6 +3,7 @@
 // pause overlay with its slowly cycling colours.
 
 #include "app/assetFiles.hpp"
+#include "app/screenScale.hpp"
 #include "effects/swingTimer.hpp"
 #include "thor/Shapes/ConcaveShape.hpp"
 
@@ -25,10 +26,9 @@ public:
     // The spare-life icons show this picture (the ship's own).
     void loadLifeIcon(const assets::assetFile& picture);
     // Lays the HUD out on a screen of `screenSize`, with full bars and one icon per spare life.
-    void build(const sf::Font& font, sf::Vector2f screenSize, sf::Vector2f scale, int shipHealth, int bossHealth,
-               int lives);
+    void build(const sf::Font& font, const screenScale& screen, int shipHealth, int bossHealth, int lives);
     // The overlay sits in the middle of the window the level draws into.
-    void buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, sf::Vector2f scale);
+    void buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, const screenScale& screen);
 
     // One step of the overlay's colour cycle: white to red and back for the banner, green to
     // blue and back for the panel, two seconds each way.
@@ -74,7 +74,7 @@ private:
     void buildLifeIcons(int lives);
     void recolourPause();
 
-    sf::Vector2f m_scale{1.f, 1.f};
+    float m_stretch = 1.f;  // what the texts, bars and icons grow by (screenScale::stretch)
     sf::Text m_scoreLabel;
     sf::Text m_scoreText;
     sf::Text m_livesLabel;

@@ -1,6 +1,5 @@
 #include "level/levelScreen.hpp"
 
-#include "app/platform.hpp"
 #include "app/scoreTable.hpp"
 #include "app/workingSettings.hpp"
 #include "level/loadOrReport.hpp"
@@ -13,7 +12,7 @@ namespace korvane {
 
 int levelScreen::result = kResultNotRun;
 
-levelScreen::levelScreen(sf::RenderWindow& window, stepClock* fireClock, levelTape* tape)
+levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, levelTape* tape)
     : m_input(tape != nullptr ? tape : fireClock), m_tape(tape) {
     result = kResultNotRun;
     // The level plays with the record itself, so a failed load leaves the fallback in it.
@@ -23,14 +22,14 @@ levelScreen::levelScreen(sf::RenderWindow& window, stepClock* fireClock, levelTa
     loadOrReport(m_textFont, assets::captionFont);
     loadOrReport(m_hudFont, assets::hudFont);
     m_score.setLives(rules::livesForDifficulty(m_settings.m_difficulty));
-    m_tally.setUp(m_hudFont, window.getSize());
     m_wave.m_ready = false;
 }
 
 void levelScreen::setUp(sf::RenderWindow& window) {
-    const sf::VideoMode desktop = desktopMode();
-    m_screenSize = {static_cast<float>(desktop.width), static_cast<float>(desktop.height)};
-    m_scale = {m_screenSize.x / 800.f, m_screenSize.y / 600.f};
+    m_screen = screenScale::ofDesktop();
+    m_screenSize = m_screen.size();
+    // Play (speeds, distances, the formation and the boss) follows the width and the height.
+    m_scale = {m_screen.width(), m_screen.height()};
 
     m_sounds.load(m_settings.m_volume, m_settings.m_effects);
     setUpShip();
@@ -38,11 +37,12 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_waveNumber = 1;
     m_boss.setUp(window, m_scale.x);
     m_sounds.loadBossDrone(m_settings.m_effects);
-    m_hud.build(m_hudFont, m_screenSize, m_scale, m_ship.m_health, m_boss.boss().m_health, m_score.lives());
+    m_hud.build(m_hudFont, m_screen, m_ship.m_health, m_boss.boss().m_health, m_score.lives());
     m_background.emplace(window, 2, m_scale.x);
     m_explosion.setUp(m_scale.x);
-    m_captions.setUp(m_textFont, m_scale.x);
-    m_hud.buildPauseOverlay(m_textFont, window.getSize(), m_scale);
+    m_captions.setUp(m_textFont, m_screen.stretch());
+    m_hud.buildPauseOverlay(m_textFont, window.getSize(), m_screen);
+    m_tally.setUp(m_hudFont, window.getSize(), m_screen.stretch());
     m_sounds.loadPause(m_settings.m_effects);
 
     m_clocks = levelClocks{};
@@ -50,15 +50,15 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_random.seed(m_tape ? m_tape->seed() : std::random_device{}());
     if (m_tape) {
         m_boss.boss().m_voiceCheck = m_tape;
-        m_tape->begin(tableDifficulty(m_settings.m_difficulty), desktop.width, desktop.height, window.getSize().x,
-                      window.getSize().y);
+        m_tape->begin(tableDifficulty(m_settings.m_difficulty), static_cast<unsigned>(m_screenSize.x),
+                      static_cast<unsigned>(m_screenSize.y), window.getSize().x, window.getSize().y);
     }
     m_shotsFired = 0;
     m_practiceUsed = false;
 }
 
 void levelScreen::setUpShip() {
-    m_ship = player(0, m_scale.x);
+    m_ship = player(0, m_screen.stretch());
     m_ship.setPosition(0.5f * m_screenSize.x, m_screenSize.y / 1.25f);
     m_score.start(m_score.lives(), m_ship.m_health);
     m_input.fireClock().restart();

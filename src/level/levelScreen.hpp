@@ -12,6 +12,7 @@
 #include "app/playerActions.hpp"
 #include "app/runResult.hpp"
 #include "app/screenResults.hpp"
+#include "app/screenScale.hpp"
 #include "app/settings.hpp"
 #include "effects/starfield.hpp"
 #include "level/bossPhase.hpp"
@@ -77,6 +78,7 @@ public:
     const player& ship() const { return m_ship; }
     const enemyWave& formation() const { return m_wave; }
     const bossPhase& boss() const { return m_boss; }
+    const starfield& background() const { return *m_background; }
     // The run as it stands: what the shell hands on once the level has ended.
     runResult outcome() const;
     // For a run checked without a window: the steps leave out what only the picture shows (the
@@ -141,8 +143,9 @@ private:
     void pauseWhileAway();
 
     // geometry, settings and fonts
+    screenScale m_screen{{screenScale::kDesignWidth, screenScale::kDesignHeight}};
     sf::Vector2f m_screenSize;
-    sf::Vector2f m_scale{1.f, 1.f};
+    sf::Vector2f m_scale{1.f, 1.f};  // width and height scales, which play follows
     opstruct m_settings;
     sf::Font m_textFont;
     sf::Font m_hudFont;

@@ -12,10 +12,11 @@ const sf::Time kTallyLength = sf::seconds(3.f);
 std::string unsignedText(int value) { return std::to_string(static_cast<unsigned>(value)); }
 }  // namespace
 
-void levelTally::setUp(const sf::Font& font, sf::Vector2u windowSize) {
+void levelTally::setUp(const sf::Font& font, sf::Vector2u windowSize, float stretch) {
     for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {
         text->setFont(font);
         text->setCharacterSize(18);
+        text->setScale(stretch, stretch);
     }
     place(windowSize);
 }
@@ -47,6 +48,11 @@ void levelTally::update() {
     m_survivalBonusText.setFillColor(sf::Color(255, 255, 0, 200));
     m_accuracyBonusText.setString("Accuracy Bonus + " + unsignedText(m_bonuses.accuracy));
     m_accuracyBonusText.setFillColor(sf::Color(255, 0, 255, 200));
+    // Each text ends at its place instead of starting there, so a long bonus stays on screen.
+    for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {
+        const sf::FloatRect bounds = text->getLocalBounds();
+        text->setOrigin(bounds.left + bounds.width, 0.f);
+    }
 }
 
 std::vector<const sf::Text*> levelTally::visible(int waveNumber, sf::Time sinceWaveEnd) const {

@@ -15,8 +15,9 @@ namespace korvane {
 
 class levelTally {
 public:
-    // The texts in the HUD's font, waiting at home at the right of the window.
-    void setUp(const sf::Font& font, sf::Vector2u windowSize);
+    // The texts in the HUD's font, grown by `stretch` (screenScale::stretch), waiting at home
+    // at the right of the window.
+    void setUp(const sf::Font& font, sf::Vector2u windowSize, float stretch);
     // The bonuses of the wave just ended.
     void record(const rules::waveBonuses& bonuses) { m_bonuses = bonuses; }
 

@@ -2,8 +2,8 @@
 
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
-#include "app/platform.hpp"
 #include "app/screenResults.hpp"
+#include "app/screenScale.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 
@@ -60,7 +60,8 @@ closingScreen::closingScreen(closingKind kind, std::optional<runEnding> ending)
 }
 
 void closingScreen::setUp(sf::RenderWindow& window) {
-    const float scale = desktopMode().width / 800.f;
+    const screenScale screen = screenScale::ofDesktop();
+    const float scale = screen.stretch();
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) m_sounds[i].play();
 
@@ -95,7 +96,7 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     m_glowBar.setFillColor(sf::Color(255, 255, 0, 255));
     m_glowBar.setPosition(m_boss.getPosition().x, 0.95f * m_boss.getPosition().y);
 
-    m_starfield.emplace(window, 0, scale);
+    m_starfield.emplace(window, 0, screen.width());
     m_colour.set();
     m_totalTimer = sf::Time::Zero;
 }

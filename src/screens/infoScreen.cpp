@@ -5,6 +5,7 @@
 #include "app/platform.hpp"
 #include "app/scoreTable.hpp"
 #include "app/screenResults.hpp"
+#include "app/screenScale.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
@@ -158,7 +159,7 @@ void infoScreen::placeStarTiles() {
     for (sf::Sprite& tile : m_starTiles) {
         tile.setTexture(m_starTexture, true);
         tile.setOrigin(0.f, 0.f);
-        tile.setScale(m_scale, m_tileDrop);
+        tile.setScale(m_tileSpread, m_tileDrop);
     }
     // Four tiles in a square, the upper two above the screen: they scroll down and to the left.
     const float w = m_starTiles[0].getGlobalBounds().width;
@@ -183,9 +184,10 @@ void infoScreen::buildTabs(sf::Vector2f size) {
 }
 
 void infoScreen::setUp(sf::RenderWindow& window) {
-    const sf::VideoMode desktop = desktopMode();
-    m_scale = desktop.width / 800.f;
-    m_tileDrop = desktop.height / 600.f;
+    const screenScale screen = screenScale::ofDesktop();
+    m_scale = screen.stretch();
+    m_tileSpread = screen.width();
+    m_tileDrop = screen.height();
     const float s = m_scale;
     const sf::Vector2f size(window.getSize());
 
@@ -199,7 +201,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     placeStarTiles();
 
-    m_hexgrid.emplace(window, 0, s);
+    m_hexgrid.emplace(window, 0, screen);
 
     for (std::size_t i = 0; i < kPolygonCount; ++i) {
         const polygonPlan& plan = kPolygons[i];
@@ -278,8 +280,10 @@ bool infoScreen::step(sf::RenderWindow& window, sf::Time dt) {
     if (m_spinTimer < kSpinBurst)
         m_spinner.rotate(easeExpo3Out(m_spinTimer.asSeconds(), 0.f, 1.f, kSpinBurst.asSeconds()) * 10.f * s);
     if (m_wobbleTimer < kWobbleTime) {
+        // The spring of the design size, grown with the screen (the curve is not proportional
+        // to its change).
         const float wobble =
-            std::fabs(easeElasticOut(m_wobbleTimer.asSeconds(), 0.f, 1.45f * s, kWobbleTime.asSeconds()));
+            s * std::fabs(easeElasticOut(m_wobbleTimer.asSeconds(), 0.f, 1.45f, kWobbleTime.asSeconds()));
         m_spinner.setScale(wobble, wobble);
     }
     moveTiles(dt);
@@ -289,7 +293,7 @@ bool infoScreen::step(sf::RenderWindow& window, sf::Time dt) {
 void infoScreen::moveTiles(sf::Time dt) {
     const float w = m_starTiles[0].getGlobalBounds().width;
     const float h = m_starTiles[0].getGlobalBounds().height;
-    const sf::Vector2f drift(-30.f * m_scale * dt.asSeconds(), 30.f * m_tileDrop * dt.asSeconds());
+    const sf::Vector2f drift(-30.f * m_tileSpread * dt.asSeconds(), 30.f * m_tileDrop * dt.asSeconds());
     for (std::size_t i = 0; i < m_starTiles.size(); ++i) {
         sf::Sprite& tile = m_starTiles[i];
         const sf::Vector2f at = tile.getPosition();

@@ -45,8 +45,9 @@ public:
     std::array<sf::Sprite, 4> m_starTiles;
 
     // What run builds for itself.
-    float m_scale = 1.f;
-    float m_tileDrop = 1.f;  // desktop height / 600: how the tiles stretch and fall
+    float m_scale = 1.f;       // what the texts and the spinner grow by (screenScale::stretch)
+    float m_tileSpread = 1.f;  // desktop width / 800: how the tiles stretch and drift left
+    float m_tileDrop = 1.f;    // desktop height / 600: how the tiles stretch and fall
     sf::Font m_font;
     sf::Text m_body;
     std::string m_scoresText;  // the Scores tab's body, from data/scores

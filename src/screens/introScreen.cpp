@@ -2,8 +2,8 @@
 
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
-#include "app/platform.hpp"
 #include "app/screenResults.hpp"
+#include "app/screenScale.hpp"
 #include "effects/easing.hpp"
 
 #include <cstdint>
@@ -41,9 +41,9 @@ bool introScreen::start(sf::RenderWindow& window, stepClock& sequenceClock) {
 }
 
 void introScreen::setUp(sf::RenderWindow& window) {
-    const sf::VideoMode desktop = desktopMode();
-    const float scale = desktop.width / 800.f;
-    m_desktopHeight = static_cast<float>(desktop.height);
+    const screenScale screen = screenScale::ofDesktop();
+    const float scale = screen.stretch();
+    m_logoDrop = screen.height();
     m_sequenceClock->restart();
 
     m_hasPicture = m_texture.loadFromFile(assets::introPicture.path);
@@ -80,7 +80,7 @@ bool introScreen::step(sf::RenderWindow& /*window*/, sf::Time dt) {
 
     if (elapsed() < 4.f) {
         if (m_logoTimer < oneSecond) {
-            const float travel = m_desktopHeight / 600.f * 65.f;
+            const float travel = m_logoDrop * 65.f;
             m_logo.move(0.f, easeBackOut(m_logoTimer.asSeconds(), 0.f, 1.f, 1.f) * travel);
         } else if (m_logoTimer > oneSecond && m_logoTimer < twoSeconds) {
             const float v = easeSineIn(m_logoTimer.asSeconds(), 0.f, 255.f, 1.f);

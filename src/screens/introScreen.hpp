@@ -44,7 +44,7 @@ private:
     float elapsed() const { return m_sequenceClock->getElapsedTime().asSeconds(); }
 
     stepClock* m_sequenceClock = nullptr;
-    float m_desktopHeight = 0.f;
+    float m_logoDrop = 1.f;  // desktop height / 600: how far the logo drops in
     sf::Texture m_texture;
     bool m_hasPicture = false;
     sf::Sprite m_logo;

@@ -49,10 +49,10 @@ menuScreen::menuScreen() : settingsCopy(settingsReader::menu) {
 }
 
 void menuScreen::prepare(sf::RenderWindow& /*window*/) {
-    const sf::VideoMode desktop = desktopMode();
-    m_screenScale = desktop.width / 800.f;
-    m_desktopWidth = static_cast<float>(desktop.width);
-    m_desktopHeight = static_cast<float>(desktop.height);
+    m_screen = screenScale::ofDesktop();
+    m_screenScale = m_screen.stretch();
+    m_desktopWidth = m_screen.size().x;
+    m_desktopHeight = m_screen.size().y;
     printLine(m_desktopWidth);
     printLine(m_desktopHeight);
 }
@@ -73,9 +73,10 @@ void menuScreen::buildTitle() {
     m_tagline.setCharacterSize(24);
     m_tagline.setOrigin(centreOf(m_tagline.getLocalBounds()));
     m_tagline.setScale(scale, scale);
-    // 1.25 times the title picture's own height below the title's centre.
-    m_tagline.setPosition(m_title.getPosition().x,
-                          m_title.getPosition().y + 1.25f * m_title.getGlobalBounds().height / scale);
+    // 1.25 times the title picture's own height below the title's centre at 800 x 600, a
+    // distance that grows with the screen as the title does, so the tagline stays below it.
+    m_tagline.setPosition(m_title.getPosition().x, m_title.getPosition().y + 1.25f * m_title.getGlobalBounds().height /
+                                                                                 scale * m_screen.bound());
     m_tagline.setFillColor(sf::Color(0, 255, 255, 255));
 }
 
@@ -95,8 +96,6 @@ void menuScreen::buildItems(sf::RenderWindow& window) {
 }
 
 void menuScreen::setUp(sf::RenderWindow& window) {
-    const float scale = m_screenScale;
-
     m_transitionSound.play();
 
     if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf.");
@@ -105,8 +104,8 @@ void menuScreen::setUp(sf::RenderWindow& window) {
 
     buildItems(window);
 
-    m_hexgrid.emplace(window, 1, scale);
-    m_starfield.emplace(window, 2, scale);
+    m_hexgrid.emplace(window, 1, m_screen);
+    m_starfield.emplace(window, 2, m_screen.width());
 
     m_veil.setSize(sf::Vector2f(window.getSize()));
     m_veil.setPosition(0.f, 0.f);
@@ -198,8 +197,9 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
     const float pulse = easeSineIn(m_pulse.time().asSeconds(), 0.f, 255.f, 2.f);
 
     if (m_slideTimer < oneSecond) {
+        // A hundredth of the design's width a step at the curve's top, grown with the items.
         const float slide =
-            easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * m_desktopWidth * m_screenScale;
+            easeBackInOut(m_slideTimer.asSeconds(), 0.f, 1.f, 1.f) * 0.01f * screenScale::kDesignWidth * m_screenScale;
         for (sf::Text& item : m_items) item.move(slide, 0.f);
     }
 

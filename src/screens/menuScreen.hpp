@@ -5,6 +5,7 @@
 
 #include "app/frameLoop.hpp"
 #include "app/playerActions.hpp"
+#include "app/screenScale.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
@@ -44,6 +45,9 @@ public:
     unsigned selection() const { return m_selection; }
     const sf::Text& item(std::size_t index) const { return m_items[index]; }
     const sf::Sprite& title() const { return m_title; }
+    const sf::Text& tagline() const { return m_tagline; }
+    const hexgrid& grid() const { return *m_hexgrid; }
+    const starfield& stars() const { return *m_starfield; }
     const sf::RectangleShape& veil() const { return m_veil; }
     const sf::Sound& selectSound() const { return m_selectSound.sound(); }
     const sf::Sound& transitionSound() const { return m_transitionSound; }
@@ -64,7 +68,8 @@ private:
     void buildTitle();
     void buildItems(sf::RenderWindow& window);
 
-    float m_screenScale = 1.f;
+    screenScale m_screen{{screenScale::kDesignWidth, screenScale::kDesignHeight}};
+    float m_screenScale = 1.f;  // what the title, the tagline and the items grow by
     float m_desktopWidth = 0.f;
     float m_desktopHeight = 0.f;
 

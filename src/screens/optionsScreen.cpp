@@ -2,8 +2,8 @@
 
 #include "app/assetFiles.hpp"
 #include "app/diagnostics.hpp"
-#include "app/platform.hpp"
 #include "app/screenResults.hpp"
+#include "app/screenScale.hpp"
 #include "app/volume.hpp"
 #include "app/workingSettings.hpp"
 #include "effects/overlay.hpp"
@@ -55,7 +55,11 @@ int sliderVolume(unsigned slider) {
 // Translucent orange over the whole window, between the stars and the grid.
 const sf::Color kBackdrop(255, 150, 0, 200);
 
-void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getGlobalBounds().width, 0.f); }
+// The title's and the values' character size at 800 x 600.
+constexpr unsigned kTextSize = 48;
+
+// The origin is a local point: half the unscaled width.
+void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getLocalBounds().width, 0.f); }
 
 }  // namespace
 
@@ -68,29 +72,34 @@ optionsScreen::optionsScreen() : m_path(kOptionsPath) {
 }
 
 void optionsScreen::setUp(sf::RenderWindow& window) {
-    const float scale = desktopMode().width / 800.f;
+    const screenScale screen = screenScale::ofDesktop();
     m_transitionSound.play();
 
     const sf::Vector2f size(window.getSize());
     for (std::size_t i = 0; i < rowCount; ++i)
         m_rows[i].emplace(kRows[i].caption, sf::Vector2f(0.5f * size.x, kRows[i].heightShare * size.y), kRows[i].max,
-                          window);
+                          window, screen.bound());
 
     if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
-    m_title = sf::Text("Options", m_font, 48);
+    // The rows are laid out down the screen's height, so their texts grow with the bounding
+    // scale to stay inside them.
+    const float textScale = screen.bound();
+    m_title = sf::Text("Options", m_font, kTextSize);
+    m_title.setScale(textScale, textScale);
     m_title.setFillColor(sf::Color(100, 0, 0, 255));
     m_title.setOrigin(0.f, 0.f);
     m_title.setPosition(0.01f * size.x, 0.01f * size.y);
 
     for (std::size_t i = 0; i < rowCount; ++i) {
-        m_valueTexts[i] = sf::Text(" ", m_font, 48);
+        m_valueTexts[i] = sf::Text(" ", m_font, kTextSize);
+        m_valueTexts[i].setScale(textScale, textScale);
         centreTop(m_valueTexts[i]);
         m_valueTexts[i].setPosition(0.5f * size.x, kRows[i].heightShare * size.y);
     }
 
-    m_starfield.emplace(window, 0, scale);
+    m_starfield.emplace(window, 0, screen.width());
     m_starfield->setOverlay(kBackdrop);
-    m_hexgrid.emplace(window, 0, scale);
+    m_hexgrid.emplace(window, 0, screen);
 
     m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
     m_rows[effectsRow]->m_value = rowStart(m_effectsVolume);

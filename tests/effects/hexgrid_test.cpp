@@ -12,11 +12,14 @@ namespace {
 
 using testing::testWindow;
 
+// A screen of the design's shape, `scale` times as big.
+screenScale designScreen(float scale) { return screenScale({800.f * scale, 600.f * scale}); }
+
 const sf::ConvexShape& cell(const hexgrid& grid, int column, int row) { return grid.hexagons()[column * 12 + row]; }
 
 TEST(Hexgrid, LaysOutTwelveColumnsOfTwelveWithOddColumnsHalfACellHigher) {
     for (const int type : {0, 1, 7}) {
-        hexgrid grid(testWindow(), type, 1.f);
+        hexgrid grid(testWindow(), type, designScreen(1.f));
         EXPECT_EQ(grid.hexagons().size(), 144u);
         grid.update(testWindow(), sf::seconds(1.f));
         EXPECT_NEAR(cell(grid, 1, 0).getPosition().x, 83.70f, 0.01f);
@@ -26,15 +29,16 @@ TEST(Hexgrid, LaysOutTwelveColumnsOfTwelveWithOddColumnsHalfACellHigher) {
     }
 }
 
-TEST(Hexgrid, CellsSitUpAndLeftOfTheirPositionsByTheirScaledOrigin) {
-    const hexgrid grid(testWindow(), 0, 2.f);
+TEST(Hexgrid, CellsSitHalfACellUpAndLeftOfTheirPositions) {
+    const hexgrid grid(testWindow(), 0, designScreen(2.f));
     const sf::ConvexShape& hexagon = cell(grid, 0, 0);
     const sf::FloatRect bounds = hexagon.getGlobalBounds();
     EXPECT_NEAR(bounds.width, 2 * 104.62f, 0.02f);
     EXPECT_NEAR(bounds.height, 2 * 90.60f, 0.02f);
-    // The centre lies s^2 * (52.31, 45.30) above and left of the position.
-    EXPECT_NEAR(bounds.left + bounds.width / 2, -4 * 52.31f, 0.05f);
-    EXPECT_NEAR(bounds.top + bounds.height / 2, -4 * 45.30f, 0.05f);
+    // The centre lies s * (52.31, 45.30), half the cell on the screen, above and left of the
+    // position.
+    EXPECT_NEAR(bounds.left + bounds.width / 2, -2 * 52.31f, 0.05f);
+    EXPECT_NEAR(bounds.top + bounds.height / 2, -2 * 45.30f, 0.05f);
 }
 
 struct colourCase {
@@ -49,7 +53,7 @@ class HexgridColours : public ::testing::TestWithParam<colourCase> {};
 
 TEST_P(HexgridColours, EvenColumnsCarryTheOutlineOfTheCellBefore) {
     const colourCase c = GetParam();
-    const hexgrid grid(testWindow(), c.type, 1.f);
+    const hexgrid grid(testWindow(), c.type, designScreen(1.f));
     EXPECT_EQ(cell(grid, c.column, c.row).getFillColor(), c.fill);
     EXPECT_EQ(cell(grid, c.column, c.row).getOutlineColor(), c.outline);
 }
@@ -74,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Types, HexgridColours,
                                            colourCase{7, 5, 4, kRed, kDarkRed}, colourCase{-1, 0, 0, kRed, kDarkRed}));
 
 TEST(Hexgrid, WhiteGridColoursEveryCellAlike) {
-    const hexgrid grid(testWindow(), 0, 1.f);
+    const hexgrid grid(testWindow(), 0, designScreen(1.f));
     for (int column = 0; column < 12; ++column) {
         for (int row = 0; row < 12; ++row) {
             EXPECT_EQ(cell(grid, column, row).getFillColor(), kWhite);
@@ -100,7 +104,7 @@ sf::Image render(const hexgrid& grid, bool oneByOne, unsigned width, unsigned he
 // The grid goes out as one batch; it must cover exactly what the cells drawn one by one do.
 TEST(Hexgrid, BatchedDrawingMatchesDrawingEachCell) {
     for (const float scale : {1.f, 2.4f}) {
-        const hexgrid grid(testWindow(), 1, scale);
+        const hexgrid grid(testWindow(), 1, designScreen(scale));
         const unsigned width = static_cast<unsigned>(800 * scale);
         const unsigned height = static_cast<unsigned>(600 * scale);
         const sf::Image batched = render(grid, false, width, height);

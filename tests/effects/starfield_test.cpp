@@ -142,7 +142,7 @@ TEST(Starfield, TheBigStarComesBackSomewhereNewInARandomColour) {
         field.update(testWindow(), kTimePerFrame);
         const sf::Vector2f position = big->getPosition();
         EXPECT_EQ(position.y, -60.f);
-        EXPECT_GE(position.x, -100.f);  // not scaled
+        EXPECT_GE(position.x, -200.f);  // a hundred pixels of the design, scaled
         EXPECT_LE(position.x, 800.f);
         EXPECT_EQ(position.x, std::floor(position.x));
         EXPECT_EQ(big->getFillColor().a, 255);

@@ -15,10 +15,10 @@
 namespace korvane::testing {
 namespace {
 
-// Where the HUD's parts land on one desktop, worked out by hand from its layout: the labels and
-// bars scale with the width (x scale 1 at 800 x 600, 2.4 at 1920 x 1080), the bottom rows sit
-// at fixed shares of the height, and the pause overlay is 400 x 200 scaled, in the middle of
-// the 800 x 600 window the level draws into.
+// Where the HUD's parts land on one desktop, worked out by hand from its layout: the labels,
+// bars and icons grow with the screen's stretch (1 at 800 x 600, 2.4 at 1920 x 1080), the
+// bottom rows sit at fixed shares of the height, and the pause overlay is 400 x 200 scaled, in
+// the middle of the 800 x 600 window the level draws into.
 struct hudLayout {
     const char* name;
     sf::Vector2u desktop;
@@ -28,7 +28,7 @@ struct hudLayout {
     sf::Vector2f lifeBarSize;
     float groundY, panelHeight, width;
     float iconScale;
-    float labelShareBeforeIcons;  // the icons start after this share of the "Lives: " label's width
+    float labelGap;  // between a label's last pixel and its bar or first icon
     sf::Vector2f pausePanel, pauseCornerA, pauseCornerB;
 };
 
@@ -37,11 +37,11 @@ struct hudLayout {
 const hudLayout kHudLayouts[] = {
     {"800x600", {800, 600}, {1.f, 1.f}, 1.f,
      {520.f, 10.f}, {10.f, 570.f}, {520.f, 570.f}, {10.f, 10.f}, {10.f, 546.f},
-     {100.f, 5.f}, 540.f, 60.f, 800.f, 0.5f, 0.5f,
+     {100.f, 5.f}, 540.f, 60.f, 800.f, 0.5f, 4.f,
      {400.f, 200.f}, {209.52381f, 204.76190f}, {189.47368f, 194.73684f}},
     {"1920x1080", {1920, 1080}, {2.4f, 1.8f}, 2.4f,
      {1248.f, 24.f}, {24.f, 1026.f}, {1248.f, 1026.f}, {24.f, 24.f}, {24.f, 982.8f},
-     {240.f, 12.f}, 972.f, 108.f, 1920.f, 1.2f, 1.2f,
+     {100.f, 5.f}, 972.f, 108.f, 1920.f, 1.2f, 9.6f,
      {960.f, 360.f}, {-57.142857f, 128.57143f}, {-105.26316f, 110.52632f}},
 };
 // clang-format on
@@ -53,9 +53,15 @@ void expectNear(sf::Vector2f actual, sf::Vector2f expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, kPlaces) << what;
 }
 
-// A value or bar starts where its label's text ends, on the label's line.
+// A value starts where its label's text ends, on the label's line.
 void expectJustAfter(sf::Vector2f actual, const sf::Text& label, sf::Vector2f labelPlace, const char* what) {
     expectNear(actual, {labelPlace.x + label.getGlobalBounds().width, labelPlace.y}, what);
+}
+
+// A bar or the first icon starts a gap after the label's last drawn pixel (its colon).
+void expectClearOf(sf::Vector2f actual, const sf::Text& label, float gap, const char* what) {
+    const sf::FloatRect bounds = label.getGlobalBounds();
+    expectNear(actual, {bounds.left + bounds.width + gap, label.getPosition().y}, what);
 }
 
 class LevelHud : public ::testing::TestWithParam<hudLayout> {};
@@ -81,23 +87,23 @@ TEST_P(LevelHud, LaysItselfOutByTheScreenSize) {
     }
     EXPECT_EQ(hud.scoreText().getFillColor(), sf::Color(0, 200, 0, 200));
 
-    expectJustAfter(hud.lifeBar().getPosition(), hud.lifeLabel(), at.lifeLabel, "life bar");
+    expectClearOf(hud.lifeBar().getPosition(), hud.lifeLabel(), at.labelGap, "life bar");
     expectNear(hud.lifeBar().getSize(), at.lifeBarSize, "life bar size");
     expectNear(hud.lifeBar().getScale(), {at.textScale, at.textScale}, "life bar scale");
     EXPECT_EQ(hud.lifeBar().getFillColor(), sf::Color(0, 255, 0, 100));
-    expectJustAfter(hud.bossBar().getPosition(), hud.bossLabel(), at.bossLabel, "boss bar");
+    expectClearOf(hud.bossBar().getPosition(), hud.bossLabel(), at.labelGap, "boss bar");
     EXPECT_EQ(hud.bossBar().getFillColor(), sf::Color(200, 0, 0, 100));
     expectNear(hud.groundLine().getPosition(), {0.f, at.groundY}, "ground line");
     expectNear(hud.groundLine().getSize(), {at.width, 1.f}, "ground line size");
     expectNear(hud.panel().getPosition(), {0.f, at.groundY}, "panel");
     EXPECT_NEAR(hud.panel().getSize().y, at.panelHeight, kPlaces);
 
-    // Two spare-life icons beside "Lives: ", a ship's width apart.
+    // Two spare-life icons after "Lives: ", a ship's width apart.
     ASSERT_EQ(hud.lifeIcons().size(), 2u);
     const float iconWidth = hud.lifeIcon().getGlobalBounds().width;
-    const float labelWidth = hud.livesLabel().getGlobalBounds().width;
+    expectClearOf(hud.lifeIcons()[0].getPosition(), hud.livesLabel(), at.labelGap, "first life icon");
     for (std::size_t i = 0; i < 2; ++i) {
-        const float x = static_cast<float>(i + 1) * iconWidth + at.labelShareBeforeIcons * labelWidth;
+        const float x = hud.lifeIcons()[0].getPosition().x + static_cast<float>(i) * iconWidth;
         expectNear(hud.lifeIcons()[i].getPosition(), {x, at.livesLabel.y}, "life icon");
         expectNear(hud.lifeIcons()[i].getScale(), {at.iconScale, at.iconScale}, "life icon scale");
     }
@@ -171,13 +177,18 @@ TEST(LevelTexts, BarsFollowTheHealthButNeverRunBackwards) {
     level.setWaveNumber(4);
     level.bossToSetUp().m_health = 48;
     level.refreshHud();
-    EXPECT_EQ(level.hud().lifeBar().getSize(), sf::Vector2f(60.f, 10.f));
-    EXPECT_EQ(level.hud().bossBar().getSize(), sf::Vector2f(96.f, 10.f));
+    // On screen, a hit point is two pixels long on a screen twice the design's size.
+    const auto onScreen = [](const sf::RectangleShape& bar) {
+        const sf::FloatRect bounds = bar.getGlobalBounds();
+        return sf::Vector2f(bounds.width, bounds.height);
+    };
+    EXPECT_EQ(onScreen(level.hud().lifeBar()), sf::Vector2f(60.f, 10.f));
+    EXPECT_EQ(onScreen(level.hud().bossBar()), sf::Vector2f(96.f, 10.f));
     level.shipToSetUp().m_health = -10;
     level.bossToSetUp().m_health = -2;
     level.refreshHud();
-    EXPECT_EQ(level.hud().lifeBar().getSize(), sf::Vector2f(0.f, 10.f));
-    EXPECT_EQ(level.hud().bossBar().getSize(), sf::Vector2f(0.f, 10.f));
+    EXPECT_EQ(onScreen(level.hud().lifeBar()), sf::Vector2f(0.f, 10.f));
+    EXPECT_EQ(onScreen(level.hud().bossBar()), sf::Vector2f(0.f, 10.f));
 }
 
 class LevelCaptions : public ::testing::TestWithParam<sf::Vector2u> {};
@@ -225,7 +236,8 @@ TEST_P(LevelCaptions, SpringOpenDuringTheFirstTwoSeconds) {
     EXPECT_EQ(std::string(tutorial.m_label.getString()), "Time to destroy \nsome alien ships!");
     EXPECT_EQ(tutorial.m_characterSize, 32u);
     EXPECT_EQ(tutorial.m_offset, sf::Vector2f(0.f, 4.f * sx));
-    const float grown = std::abs(easeElasticOut(1.f, 0.f, 1.45f * sx, 2.f));
+    // The spring of the design size, grown with the screen.
+    const float grown = sx * std::abs(easeElasticOut(1.f, 0.f, 1.45f, 2.f));
     EXPECT_FLOAT_EQ(tutorial.m_scale.x, grown);
     EXPECT_FLOAT_EQ(tutorial.m_scale.y, grown);
 }

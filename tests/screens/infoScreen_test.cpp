@@ -298,7 +298,7 @@ TEST_P(InfoScreenScaleTest, SpinnerSpinsInBurstsAndWobbleSettles) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, InfoScreenScaleTest,
                          ::testing::Values(scaleCase{"Scale1", 800, 600, 1.f, 0.45f},
-                                           scaleCase{"Scale2_4", 1920, 1080, 2.4f, 2.48f}),
+                                           scaleCase{"Scale2_4", 1920, 1080, 2.4f, 1.08f}),
                          [](const ::testing::TestParamInfo<scaleCase>& info) { return info.param.name; });
 
 TEST_F(InfoScreenTest, StarTilesDriftDiagonally) {

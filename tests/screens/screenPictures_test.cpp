@@ -250,6 +250,18 @@ protected:
     scopedRunFolder folder{true};
 };
 
+// The same set-up on a desktop twice the design's size.
+class ScreenPictures1600 : public ScreenPictures {
+protected:
+    void SetUp() override {
+        overrideDesktopMode(sf::VideoMode(1600, 1200, 32));
+        overridePointerPosition(sf::Vector2i(-50, -50));
+        folder.write("data/.keep", "");
+        ASSERT_TRUE(opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str()));
+        thor::setRandomSeed(7);
+    }
+};
+
 TEST_P(ScreenPictures, EveryScreenLooksAsItsReference) {
     const sf::Vector2u size = GetParam();
     const bool update = std::getenv("KORVANE_UPDATE_PICTURES") != nullptr;
@@ -286,6 +298,111 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenPictures, ::testing::Values(sf::Vector2u(8
                          [](const ::testing::TestParamInfo<sf::Vector2u>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+// Each pixel of the half-size picture: the mean of a 2 x 2 block.
+sf::Image halved(const sf::Image& picture) {
+    const sf::Vector2u size(picture.getSize().x / 2, picture.getSize().y / 2);
+    sf::Image half;
+    half.create(size.x, size.y);
+    for (unsigned y = 0; y < size.y; ++y) {
+        for (unsigned x = 0; x < size.x; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (unsigned dy = 0; dy < 2; ++dy) {
+                for (unsigned dx = 0; dx < 2; ++dx) {
+                    const sf::Color c = picture.getPixel(2 * x + dx, 2 * y + dy);
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+            }
+            half.setPixel(x, y, sf::Color(sum[0] / 4, sum[1] / 4, sum[2] / 4));
+        }
+    }
+    return half;
+}
+
+// The largest difference of any channel after a 7 x 7 box blur of the signed differences.
+double widelyBlurredWorst(const sf::Image& a, const sf::Image& b) {
+    constexpr int kReach = 3;
+    const int width = static_cast<int>(a.getSize().x);
+    const int height = static_cast<int>(a.getSize().y);
+    const sf::Uint8* pa = a.getPixelsPtr();
+    const sf::Uint8* pb = b.getPixelsPtr();
+    double worst = 0;
+    for (int c = 0; c < 3; ++c) {
+        // A summed-area table of the signed differences of one channel.
+        std::vector<long> sums(static_cast<std::size_t>(width + 1) * (height + 1), 0);
+        const auto at = [&](int x, int y) -> long& { return sums[static_cast<std::size_t>(y) * (width + 1) + x]; };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t p = 4 * (static_cast<std::size_t>(y) * width + x) + c;
+                at(x + 1, y + 1) =
+                    static_cast<int>(pa[p]) - static_cast<int>(pb[p]) + at(x, y + 1) + at(x + 1, y) - at(x, y);
+            }
+        }
+        for (int y = kReach; y + kReach < height; ++y) {
+            for (int x = kReach; x + kReach < width; ++x) {
+                const long box = at(x + kReach + 1, y + kReach + 1) - at(x - kReach, y + kReach + 1) -
+                                 at(x + kReach + 1, y - kReach) + at(x - kReach, y - kReach);
+                worst = std::max(worst, std::abs(static_cast<double>(box)) / 49.0);
+            }
+        }
+    }
+    return worst;
+}
+
+// A screen twice the design's size in both directions is the design drawn at twice the size:
+// halved, each screen matches its 800 x 600 picture. A size scaled twice (four times as big)
+// or not at all (half as big) moves whole texts, bars and pictures. The stars of the bigger
+// sky land within a pixel of their places and the glyphs are drawn at another size, so the
+// check is made after a wide blur: a star that moves by a pixel shifts its neighbourhood by at
+// most 4 x 255 / 49 = 21 (three close together by 63), a misplaced text or picture by far more
+// (a menu whose items slid twice as far: 254).
+TEST_F(ScreenPictures1600, EveryScreenIsItsDesignPictureTwiceAsBig) {
+    const fs::path references = fs::path(KORVANE_SOURCE_DIR) / "tests/pictures";
+    sf::RenderWindow& window = pictureWindow({1600, 1200});
+    ASSERT_EQ(window.getSize(), sf::Vector2u(1600, 1200));
+    for (const sceneCase& scene : kScenes) {
+        SCOPED_TRACE(scene.name);
+        const sf::Image picture = halved(scene.draw(window));
+        sf::Image reference;
+        ASSERT_TRUE(reference.loadFromFile((references / (scene.name + "-800x600.png")).string()));
+        const double worst = widelyBlurredWorst(picture, reference);
+        std::printf("%s at 1600x1200, halved: after the blur %.1f\n", scene.name.c_str(), worst);
+        EXPECT_LE(worst, 64.0);
+        if (worst > 64.0) {
+            const fs::path actual = fs::path(KORVANE_GAME_DIR).parent_path() / (scene.name + "-1600x1200-halved.png");
+            picture.saveToFile(actual.string());
+        }
+    }
+}
+
+// Not a check: with KORVANE_SCREEN_SHOTS naming a folder, writes the menu, a wave with its HUD
+// and the options screen at a 4:3, a 16:9, an ultrawide 21:9 and a portrait 9:16 desktop, for
+// the README's pictures of how the screens fit each shape.
+TEST(ScreenShots, EveryShapeForTheReadme) {
+    const char* folderName = std::getenv("KORVANE_SCREEN_SHOTS");
+    if (!folderName) GTEST_SKIP() << "KORVANE_SCREEN_SHOTS names no folder";
+    const fs::path folder = fs::absolute(folderName);
+    fs::create_directories(folder);
+    const sf::Vector2u shapes[] = {{1024, 768}, {1920, 1080}, {2560, 1080}, {1080, 1920}};
+    for (const sf::Vector2u size : shapes) {
+        overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
+        overridePointerPosition(sf::Vector2i(-50, -50));
+        scopedRunFolder run{true};
+        run.write("data/.keep", "");
+        ASSERT_TRUE(opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str()));
+        thor::setRandomSeed(7);
+        sf::RenderWindow& window = pictureWindow(size);
+        for (const sceneCase& scene : kScenes) {
+            if (scene.name != "menu" && scene.name != "wave" && scene.name != "options") continue;
+            const std::string name = scene.name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+            EXPECT_TRUE(scene.draw(window).saveToFile((folder / name).string()));
+        }
+    }
+    overrideDesktopMode(std::nullopt);
+    overridePointerPosition(std::nullopt);
+}
 
 }  // namespace
 }  // namespace korvane

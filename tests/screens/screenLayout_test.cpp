@@ -1,0 +1,435 @@
+// Every screen laid out at every size from 640 x 480 to 3840 x 2160 and every shape from
+// portrait 9:16 to ultrawide 21:9, measured from the objects themselves (no picture is drawn):
+//  - the backgrounds (stars, hex grid) reach every part of the window;
+//  - what the player needs lies inside the window, except what slides in from outside;
+//  - nothing overlaps what it may not (each scene's table of what may overlap what), and a
+//    text stays inside the box it belongs to;
+//  - each text, bar, icon and picture keeps its 800 x 600 share of the screen, measured along
+//    the axis that bounds the screen, within 0.75 to 1.35 times.
+
+#include "app/frameLoop.hpp"
+#include "app/gameWindow.hpp"
+#include "app/platform.hpp"
+#include "app/settings.hpp"
+#include "effects/hexgrid.hpp"
+#include "effects/starfield.hpp"
+#include "level/levelScreen.hpp"
+#include "screens/infoScreen.hpp"
+#include "screens/introScreen.hpp"
+#include "screens/loseScreen.hpp"
+#include "screens/menuScreen.hpp"
+#include "screens/optionsScreen.hpp"
+#include "screens/winScreen.hpp"
+#include "support/testWindow.hpp"
+
+#include <gtest/gtest.h>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+using testing::keyPressed;
+using testing::scopedRunFolder;
+
+// One thing on the screen and where it lies.
+struct element {
+    std::string name;
+    sf::FloatRect bounds;
+    bool keepsShare = true;  // a text, bar, icon or picture, whose share of the screen is kept
+    bool mayLeave = false;   // slides in from outside the window
+};
+
+// What a scene measured: its elements, the boxes texts must stay in, the backgrounds.
+struct sceneLayout {
+    std::vector<element> elements;
+    std::vector<std::pair<std::string, std::string>> mayOverlap;    // pairs that may overlap
+    std::vector<std::pair<std::string, std::string>> mayTouch;      // may overlap by a twentieth
+    std::vector<std::pair<std::string, std::string>> staysInside;   // (text, its box)
+    std::map<std::string, std::vector<sf::FloatRect>> backgrounds;  // each layer's stars, cells or tiles
+};
+
+sf::RenderWindow& layoutWindow(sf::Vector2u size) {
+    static std::map<std::pair<unsigned, unsigned>, std::unique_ptr<sf::RenderWindow>> windows;
+    std::unique_ptr<sf::RenderWindow>& window = windows[{size.x, size.y}];
+    if (!window) {
+        window = std::make_unique<sf::RenderWindow>(sf::VideoMode(size.x, size.y), "korvane layout", sf::Style::None);
+    }
+    sf::Event ignored;
+    while (window->pollEvent(ignored)) {
+    }
+    return *window;
+}
+
+void run(frameScreen& screen, sf::RenderWindow& window, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        if (!screen.beginFrame(window) || !screen.step(window, kTimePerFrame) || !screen.endSteps(window)) break;
+    }
+}
+
+void addStars(sceneLayout& layout, const starfield& stars) {
+    for (const star& one : stars.stars()) layout.backgrounds["stars"].push_back(one.shape().getGlobalBounds());
+}
+
+void addCells(sceneLayout& layout, const hexgrid& grid) {
+    for (const sf::ConvexShape& cell : grid.hexagons()) layout.backgrounds["grid"].push_back(cell.getGlobalBounds());
+}
+
+struct levelDriver {
+    explicit levelDriver(sf::RenderWindow& window) : level(window, &fireClock) { level.start(window); }
+    void play(sf::RenderWindow& window, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            level.step(window, kTimePerFrame);
+            fireClock.advance(kTimePerFrame);
+        }
+    }
+    manualClock fireClock;
+    levelScreen level;
+};
+
+// The HUD and the ship, as every level scene shows them.
+void addHud(sceneLayout& layout, const levelScreen& level, bool boss) {
+    const levelHud& hud = level.hud();
+    layout.elements.push_back({"score label", hud.scoreLabel().getGlobalBounds()});
+    layout.elements.push_back({"score", hud.scoreText().getGlobalBounds()});
+    layout.elements.push_back({"lives label", hud.livesLabel().getGlobalBounds()});
+    for (std::size_t i = 0; i < hud.lifeIcons().size(); ++i)
+        layout.elements.push_back({"life icon " + std::to_string(i), hud.lifeIcons()[i].getGlobalBounds()});
+    layout.elements.push_back({"time", hud.timeText().getGlobalBounds()});
+    layout.elements.push_back({"life label", hud.lifeLabel().getGlobalBounds()});
+    layout.elements.push_back({"life bar", hud.lifeBar().getGlobalBounds()});
+    layout.elements.push_back({"hud panel", hud.panel().getGlobalBounds(), false});
+    layout.elements.push_back({"ship", level.ship().m_sprite.getGlobalBounds()});
+    if (boss) {
+        layout.elements.push_back({"boss label", hud.bossLabel().getGlobalBounds()});
+        layout.elements.push_back({"boss bar", hud.bossBar().getGlobalBounds()});
+    }
+    // The HUD's texts lie on its panel; the ship flies above it, its lower edge meeting the
+    // panel's top on a 16:9 screen.
+    layout.mayTouch.emplace_back("ship", "hud panel");
+    for (const char* onPanel : {"lives label", "life icon 0", "life icon 1", "time", "boss label", "boss bar"})
+        layout.mayOverlap.emplace_back(onPanel, "hud panel");
+    addStars(layout, level.background());
+}
+
+// The level with three lives, so two icons show.
+std::unique_ptr<levelDriver> startLevel(sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+    folder.write("data/.keep", "");
+    opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str());
+    levelScreen::result = 0;
+    auto driver = std::make_unique<levelDriver>(window);
+    driver->level.setLives(3);
+    return driver;
+}
+
+struct sceneCase {
+    std::string name;
+    std::function<sceneLayout(sf::RenderWindow&, testing::scopedRunFolder&)> measure;
+};
+
+const sceneCase kScenes[] = {
+    {"intro",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         introScreen::result = 0;
+         introScreen screen;
+         manualClock sequence;
+         screen.start(window, sequence);
+         for (int i = 0; i < 90; ++i) {  // the logo dropped in
+             sequence.advance(kTimePerFrame);
+             run(screen, window, 1);
+         }
+         sceneLayout layout;
+         layout.elements.push_back({"logo", screen.logo().getGlobalBounds()});
+         return layout;
+     }},
+    {"menu",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         menuScreen::result = 0;
+         menuScreen screen;
+         screen.start(window);
+         run(screen, window, 150);  // faded in, the items slid home
+         sceneLayout layout;
+         layout.elements.push_back({"title", screen.title().getGlobalBounds()});
+         layout.elements.push_back({"tagline", screen.tagline().getGlobalBounds()});
+         // The tagline sits below the title: its middle line clear of the title picture.
+         const sf::FloatRect tagline = screen.tagline().getGlobalBounds();
+         layout.elements.push_back(
+             {"tagline middle", {tagline.left, tagline.top + 0.5f * tagline.height, tagline.width, 0.f}, false});
+         layout.mayOverlap = {{"tagline", "tagline middle"}, {"tagline", "title"}};
+         for (std::size_t i = 0; i < 3; ++i)
+             layout.elements.push_back({"item " + std::to_string(i), screen.item(i).getGlobalBounds()});
+         addStars(layout, screen.stars());
+         addCells(layout, screen.grid());
+         return layout;
+     }},
+    {"options",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         optionsScreen::result = 0;
+         optionsScreen screen;
+         screen.start(window);
+         screen.handleEvent(window, testing::mouseMoved(-50, -50));  // the rows' buttons take their places
+         run(screen, window, 10);
+         sceneLayout layout;
+         layout.elements.push_back({"title", screen.m_title.getGlobalBounds()});
+         for (std::size_t i = 0; i < optionsScreen::rowCount; ++i) {
+             const gui::optionbox& row = *screen.m_rows[i];
+             const std::string n = std::to_string(i);
+             layout.elements.push_back({"row " + n, row.m_box.getGlobalBounds(), false});
+             layout.elements.push_back({"label " + n, row.m_label.getGlobalBounds()});
+             layout.elements.push_back({"value " + n, screen.m_valueTexts[i].getGlobalBounds()});
+             layout.elements.push_back({"up " + n, row.m_up.m_label.getGlobalBounds()});
+             layout.elements.push_back({"down " + n, row.m_down.m_label.getGlobalBounds()});
+             for (const char* part : {"label ", "value ", "up ", "down "}) {
+                 layout.mayOverlap.emplace_back(part + n, "row " + n);
+                 layout.staysInside.emplace_back(part + n, "row " + n);
+             }
+         }
+         addStars(layout, *screen.m_starfield);
+         addCells(layout, *screen.m_hexgrid);
+         return layout;
+     }},
+    {"info",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         infoScreen::result = 0;
+         infoScreen screen;
+         screen.start(window);
+         sceneLayout layout;
+         // Every tab's page, the tabs slid in; the body stays above the panel's lower edge.
+         const sf::Vector2f size(window.getSize());
+         for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
+             run(screen, window, 70);
+             const std::string n = std::to_string(tab);
+             sf::FloatRect body = screen.m_body.getGlobalBounds();
+             layout.elements.push_back({"body " + n, body});
+             layout.elements.push_back({"tab " + n, screen.m_tabs[tab].getGlobalBounds()});
+             screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+         }
+         layout.elements.push_back({"panel", sf::FloatRect(0.f, 0.f, size.x, size.y / 1.1f), false});
+         for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
+             const std::string n = std::to_string(tab);
+             layout.staysInside.emplace_back("body " + n, "panel");
+             layout.mayOverlap.emplace_back("body " + n, "panel");
+             for (std::size_t other = 0; other < infoScreen::kTabCount; ++other)
+                 if (other != tab) layout.mayOverlap.emplace_back("body " + n, "body " + std::to_string(other));
+             layout.mayOverlap.emplace_back("tab " + n, "panel");
+         }
+         for (const sf::Sprite& tile : screen.m_starTiles)
+             layout.backgrounds["tiles"].push_back(tile.getGlobalBounds());
+         addCells(layout, *screen.m_hexgrid);
+         return layout;
+     }},
+    {"wave captions",
+     [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+         auto driver = startLevel(window, folder);
+         sceneLayout layout;
+         // Each line of the first wave's introduction, grown to its full size.
+         for (int second : {1, 3, 5, 7, 9}) {
+             driver->play(window, second == 1 ? 115 : 120);
+             const gui::button& caption = driver->level.captions().wave();
+             const std::string n = std::to_string(second);
+             layout.elements.push_back({"caption " + n, caption.m_label.getGlobalBounds()});
+             layout.elements.push_back({"caption box " + n, caption.m_box.getGlobalBounds(), false});
+             layout.staysInside.emplace_back("caption " + n, "caption box " + n);
+         }
+         driver->level.refreshHud();  // the score and the time, as a frame writes them
+         addHud(layout, driver->level, false);
+         // The captions lie over the play field; only their boxes and texts must stay apart.
+         std::vector<std::string> captions;
+         for (const element& e : layout.elements)
+             if (e.name.rfind("caption", 0) == 0) captions.push_back(e.name);
+         for (const std::string& a : captions)
+             for (const std::string& b : captions) layout.mayOverlap.emplace_back(a, b);
+         for (const std::string& a : captions)
+             if (a.rfind("caption box", 0) == 0) layout.mayOverlap.emplace_back(a, "ship");
+         return layout;
+     }},
+    {"boss fight with tally and pause",
+     [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+         auto driver = startLevel(window, folder);
+         levelScreen& level = driver->level;
+         level.setWaveNumber(4);
+         level.setIntroClocks(sf::seconds(10.5f), sf::seconds(10.5f));
+         level.setBonuses(3, 1000, 1000);
+         level.setTallyTime(sf::Time::Zero);
+         driver->play(window, 170);  // the tally slid home, nearly gone
+         sceneLayout layout;
+         level.refreshHud();
+         addHud(layout, level, true);
+         layout.elements.push_back({"time bonus", level.tally().timeBonusText().getGlobalBounds()});
+         layout.elements.push_back({"survival bonus", level.tally().survivalBonusText().getGlobalBounds()});
+         layout.elements.push_back({"accuracy bonus", level.tally().accuracyBonusText().getGlobalBounds()});
+         level.setPaused(true);
+         driver->play(window, 1);
+         layout.elements.push_back({"pause panel", level.hud().pausePanel().getGlobalBounds(), false});
+         layout.elements.push_back({"paused", level.hud().pausedText().getGlobalBounds()});
+         layout.staysInside.emplace_back("paused", "pause panel");
+         layout.mayOverlap.emplace_back("paused", "pause panel");
+         return layout;
+     }},
+    {"victory",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         winScreen screen;
+         screen.start(window);
+         run(screen, window, 10);
+         sceneLayout layout;
+         layout.elements.push_back({"caption", screen.m_caption.getGlobalBounds()});
+         layout.elements.push_back({"boss", screen.m_boss.getGlobalBounds()});
+         layout.elements.push_back({"glow bar", screen.m_glowBar.getGlobalBounds()});
+         layout.mayOverlap = {{"caption", "boss"}, {"caption", "glow bar"}, {"boss", "glow bar"}};
+         addStars(layout, *screen.m_starfield);
+         return layout;
+     }},
+    {"defeat",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         loseScreen screen;
+         screen.start(window);
+         run(screen, window, 10);
+         sceneLayout layout;
+         layout.elements.push_back({"caption", screen.m_caption.getGlobalBounds()});
+         layout.elements.push_back({"boss", screen.m_boss.getGlobalBounds()});
+         layout.elements.push_back({"glow bar", screen.m_glowBar.getGlobalBounds()});
+         layout.mayOverlap = {{"caption", "boss"}, {"caption", "glow bar"}, {"boss", "glow bar"}};
+         addStars(layout, *screen.m_starfield);
+         return layout;
+     }},
+};
+
+bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b) {
+    // A pixel of give: edges that touch do not overlap.
+    return a.left + 1.f < b.left + b.width && b.left + 1.f < a.left + a.width && a.top + 1.f < b.top + b.height &&
+           b.top + 1.f < a.top + a.height;
+}
+
+// Overlapping by at most a twentieth of the smaller one's height.
+bool touches(const sf::FloatRect& a, const sf::FloatRect& b) {
+    const float depth = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return depth <= 0.05f * std::min(a.height, b.height);
+}
+
+bool contains(const sf::FloatRect& outer, const sf::FloatRect& inner) {
+    return inner.left >= outer.left - 1.f && inner.top >= outer.top - 1.f &&
+           inner.left + inner.width <= outer.left + outer.width + 1.f &&
+           inner.top + inner.height <= outer.top + outer.height + 1.f;
+}
+
+bool listed(const std::vector<std::pair<std::string, std::string>>& pairs, const std::string& a, const std::string& b) {
+    return std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) {
+        return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+    });
+}
+
+// The share of a 16 x 16 sampling of the window that some background piece covers.
+double coverage(const std::vector<sf::FloatRect>& pieces, sf::Vector2f size) {
+    constexpr int kSamples = 16;
+    int covered = 0;
+    for (int j = 0; j < kSamples; ++j) {
+        for (int i = 0; i < kSamples; ++i) {
+            const sf::Vector2f at((i + 0.5f) * size.x / kSamples, (j + 0.5f) * size.y / kSamples);
+            // A sampling cell counts when a piece lies within it.
+            const sf::FloatRect cell(at.x - 0.5f * size.x / kSamples, at.y - 0.5f * size.y / kSamples,
+                                     size.x / kSamples, size.y / kSamples);
+            if (std::any_of(pieces.begin(), pieces.end(), [&](const sf::FloatRect& p) { return overlaps(p, cell); }))
+                ++covered;
+        }
+    }
+    return covered / double(kSamples * kSamples);
+}
+
+struct sizeCase {
+    unsigned width, height;
+};
+
+class ScreenLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        overridePointerPosition(sf::Vector2i(-50, -50));
+        folder.write("data/.keep", "");
+        ASSERT_TRUE(opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str()));
+    }
+    void TearDown() override {
+        overrideDesktopMode(std::nullopt);
+        overridePointerPosition(std::nullopt);
+    }
+    sceneLayout measure(const sceneCase& scene, sf::Vector2u size) {
+        overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
+        return scene.measure(layoutWindow(size), folder);
+    }
+    scopedRunFolder folder{true};
+};
+
+TEST_F(ScreenLayout, EveryScreenFitsEverySizeAndShape) {
+    const sizeCase sizes[] = {{640, 480},   {800, 600},   {1366, 768},  {1920, 1080},
+                              {2560, 1080}, {2560, 1440}, {3840, 2160}, {1080, 1920}};
+    for (const sceneCase& scene : kScenes) {
+        const sceneLayout design = measure(scene, {800, 600});
+        std::map<std::string, sf::FloatRect> designed;
+        for (const element& e : design.elements) designed[e.name] = e.bounds;
+        for (const sizeCase& s : sizes) {
+            const sf::Vector2f size(float(s.width), float(s.height));
+            SCOPED_TRACE(scene.name + " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
+            const sceneLayout layout = measure(scene, {s.width, s.height});
+            if (std::getenv("KORVANE_LAYOUT_PRINT")) {
+                for (const element& e : layout.elements)
+                    std::printf("%s %ux%u %s: %.0f %.0f %.0f %.0f\n", scene.name.c_str(), s.width, s.height,
+                                e.name.c_str(), e.bounds.left, e.bounds.top, e.bounds.width, e.bounds.height);
+                for (const auto& [layer, pieces] : layout.backgrounds)
+                    std::printf("%s %ux%u %s coverage %.3f\n", scene.name.c_str(), s.width, s.height, layer.c_str(),
+                                coverage(pieces, size));
+            }
+            const float bound = std::min(size.x / 800.f, size.y / 600.f);
+            const sf::FloatRect window(0.f, 0.f, size.x, size.y);
+
+            // Each layer on its own: a sampling cell may miss the random stars now and then; a
+            // missing band may not.
+            for (const auto& [layer, pieces] : layout.backgrounds) {
+                EXPECT_GE(coverage(pieces, size), 0.98) << layer;
+            }
+            for (const element& e : layout.elements) {
+                if (!e.mayLeave) {
+                    EXPECT_TRUE(contains(window, e.bounds)) << e.name << " leaves the window";
+                }
+                const auto at800 = designed.find(e.name);
+                if (!e.keepsShare || at800 == designed.end()) continue;
+                for (const auto& [now, then] : {std::pair{e.bounds.width, at800->second.width},
+                                                std::pair{e.bounds.height, at800->second.height}}) {
+                    if (then <= 0.f) continue;
+                    const float share = now / bound / then;
+                    EXPECT_TRUE(share >= 0.75f && share <= 1.35f) << e.name << " keeps " << share << " of its share";
+                }
+            }
+            for (std::size_t i = 0; i < layout.elements.size(); ++i) {
+                for (std::size_t j = i + 1; j < layout.elements.size(); ++j) {
+                    const element& a = layout.elements[i];
+                    const element& b = layout.elements[j];
+                    if (listed(layout.mayOverlap, a.name, b.name)) continue;
+                    if (listed(layout.mayTouch, a.name, b.name)) {
+                        EXPECT_TRUE(touches(a.bounds, b.bounds)) << a.name << " overlaps " << b.name;
+                        continue;
+                    }
+                    EXPECT_FALSE(overlaps(a.bounds, b.bounds)) << a.name << " overlaps " << b.name;
+                }
+            }
+            for (const auto& [inner, outer] : layout.staysInside) {
+                const auto find = [&](const std::string& name) {
+                    return std::find_if(layout.elements.begin(), layout.elements.end(),
+                                        [&](const element& e) { return e.name == name; });
+                };
+                ASSERT_NE(find(inner), layout.elements.end()) << inner;
+                ASSERT_NE(find(outer), layout.elements.end()) << outer;
+                EXPECT_TRUE(contains(find(outer)->bounds, find(inner)->bounds)) << inner << " leaves " << outer;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvane
