@@ -423,9 +423,11 @@ def level_looking_away(game_dir, display, tools):
         time.sleep(5)   # the aliens would shoot on meanwhile
         later = game.screenshot('away-later')
         check(changed_pixels(paused, later, clock) == 0, 'the fight clock moved while the player was away')
-        check(life_bar(later) == life_bar(paused) == life_bar(first),
-              f'the ship lost health while the player was away: {life_bar(first)}, {life_bar(paused)}, '
-              f'{life_bar(later)} pixels of life bar')
+        # (The ship may still be hit between the first picture and the focus leaving; once the
+        # pause shows, nothing may touch it.)
+        check(life_bar(later) == life_bar(paused),
+              f'the ship lost health while the player was away: {life_bar(paused)}, then {life_bar(later)} '
+              f'pixels of life bar')
 
         # Back in the game it stays paused until the player resumes.
         game.xdo('windowfocus', game_window)
