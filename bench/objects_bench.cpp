@@ -152,6 +152,7 @@ void BM_WaveFightStep(benchmark::State& state) {
     player ship(0, 1.f);
     ship.setPosition(400.f, 480.f);
     enemyWave wave;
+    std::mt19937 random(5489u);
     wave.spawn(window(), 4, 10, 1.f);
     wave.m_shots.emplace_back(7, sf::Vector2f(100.f, 300.f), 1.f);
     for (auto _ : state) {
@@ -160,7 +161,7 @@ void BM_WaveFightStep(benchmark::State& state) {
         ship.updateShots(kStep);
         benchmark::DoNotOptimize(ship.hitEnemies(window(), wave.m_enemies, kit.explosion, kit.sound, kit.buffer,
                                                  kit.buffer, kit.animator, "explode", 1.f));
-        wave.fire(kStep, 1.f);
+        wave.fire(kStep, 1.f, random);
         wave.update(kStep, 1.f);
         benchmark::DoNotOptimize(
             wave.hitPlayer(window(), ship, 1.f, kit.explosion, kit.sound, kit.buffer, kit.animator, "explode"));

@@ -133,7 +133,7 @@ mkdir -p build/logs
 # The end-to-end cases and the package test mostly wait for the game (its introductions, its
 # closing screens), so the minute of fuzzing (one core, a clang build of its own), the
 # sanitizer build and the second package build run beside them.
-background "Fuzzing the settings and score readers" bash fuzz/run.sh 60
+background "Fuzzing the settings, score and recording readers" bash fuzz/run.sh 60
 background "Sanitizer build" sanitizer_build
 # Mostly from the compiler cache the Release build has just filled.
 if [[ -n "$reproducible" ]]; then
@@ -162,7 +162,7 @@ if [[ -n "$reproducible" ]]; then
 fi
 
 stage "Waiting for the fuzzing and the sanitizer build"
-finish_background "Fuzzing the settings and score readers"
+finish_background "Fuzzing the settings, score and recording readers"
 finish_background "Sanitizer build"
 
 stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"

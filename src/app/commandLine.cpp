@@ -13,10 +13,11 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kUsage = "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]";
+constexpr const char* kUsage =
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]";
 
 constexpr const char* kHelp =
-    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]\n"
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]\n"
     "Korvane, a fullscreen 2-D arcade shooter: three waves of alien ships, then the boss.\n"
     "\n"
     "  --help                 show this text and exit\n"
@@ -25,9 +26,14 @@ constexpr const char* kHelp =
     "  --window               play in a 1280x720 window instead of the whole screen\n"
     "  --window=WIDTHxHEIGHT  play in a window of that size (at least 640x480, at most the\n"
     "                         desktop's), e.g. --window=1024x576\n"
+    "  --replay FILE          play a recorded run again, as it was played (Escape stops it)\n"
+    "  --verify-replay FILE   run a recording again without drawing, as fast as possible, and\n"
+    "                         exit 0 when it plays the same, 1 when it does not, 2 when the\n"
+    "                         file cannot be replayed\n"
     "\n"
     "Without --window the game fills the screen. It reads img/, sound/ and fonts/ and keeps its\n"
-    "settings and scores in data/, all in the folder it runs in; the installed launcher runs it\n"
+    "settings, scores and the recordings of the last and best runs in data/, all in the folder\n"
+    "it runs in; the installed launcher runs it\n"
     "in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
     "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n"
     "Gamepad: the left stick or the D-pad moves, A fires and takes, B goes back, Start pauses,\n"
@@ -78,17 +84,20 @@ const char* takeWindow(commandLineReading& reading, const char* value) {
 
 struct optionRule {
     const char* name;
-    commandLineAction alone;  // help, version, scores: answers by itself, with no other argument
+    commandLineAction alone;  // help, version, scores, replays: the only option, with no other one
     bool takesValue;          // takes a value after '=' as well as none
+    bool takesFile;           // takes a file as the next argument
     // Takes the option, with its value (nullptr without one); returns why it is refused, or nullptr.
     const char* (*take)(commandLineReading& reading, const char* value);
 };
 
-const std::array<optionRule, 4> kOptions{{
-    {"--help", commandLineAction::help, false, nullptr},
-    {"--version", commandLineAction::version, false, nullptr},
-    {"--scores", commandLineAction::scores, false, nullptr},
-    {"--window", commandLineAction::play, true, takeWindow},
+const std::array<optionRule, 6> kOptions{{
+    {"--help", commandLineAction::help, false, false, nullptr},
+    {"--version", commandLineAction::version, false, false, nullptr},
+    {"--scores", commandLineAction::scores, false, false, nullptr},
+    {"--window", commandLineAction::play, true, false, takeWindow},
+    {"--replay", commandLineAction::replay, false, true, nullptr},
+    {"--verify-replay", commandLineAction::verifyReplay, false, true, nullptr},
 }};
 
 // Every difficulty's table on `out`; a table that cannot be read is said in one line on `err`
@@ -124,10 +133,13 @@ commandLineReading readCommandLine(int argc, const char* const argv[]) {
         const optionRule* rule = ruleFor(argv[i], value);
         if (rule == nullptr) return {commandLineAction::refuse, i, "", std::nullopt};
         if (rule->alone != commandLineAction::play) {
-            // It takes nothing before or after it.
+            // It takes nothing before or after it, but its file.
+            const int used = rule->takesFile ? 3 : 2;
             if (i > 1) return {commandLineAction::refuse, i, "", std::nullopt};
-            if (argc > 2) return {commandLineAction::refuse, 2, "", std::nullopt};
+            if (argc < used) return {commandLineAction::refuse, i, "the recording to replay is missing", std::nullopt};
+            if (argc > used) return {commandLineAction::refuse, used, "", std::nullopt};
             reading.action = rule->alone;
+            if (rule->takesFile) reading.file = argv[2];
             return reading;
         }
         if (const char* reason = rule->take(reading, value))
@@ -139,7 +151,9 @@ commandLineReading readCommandLine(int argc, const char* const argv[]) {
 std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
                                      std::ostream& err) {
     switch (reading.action) {
-        case commandLineAction::play: return std::nullopt;
+        case commandLineAction::play:
+        case commandLineAction::replay:
+        case commandLineAction::verifyReplay: return std::nullopt;
         case commandLineAction::help: out << kHelp << std::flush; return 0;
         case commandLineAction::version: out << "korvane " << gameVersion() << std::endl; return 0;
         case commandLineAction::scores: printScores(out, err); return 0;

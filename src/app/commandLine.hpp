@@ -1,7 +1,8 @@
 #pragma once
 // The program's command-line options, read from one table: --help, --version and --scores answer
 // and end the program before any window exists; --window asks for a window instead of the whole
-// screen; anything else is refused with a one-line usage.
+// screen; --replay and --verify-replay name a recording to play again; anything else is refused
+// with a one-line usage.
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -12,13 +13,14 @@
 
 namespace korvane {
 
-enum class commandLineAction { play, help, version, scores, refuse };
+enum class commandLineAction { play, help, version, scores, replay, verifyReplay, refuse };
 
 struct commandLineReading {
     commandLineAction action = commandLineAction::play;
     int refused = 0;                         // with refuse: the index of the first argument not taken
     std::string reason;                      // with refuse: what is wrong with a known option; empty for an unknown one
     std::optional<sf::Vector2u> windowSize;  // --window: play in a window of this size
+    const char* file = nullptr;              // with replay and verifyReplay: the recording
 };
 
 // The window --window opens without a size, and the smallest one it takes.
@@ -28,11 +30,13 @@ inline constexpr unsigned kSmallestWindowWidth = 640;
 inline constexpr unsigned kSmallestWindowHeight = 480;
 
 // What the arguments ask for: play with none or with options that shape the game (--window),
-// help, version or scores for exactly that one option, refuse for anything else. Each argument is
+// help, version or scores for exactly that one option, replay or verifyReplay for that option
+// and one file, refuse for anything else. Each argument is
 // looked at once, in work bounded by its length.
 commandLineReading readCommandLine(int argc, const char* const argv[]);
 
-// Answers the arguments: when the game is to start returns nullopt (the reading tells how);
+// Answers the arguments: when the game is to start, or to replay a recording, returns nullopt
+// (the reading tells how);
 // otherwise prints the help or version text or the score tables (data/scores) on `out`, or one
 // line on `err`, and returns the exit status (0 or 2).
 std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,

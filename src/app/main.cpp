@@ -1,13 +1,19 @@
 #include "app/commandLine.hpp"
 #include "app/platform.hpp"
+#include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "app/startup.hpp"
 
 #include <iostream>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     const korvane::commandLineReading reading = korvane::readCommandLine(argc, argv);
     if (const auto status = korvane::answerCommandLine(reading, argv, std::cout, std::cerr)) return *status;
+    // A recording that cannot be replayed is refused before anything else.
+    const bool replaying = reading.action != korvane::commandLineAction::play;
+    std::optional<korvane::recording> recorded;
+    if (replaying && !(recorded = korvane::recordingToReplay(reading.file, std::cerr))) return 2;
     // The game reports a missing file in its own words ("Could not load title.png."); the
     // multimedia library's own explanations are kept aside for a window that cannot be made.
     korvane::captureLibraryMessages();
@@ -15,6 +21,13 @@ int main(int argc, char* argv[]) {
         std::cerr << *problem << std::endl;
         return 1;
     }
+    if (reading.action == korvane::commandLineAction::verifyReplay) {
+        int verdict = 0;
+        const int failed = korvane::guardedMain([&] { verdict = korvane::verifyRecording(*recorded, std::cout); });
+        return failed != 0 ? failed : verdict;
+    }
+    if (reading.action == korvane::commandLineAction::replay)
+        return korvane::guardedMain([&] { korvane::replayRecording(*recorded); });
     if (reading.windowSize) {
         if (const auto problem = korvane::windowSizeProblem(*reading.windowSize, korvane::realDesktopMode())) {
             std::cerr << *problem << std::endl;

@@ -1,6 +1,7 @@
 #pragma once
-// What becomes of a level's run once it has ended: a won or lost run takes its place in the
-// score table (unless it was practice) and goes on to the closing screen that shows it.
+// What becomes of a level's run once it has ended: its recording is kept as the last run, a won
+// or lost run takes its place in the score table (unless it was practice), the best run of each
+// difficulty keeps its recording too, and the run goes on to the closing screen that shows it.
 
 #include "app/runResult.hpp"
 
@@ -8,13 +9,26 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 namespace korvane {
 
+// Where the runs are kept: the score table and the folder of recordings beside it.
+struct runFiles {
+    std::filesystem::path scores;
+    std::filesystem::path replays;
+};
+runFiles gameRunFiles();
+
+// The recording of the last run, and of the best run of a difficulty, in the replays folder.
+inline const std::string kLastReplay = "last.rec";
+std::string bestReplayName(int difficulty);
+
 // The ending to show for a run that ended with the level's `levelResult` at `now`, after
-// entering it in the table kept at `scores` (problems with the table are said on `err`);
-// nullopt when the player left the level (no closing screen follows, nothing is kept).
-std::optional<runEnding> finishRun(const runResult& run, int levelResult, const std::filesystem::path& scores,
-                                   std::time_t now, std::ostream& err);
+// keeping its recording (the text of the file) and entering it in the table; problems with the
+// files are said on `err`, one line each. Nullopt when the player left the level (no closing
+// screen follows, only the recording is kept).
+std::optional<runEnding> finishRun(const runResult& run, int levelResult, const std::string& recording,
+                                   const runFiles& files, std::time_t now, std::ostream& err);
 
 }  // namespace korvane

@@ -152,6 +152,13 @@ int scoreTable::enter(int difficulty, const scoreEntry& entry) {
     return static_cast<int>(place) + 1;
 }
 
+void scoreTable::nameBestReplay(int difficulty, const std::string& replay) {
+    std::vector<scoreEntry>& runs = m_best[static_cast<std::size_t>(tableDifficulty(difficulty))];
+    for (scoreEntry& run : runs)
+        if (run.replay == replay) run.replay = "-";
+    if (!runs.empty()) runs.front().replay = replay;
+}
+
 bool scoreTable::empty() const {
     return std::all_of(m_best.begin(), m_best.end(), [](const auto& runs) { return runs.empty(); });
 }
@@ -225,7 +232,8 @@ scoreReading loadScores(const std::filesystem::path& path) {
     return readScores(file);
 }
 
-int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err) {
+int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
+              const std::string& bestReplay) {
     namespace fs = std::filesystem;
     scoreReading reading = loadScores(path);
     if (reading.problem) {
@@ -248,6 +256,7 @@ int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntr
     }
     const int place = reading.table.enter(difficulty, entry);
     if (place == 0) return 0;
+    if (place == 1 && !bestReplay.empty()) reading.table.nameBestReplay(difficulty, bestReplay);
     if (const auto failure = replaceFileAtomically(path, writeScores(reading.table))) {
         err << "Could not save the score to " << path.string() << ": " << *failure << std::endl;
         return 0;

@@ -53,6 +53,9 @@ public:
     // Puts a run in its place: below every run with a higher or equal score, the eleventh
     // dropped. Returns the place (1 the best), 0 when it is not among the ten best.
     int enter(int difficulty, const scoreEntry& entry);
+    // Names the best run of `difficulty` as the one recorded in `replay`, which no other run of
+    // it names any longer.
+    void nameBestReplay(int difficulty, const std::string& replay);
     bool empty() const;
 
 private:
@@ -77,9 +80,10 @@ scoreReading loadScores(const std::filesystem::path& path);
 // Enters a finished run in the table kept at `path` and writes it back atomically. A damaged
 // file is reported in one line on `err` and moved aside (to `path` with ".bad" added, or
 // ".bad.2" and on when that is taken) before a new table is started; a table that cannot be
-// written loses only the new entry, with one line. Returns the run's place, 0 when it was not
-// entered.
-int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err);
+// written loses only the new entry, with one line. A run that comes first names `bestReplay`
+// (unless that is empty). Returns the run's place, 0 when it was not entered.
+int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
+              const std::string& bestReplay = "");
 
 // "2026-12-15T20:41:07Z".
 std::string utcTimestamp(std::time_t when);

@@ -1,9 +1,11 @@
 #include "app/shell.hpp"
 
+#include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
 #include "app/platform.hpp"
+#include "app/recording.hpp"
+#include "app/replayRunner.hpp"
 #include "app/runKeeper.hpp"
-#include "app/scoreTable.hpp"
 #include "app/screenResults.hpp"
 #include "app/startup.hpp"
 #include "level/levelScreen.hpp"
@@ -19,7 +21,9 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace korvane {
@@ -153,10 +157,14 @@ void showMenu() { runScreen<menuScreen>(kMenu, nothingToKeep); }
 void showInfo() { runScreen<infoScreen>(kInfo, nothingToKeep); }
 void showOptions() { runScreen<optionsScreen>(kOptions, nothingToKeep); }
 void showLevel() {
-    const auto keepRun = [](const levelScreen& level, int result) {
-        lastEnding = finishRun(level.outcome(), result, kScoresPath, std::time(nullptr), std::cerr);
+    // Every run is recorded, from a seed of its own.
+    levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
+    const auto keepRun = [&tape](const levelScreen& level, int result) {
+        const runResult run = level.outcome();
+        const std::string recorded = writeRecording(tape.finish(endOfRun(run, result, tape.steps())));
+        lastEnding = finishRun(run, result, recorded, gameRunFiles(), std::time(nullptr), std::cerr);
     };
-    runScreen<levelScreen>(kLevel, keepRun, mainWindow());
+    runScreen<levelScreen>(kLevel, keepRun, mainWindow(), nullptr, &tape);
 }
 void showVictory() { runScreen<winScreen>(kVictory, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 void showDefeat() { runScreen<loseScreen>(kDefeat, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }

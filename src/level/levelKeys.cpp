@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& event) {
+bool levelScreen::takeEvent(const sf::Event& event) {
     m_input.remember(event);
     if (event.type == sf::Event::Closed) {
         result = kLevelLeft;

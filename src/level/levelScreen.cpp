@@ -1,5 +1,6 @@
 #include "level/levelScreen.hpp"
 
+#include "app/scoreTable.hpp"
 #include "app/workingSettings.hpp"
 #include "level/loadOrReport.hpp"
 #include "level/rules.hpp"
@@ -11,11 +12,13 @@ namespace korvane {
 
 int levelScreen::result = kResultNotRun;
 
-levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock) : m_input(fireClock) {
+levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, levelTape* tape)
+    : m_input(tape != nullptr ? tape : fireClock), m_tape(tape) {
     result = kResultNotRun;
     // The level plays with the record itself, so a failed load leaves the fallback in it.
     const workingSettings working = loadWorkingSettings(settingsReader::level, m_settings, kOptionsPath);
     m_settings = opstruct{working.musicVolume, working.effectsVolume, working.difficulty};
+    if (m_tape && m_tape->playing()) m_settings.m_difficulty = m_tape->difficulty();
     loadOrReport(m_textFont, assets::captionFont);
     loadOrReport(m_hudFont, assets::hudFont);
     m_score.setLives(rules::livesForDifficulty(m_settings.m_difficulty));
@@ -44,6 +47,12 @@ void levelScreen::setUp(sf::RenderWindow& window) {
 
     m_clocks = levelClocks{};
     m_input.reset();
+    m_random.seed(m_tape ? m_tape->seed() : std::random_device{}());
+    if (m_tape) {
+        m_boss.boss().m_voiceCheck = m_tape;
+        m_tape->begin(tableDifficulty(m_settings.m_difficulty), static_cast<unsigned>(m_screenSize.x),
+                      static_cast<unsigned>(m_screenSize.y), window.getSize().x, window.getSize().y);
+    }
     m_shotsFired = 0;
     m_practiceUsed = false;
 }

@@ -24,6 +24,7 @@
 #include "level/levelScore.hpp"
 #include "level/levelSounds.hpp"
 #include "level/levelTally.hpp"
+#include "level/levelTape.hpp"
 #include "objects/enemyWave.hpp"
 #include "objects/player.hpp"
 
@@ -33,7 +34,9 @@
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <cstdint>
 #include <optional>
+#include <random>
 
 namespace korvane {
 
@@ -44,11 +47,14 @@ public:
 
     // Loads the settings and the fonts and works out the spare lives. The fire clock (how long
     // since Space was last pressed) is a wall clock unless a test hands in its own.
-    explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr);
+    // With a tape, the run is recorded on it, or played back from it (the tape then is the fire
+    // clock, and the difficulty is the recorded one).
+    explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr, levelTape* tape = nullptr);
 
     // The frame hooks; each returns false once the level has ended.
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
+    bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
 
     // The caption of the current wave's introduction, or of the boss's, `elapsed` into it.
@@ -75,6 +81,12 @@ public:
     const starfield& background() const { return *m_background; }
     // The run as it stands: what the shell hands on once the level has ended.
     runResult outcome() const;
+    // For a run checked without a window: the steps leave out what only the picture shows (the
+    // background, the captions, the HUD's blink, the tally's slide). The play is the same.
+    void playUnseen() { m_seen = false; }
+    // What the play is at, folded into one number: the score, the lives, the ship, the
+    // formation and the boss. A replay that keeps to its run has the same digests.
+    std::uint64_t stateDigest() const;
 
     // ---- for tests and benchmarks: setting up a situation the play would take long to reach ----
     // The clocks as if that long had passed into the wave's and the boss's introductions.
@@ -110,6 +122,10 @@ protected:
 private:
     // set-up
     void setUpShip();
+
+    // the hooks themselves, which the recording ones wrap
+    bool takeEvent(const sf::Event& event);
+    bool playStep(sf::RenderWindow& window, sf::Time dt);
 
     // one step
     void shipStep(sf::RenderWindow& window, sf::Time dt);
@@ -148,6 +164,9 @@ private:
     levelClocks m_clocks;
     levelInput m_input;
     actionReader m_actions;
+    levelTape* m_tape = nullptr;
+    bool m_seen = true;
+    std::mt19937 m_random;  // every random draw of the play; seeded per run
     int m_shotsFired = 0;
     bool m_practiceUsed = false;  // a practice key was pressed: the run is not ranked
 };

@@ -3,34 +3,32 @@
 #include "level/levelScreen.hpp"
 
 #include <cstddef>
-#include <cstdlib>
-#include <ctime>
 
 namespace korvane {
 
-bool levelScreen::step(sf::RenderWindow& window, sf::Time dt) {
+bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
     m_clocks.advance(dt, m_input.paused());
     // A player who went away during a caption or a tally finds the fight paused.
     if (m_input.pauseOwed() && m_clocks.waveIntroOver() && m_clocks.bossIntroOver()) pauseWhileAway();
-    // The formation picks its shooters from the C generator; every step within one second
-    // sees the same sequence.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    m_background->update(window, dt);
+    if (m_seen) m_background->update(window, dt);
     m_explosion.update(dt);
-    m_hud.blink(dt);
-
-    if (m_waveNumber <= 3) showTutorial(window, m_clocks.wave());
-    if (m_clocks.wave() < kCaptionGrowth) m_captions.growWave(m_clocks.wave());
-    m_tally.slide(m_clocks.tally(), m_scale.x, window.getSize());
-    m_tally.update();
+    if (m_seen) {
+        m_hud.blink(dt);
+        if (m_waveNumber <= 3) showTutorial(window, m_clocks.wave());
+        if (m_clocks.wave() < kCaptionGrowth) m_captions.growWave(m_clocks.wave());
+        m_tally.slide(m_clocks.tally(), m_scale.x, window.getSize());
+        m_tally.update();
+    }
 
     if (m_clocks.waveIntroOver() && !m_input.paused()) shipStep(window, dt);
 
     const bool playing = m_waveNumber > 3 ? bossBranch(window, dt) : waveBranch(window, dt);
     if (!playing) return false;
 
-    if (m_clocks.boss() < kCaptionGrowth) m_captions.growBoss(m_clocks.boss());
-    m_captions.update(m_input.lastEvent(), window);
+    if (m_seen) {
+        if (m_clocks.boss() < kCaptionGrowth) m_captions.growBoss(m_clocks.boss());
+        m_captions.update(m_input.lastEvent(), window);
+    }
 
     if (m_waveNumber == 5) {
         result = kLevelWon;

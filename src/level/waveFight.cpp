@@ -30,7 +30,7 @@ bool levelScreen::waveFightStep(sf::RenderWindow& window, sf::Time dt) {
     }
 
     // The last enemy may just have gone; a formation with nobody left cannot pick a shooter.
-    if (!m_wave.m_enemies.empty()) m_wave.fire(dt, m_scale.x);
+    if (!m_wave.m_enemies.empty()) m_wave.fire(dt, m_scale.x, m_random);
     m_wave.update(dt, m_scale.x);
     const int hit = m_wave.hitPlayer(window, m_ship, m_scale.x, m_explosion.sprite(), m_sounds.hit(),
                                      m_sounds.explosionBuffer(), m_explosion.animator(), kExplosionAnimation);

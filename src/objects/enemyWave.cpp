@@ -84,11 +84,13 @@ void enemyWave::animate(sf::Time dt) {
     for (enemy& ship : m_enemies) ship.animate(dt);
 }
 
-void enemyWave::fire(sf::Time dt, float scale) {
+void enemyWave::fire(sf::Time dt, float scale, std::mt19937& random) {
     if (m_enemies.empty()) return;
     m_fireTime += dt;
     if (m_fireTime <= kFirePause || !m_shots.empty()) return;
-    const auto pick = static_cast<unsigned>(std::rand()) % m_enemies.size();
+    // The engine's raw output, which the standard fixes, rather than a distribution, which it
+    // does not: a recorded run picks the same shooters on every build.
+    const auto pick = static_cast<std::size_t>(random()) % m_enemies.size();
     enemy& shooter = *std::next(m_enemies.begin(), static_cast<std::ptrdiff_t>(pick));
     const sf::Vector2f corner = shooter.getPosition();
     const sf::Vector2f size = shooter.getSize();

@@ -17,6 +17,7 @@
 #include <SFML/System/Time.hpp>
 
 #include <list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,9 @@ public:
     void clear();
     // Flaps the formation in place.
     void animate(sf::Time dt);
-    // Once a second has passed and no shot is alive, a random ship fires. Does nothing with
-    // an empty formation.
-    void fire(sf::Time dt, float scale);
+    // Once a second has passed and no shot is alive, a ship drawn from `random` fires. Does
+    // nothing with an empty formation.
+    void fire(sf::Time dt, float scale, std::mt19937& random);
     // Sways the formation, updates every enemy and moves the shots.
     void update(sf::Time dt, float scale);
     // Tests the wave's shot against the ship. Returns 0 no hit, else 1..4 by the shot's kind

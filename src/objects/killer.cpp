@@ -203,7 +203,8 @@ void killer::refreshState() {
 void killer::updateVoice(sf::Time dt) {
     if (m_voiceFlipped) m_voice.setBuffer(m_taunt.sign() == 1 ? m_laughBuffer : m_humanoidsBuffer);
     if (m_voiceCount == 1) m_voice.play();
-    m_voiceStopped = m_voice.getStatus() == sf::Sound::Stopped;
+    const bool soundStopped = m_voice.getStatus() == sf::Sound::Stopped;
+    m_voiceStopped = m_voiceCheck != nullptr ? m_voiceCheck->stopped(soundStopped) : soundStopped;
     m_voiceFlipped = m_taunt.advance(dt, kVoicePause);
     m_voiceCount = m_voiceFlipped ? m_voiceCount + 1 : 0;
 }

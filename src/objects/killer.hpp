@@ -7,6 +7,7 @@
 #include "effects/swingTimer.hpp"
 #include "objects/ammo.hpp"
 #include "objects/particle.hpp"
+#include "objects/voiceCheck.hpp"
 #include "thor/Animations/Animator.hpp"
 
 #include <SFML/Audio/Sound.hpp>
@@ -108,6 +109,7 @@ public:
     bool m_voiceFlipped = false;
     bool m_voiceStopped = false;
     int m_voiceCount = 0;
+    voiceCheck* m_voiceCheck = nullptr;  // when set, stands between the sound and the boss
 
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,7 +19,8 @@ struct answer {
     std::string out, err;
 };
 
-const std::string kUsage = "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT]]";
+const std::string kUsage =
+    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]";
 
 answer answerFor(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "korvane");
@@ -73,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       refusedCase{{"x", "--help"}, "x"}, refusedCase{{"--scores", "0"}, "0"},
                       refusedCase{{"--window", "--help"}, "--help"}, refusedCase{{"--window", "--scores"}, "--scores"},
                       refusedCase{{"--windows"}, "--windows"}, refusedCase{{"--window", "1024x576"}, "1024x576"},
+                      // A recording to replay is one file, named after the option, and nothing else.
+                      refusedCase{{"--verify-replay", "a.rec", "b.rec"}, "b.rec"},
+                      refusedCase{{"a.rec", "--replay"}, "a.rec"},
+                      refusedCase{{"--window", "--replay", "a.rec"}, "--replay"},
                       // A line break or escape in an argument does not break the line.
                       refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
 
@@ -100,11 +106,29 @@ TEST(commandLine, scoresPrintsEveryTableAndADamagedOneInOneLine) {
     EXPECT_EQ(folder.read("data/scores"), "korvane scores 1\n2 8100");  // only a game that keeps a score sets it aside
 }
 
+TEST(commandLine, replayOptionsNameTheirFileAndLeaveTheRestToTheGame) {
+    for (const auto& [option, action] : {std::pair{"--replay", commandLineAction::replay},
+                                         std::pair{"--verify-replay", commandLineAction::verifyReplay}}) {
+        const char* arguments[] = {"korvane", option, "runs/last.rec"};
+        const commandLineReading reading = readCommandLine(3, arguments);
+        EXPECT_EQ(reading.action, action);
+        EXPECT_STREQ(reading.file, "runs/last.rec");
+        const answer got = answerFor({option, "runs/last.rec"});
+        EXPECT_EQ(got.status, std::nullopt);
+        EXPECT_EQ(got.out + got.err, "");
+
+        const answer missing = answerFor({option});
+        EXPECT_EQ(missing.status, 2);
+        EXPECT_EQ(missing.err,
+                  std::string("korvane: the recording to replay is missing (\"") + option + "\"); " + kUsage + "\n");
+    }
+}
+
 TEST(commandLine, aLongRefusedArgumentIsCut) {
     const std::string longArgument(100000, 'x');
     const answer got = answerFor({longArgument.c_str()});
     EXPECT_EQ(got.status, 2);
-    EXPECT_LT(got.err.size(), 200u);
+    EXPECT_LT(got.err.size(), kUsage.size() + 100u);  // the argument cut to a few dozen characters
     EXPECT_EQ(got.err.find('\n'), got.err.size() - 1);
 }
 

@@ -44,31 +44,42 @@ TEST(RunAccuracy, IsLandingsOverShotsInWholePercentAndNeverAboveAHundred) {
     EXPECT_EQ(accuracyPercent(runOf(0, 0, 5)), 0);
 }
 
-TEST(FinishRun, RanksAWonOrLostRunShowsPracticeUnrankedAndKeepsNothingOfALeftOne) {
+TEST(FinishRun, KeepsTheRecordingRanksAWonOrLostRunAndShowsPracticeUnranked) {
     scopedRunFolder folder;
+    const runFiles files{kScoresPath, "data/replays"};
     runResult run = runOf(700, 10, 4);
     run.difficulty = 2;
     const std::time_t now = 1797367267;
-    EXPECT_FALSE(finishRun(run, kLevelLeft, kScoresPath, now, std::cerr));
+    EXPECT_FALSE(finishRun(run, kLevelLeft, "left run", files, now, std::cerr));
     EXPECT_FALSE(std::filesystem::exists(kScoresPath));
+    EXPECT_EQ(folder.read("data/replays/last.rec"), "left run");
 
-    const std::optional<runEnding> won = finishRun(run, kLevelWon, kScoresPath, now, std::cerr);
+    const std::optional<runEnding> won = finishRun(run, kLevelWon, "first", files, now, std::cerr);
     ASSERT_TRUE(won);
     EXPECT_EQ(won->run, run);
     EXPECT_EQ(won->place, 1);
-    EXPECT_EQ(finishRun(runOf(300, 10, 4), kLevelLost, kScoresPath, now, std::cerr)->place, 1);  // its own difficulty
+    EXPECT_EQ(finishRun(runOf(300, 10, 4), kLevelLost, "easy", files, now, std::cerr)->place, 1);  // its own table
     run.score = 500;
-    EXPECT_EQ(finishRun(run, kLevelLost, kScoresPath, now, std::cerr)->place, 2);
+    EXPECT_EQ(finishRun(run, kLevelLost, "second", files, now, std::cerr)->place, 2);
+    run.score = 900;
+    EXPECT_EQ(finishRun(run, kLevelLost, "new best", files, now, std::cerr)->place, 1);
 
     const runResult practised = runOf(90000, 10, 4, true);
-    const std::optional<runEnding> shown = finishRun(practised, kLevelWon, kScoresPath, now, std::cerr);
+    const std::optional<runEnding> shown = finishRun(practised, kLevelWon, "practice", files, now, std::cerr);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->place, 0);
+
+    // The last run's recording, and the best run's of each difficulty, named by its entry alone.
+    EXPECT_EQ(folder.read("data/replays/last.rec"), "practice");
+    EXPECT_EQ(folder.read("data/replays/best-2.rec"), "new best");
+    EXPECT_EQ(folder.read("data/replays/best-1.rec"), "easy");
     const scoreReading table = loadScores(kScoresPath);
-    EXPECT_EQ(table.table.best(1).size(), 1u);
-    EXPECT_EQ(table.table.best(1)[0].score, 300);
-    ASSERT_EQ(table.table.best(2).size(), 2u);
-    EXPECT_EQ(table.table.best(2)[0], entryFor(runOf(700, 10, 4), now));
+    ASSERT_EQ(table.table.best(2).size(), 3u);
+    EXPECT_EQ(table.table.best(2)[0].score, 900);
+    EXPECT_EQ(table.table.best(2)[0].replay, "best-2.rec");
+    EXPECT_EQ(table.table.best(2)[1].replay, "-");
+    EXPECT_EQ(table.table.best(2)[2].replay, "-");
+    EXPECT_EQ(table.table.best(1)[0].replay, "best-1.rec");
 }
 
 }  // namespace

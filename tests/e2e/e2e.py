@@ -423,9 +423,11 @@ def level_looking_away(game_dir, display, tools):
         time.sleep(5)   # the aliens would shoot on meanwhile
         later = game.screenshot('away-later')
         check(changed_pixels(paused, later, clock) == 0, 'the fight clock moved while the player was away')
-        check(life_bar(later) == life_bar(paused) == life_bar(first),
-              f'the ship lost health while the player was away: {life_bar(first)}, {life_bar(paused)}, '
-              f'{life_bar(later)} pixels of life bar')
+        # (The ship may still be hit between the first picture and the focus leaving; once the
+        # pause shows, nothing may touch it.)
+        check(life_bar(later) == life_bar(paused),
+              f'the ship lost health while the player was away: {life_bar(paused)}, then {life_bar(later)} '
+              f'pixels of life bar')
 
         # Back in the game it stays paused until the player resumes.
         game.xdo('windowfocus', game_window)
@@ -459,20 +461,30 @@ def chosen_play_box(game, shot, region):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def layout_difference(first, second, region):
-    """The share of a region's pixels that differ clearly between two pictures once a 3x3 median
-    has wiped out the one-pixel stars, which each run places where its own clock has moved them."""
-    smoothed = []
-    for path in (first, second):
-        out = f'{path}-median.png'
-        subprocess.run(['convert', path, '-statistic', 'median', '3x3', out], check=True)
-        smoothed.append(out)
-    return changed_pixels(*smoothed, region, threshold=80) / (region[2] * region[3])
+def region_pixels(path, region):
+    x, y, w, h = (int(v) for v in region)
+    return subprocess.run(['convert', path, '-crop', f'{w}x{h}+{x}+{y}', '+repage', '-depth', '8', 'rgb:-'],
+                          capture_output=True, check=True).stdout
+
+
+def layout_difference(references, shots, region, threshold=80):
+    """The share of a region's pixels that differ clearly between the two sets of pictures in
+    every pairing of one of each. The stars move on between the pictures of a set, so a pixel
+    only a star changes matches in some pairing; a pixel the layout changes differs in all."""
+    firsts = [region_pixels(path, region) for path in references]
+    seconds = [region_pixels(path, region) for path in shots]
+    differing = 0
+    for i in range(0, len(firsts[0]), 3):
+        if all(max(abs(a[i + k] - b[i + k]) for k in range(3)) > threshold for a in firsts for b in seconds):
+            differing += 1
+    return differing / (len(firsts[0]) // 3)
 
 
 # The items slide into place during the second after the menu's fade-in, which ends as Play
 # takes its colour.
 ITEMS_SLIDE_IN = 1.5
+# Long enough for the big star (about 130 pixels across at 1024x576) to move off its place.
+STARS_MOVE_ON = 2.5
 
 
 @case('window_1024x576_on_1920x1080', 1920, 1080)
@@ -492,7 +504,10 @@ def window_on_a_large_desktop(game_dir, display, tools):
     try:
         fullscreen.menu_started(0)
         time.sleep(ITEMS_SLIDE_IN)
-        reference = fullscreen.screenshot('menu-fullscreen')
+        references = []
+        for picture in range(2):
+            references.append(fullscreen.screenshot(f'menu-fullscreen-{picture}'))
+            time.sleep(STARS_MOVE_ON)
         fullscreen.key('Escape')
         check(fullscreen.finish() == 0, fullscreen.report())
 
@@ -510,18 +525,21 @@ def window_on_a_large_desktop(game_dir, display, tools):
             return shot if count >= 150 * (w / 800) ** 2 else None
         windowed.wait(menu_shown, 'the windowed menu to show Play chosen', interval=0.2)
         time.sleep(ITEMS_SLIDE_IN)
-        shot = windowed.screenshot('menu-window-desktop')
-        window_shot = os.path.join(windowed.folder, 'menu-window.png')
-        subprocess.run(['convert', shot, '-crop', f'{w}x{h}+{x}+{y}', '+repage', window_shot], check=True)
-        windowed.screenshot_kept(window_shot, 'menu-window')
+        window_shots = []
+        for picture in range(2):
+            shot = windowed.screenshot(f'menu-window-desktop-{picture}')
+            window_shots.append(os.path.join(windowed.folder, f'menu-window-{picture}.png'))
+            subprocess.run(['convert', shot, '-crop', f'{w}x{h}+{x}+{y}', '+repage', window_shots[-1]], check=True)
+            windowed.screenshot_kept(window_shots[-1], f'menu-window-{picture}')
+            time.sleep(STARS_MOVE_ON)
 
         # The same items in the same places, and the same picture below the pulsing title.
-        boxes = (chosen_play_box(fullscreen, reference, (0, 0, w, h)),
-                 chosen_play_box(windowed, window_shot, (0, 0, w, h)))
+        boxes = (chosen_play_box(fullscreen, references[0], (0, 0, w, h)),
+                 chosen_play_box(windowed, window_shots[0], (0, 0, w, h)))
         check(all(abs(a - b) <= 2 for a, b in zip(*boxes)), f'Play is not where the fullscreen menu has it: {boxes}')
-        difference = layout_difference(reference, window_shot, (0, h * 0.3, w, h * 0.7))
-        print(f'windowed against fullscreen menu: {difference:.3f} of the pixels differ')
-        check(difference < 0.05, f'{difference:.3f} of the windowed menu differs from the fullscreen one')
+        difference = layout_difference(references, window_shots, (0, h * 0.3, w, h * 0.7))
+        print(f'windowed against fullscreen menu: {difference:.4f} of the pixels differ')
+        check(difference < 0.01, f'{difference:.4f} of the windowed menu differs from the fullscreen one')
 
         windowed.key('Escape')
         check(windowed.finish() == 0, windowed.report())

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <random>
 
 namespace korvane {
 namespace {
@@ -24,6 +25,7 @@ protected:
 
     scopedRunFolder folder;
     enemyWave wave;
+    std::mt19937 random{5489u};
 };
 
 TEST_F(EnemyWave, SpawnLaysOutFourUnevenRowsOfKinds) {
@@ -78,35 +80,34 @@ TEST_F(EnemyWave, SwayPausesOneStepAtFiveSecondsThenTurnsBack) {
 
 TEST_F(EnemyWave, FiresOneShotAtATimeOnceASecondHasPassed) {
     wave.spawn(testing::testWindow(), 1, 3, 1.f);
-    wave.fire(sf::seconds(0.5f), 1.f);
-    wave.fire(sf::seconds(0.5f), 1.f);
+    wave.fire(sf::seconds(0.5f), 1.f, random);
+    wave.fire(sf::seconds(0.5f), 1.f, random);
     EXPECT_TRUE(wave.m_shots.empty());  // exactly 1 s is not more than 1 s
-    wave.fire(kStep, 1.f);
+    wave.fire(kStep, 1.f, random);
     ASSERT_EQ(wave.m_shots.size(), 1u);
-    for (int step = 0; step < 600; ++step) wave.fire(kStep, 1.f);
+    for (int step = 0; step < 600; ++step) wave.fire(kStep, 1.f, random);
     EXPECT_EQ(wave.m_shots.size(), 1u);
     wave.m_shots.clear();
-    wave.fire(kStep, 1.f);
+    wave.fire(kStep, 1.f, random);
     EXPECT_EQ(wave.m_shots.size(), 1u);
 }
 
 TEST_F(EnemyWave, FiringWithAnEmptyFormationDoesNothing) {
-    wave.fire(sf::seconds(5.f), 1.f);
+    wave.fire(sf::seconds(5.f), 1.f, random);
     EXPECT_TRUE(wave.m_shots.empty());
     EXPECT_EQ(wave.m_fireTime, sf::Time::Zero);
 }
 
-TEST_F(EnemyWave, TheShooterIsPickedByRandAndFiresItsKindsShotFromItsMiddle) {
+TEST_F(EnemyWave, TheShooterIsDrawnFromTheEngineAndFiresItsKindsShotFromItsMiddle) {
     wave.spawn(testing::testWindow(), 4, 1, 2.f);
     // Rows: Rhiians, Agravu, Delsiriak, Gluorn; their shots and unscaled half sizes.
     const int shotOf[] = {6, 8, 7, 9};
     const sf::Vector2f halfSize[] = {{22.5f, 22.5f}, {11.5f, 11.5f}, {10.5f, 12.f}, {18.5f, 17.5f}};
     for (unsigned seed = 1; seed <= 8; ++seed) {
-        std::srand(seed);
-        const auto expected = static_cast<std::size_t>(static_cast<unsigned>(std::rand()) % 4u);
-        std::srand(seed);
+        std::mt19937 random(seed);
+        const auto expected = static_cast<std::size_t>(std::mt19937(seed)() % 4u);
         wave.m_shots.clear();
-        wave.fire(sf::seconds(2.f), 2.f);
+        wave.fire(sf::seconds(2.f), 2.f, random);
         ASSERT_EQ(wave.m_shots.size(), 1u);
         const enemy& shooter = *std::next(wave.m_enemies.begin(), static_cast<std::ptrdiff_t>(expected));
         EXPECT_EQ(wave.m_shots.front().m_kind, shotOf[expected]);
@@ -159,7 +160,7 @@ TEST_F(EnemyWave, NoShotNoHit) {
 
 TEST_F(EnemyWave, ClearKeepsDirectionTimesAndReadiness) {
     wave.spawn(testing::testWindow(), 2, 2, 1.f);
-    wave.fire(sf::seconds(2.f), 1.f);
+    wave.fire(sf::seconds(2.f), 1.f, random);
     wave.m_sway.set(sf::seconds(3.f), -1);
     wave.clear();
     EXPECT_TRUE(wave.m_enemies.empty());

@@ -1,0 +1,321 @@
+#include "app/recording.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <istream>
+#include <sstream>
+
+namespace korvane {
+
+namespace {
+
+const std::string kFirstLine = "korvane replay " + std::to_string(kRecordingFormat);
+constexpr std::size_t kLongestLine = 65536;
+constexpr long long kMostSteps = 50'000'000;  // over nine days of play
+constexpr int kMostInFrame = 1'000'000;
+constexpr std::size_t kMostKeys = 1000;
+constexpr int kLastKeyCode = 200;
+constexpr unsigned kLargestSide = 100000;
+constexpr std::size_t kLongestVersion = 80;
+constexpr std::array<const char*, 3> kEndings{{"won", "lost", "left"}};
+
+// A decimal number of at most ten digits, no sign, within [low, high].
+std::optional<long long> number(const std::string& text, long long low, long long high) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == ' ')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+std::string hex(std::uint64_t value) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    return text;
+}
+
+std::optional<std::uint64_t> fromHex(const std::string& text) {
+    if (text.size() != 16) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) return std::nullopt;
+        value = value << 4 | static_cast<std::uint64_t>(digit);
+    }
+    return value;
+}
+
+constexpr int kLastPad = 15;
+constexpr int kLastButton = 63;
+constexpr int kLastAxis = 15;
+
+// How many numbers each kind of event carries, and their bounds.
+struct eventShape {
+    char kind;
+    int numbers;
+    long long highest[3];
+};
+constexpr std::array<eventShape, 9> kEventShapes{{
+    {'p', 1, {kLastKeyCode}},
+    {'r', 1, {kLastKeyCode}},
+    {'j', 2, {kLastPad, kLastButton}},
+    {'k', 2, {kLastPad, kLastButton}},
+    {'m', 3, {kLastPad, kLastAxis, 0xFFFFFFFFLL}},
+    {'n', 1, {kLastPad}},
+    {'o', 1, {kLastPad}},
+    {'l', 0, {}},
+    {'x', 0, {}},
+}};
+
+const eventShape* shapeOf(char kind) {
+    for (const eventShape& shape : kEventShapes)
+        if (shape.kind == kind) return &shape;
+    return nullptr;
+}
+
+// An event's numbers, "12" or "0.3" or "0.1.1120403456", into the event; false when damaged.
+bool readEvent(const eventShape& shape, const std::string& numbers, recordedKey& event) {
+    event.kind = shape.kind;
+    if (shape.numbers == 0) return numbers.empty();
+    std::array<long long, 3> values{};
+    std::size_t start = 0;
+    for (int i = 0; i < shape.numbers; ++i) {
+        const std::size_t dot = i + 1 < shape.numbers ? numbers.find('.', start) : numbers.size();
+        if (dot == std::string::npos || start > numbers.size()) return false;
+        const auto value = number(numbers.substr(start, dot - start), 0, shape.highest[i]);
+        if (!value) return false;
+        values[static_cast<std::size_t>(i)] = *value;
+        start = dot + 1;
+    }
+    event.code = static_cast<int>(values[0]);
+    event.detail = static_cast<int>(values[1]);
+    event.value = static_cast<std::uint32_t>(values[2]);
+    return true;
+}
+
+// "f <steps>[*<repeat>] <keys...> [F<readings>] [V<changes>]" into a frame; false when damaged.
+bool readFrame(const std::vector<std::string>& fields, recordedFrame& frame) {
+    if (fields.size() < 2) return false;
+    const std::string& count = fields[1];
+    const std::size_t star = count.find('*');
+    const auto steps = number(count.substr(0, star), 0, kMostInFrame);
+    if (!steps) return false;
+    frame.steps = static_cast<int>(*steps);
+    if (star != std::string::npos) {
+        const auto repeat = number(count.substr(star + 1), 2, kMostSteps);
+        if (!repeat) return false;
+        frame.repeat = static_cast<int>(*repeat);
+    }
+    for (std::size_t i = 2; i < fields.size(); ++i) {
+        const std::string& field = fields[i];
+        if (field.empty()) return false;
+        const char kind = field[0];
+        const std::string rest = field.substr(1);
+        if (const eventShape* shape = shapeOf(kind)) {
+            recordedKey event;
+            if (!readEvent(*shape, rest, event) || frame.keys.size() == kMostKeys || !frame.fireReadings.empty() ||
+                !frame.voiceChanges.empty())
+                return false;
+            frame.keys.push_back(event);
+        } else if (kind == 'F' && frame.fireReadings.empty() && frame.voiceChanges.empty()) {
+            if (rest.empty() || rest.find_first_not_of("abe") != std::string::npos || rest.back() == 'a') return false;
+            frame.fireReadings = rest;
+        } else if (kind == 'V' && frame.voiceChanges.empty()) {
+            std::size_t start = 0;
+            while (start <= rest.size()) {
+                const std::size_t dot = std::min(rest.find('.', start), rest.size());
+                const int lowest = frame.voiceChanges.empty() ? 0 : frame.voiceChanges.back() + 1;
+                const auto at = number(rest.substr(start, dot - start), lowest, kMostInFrame);
+                if (!at) return false;
+                frame.voiceChanges.push_back(static_cast<int>(*at));
+                start = dot + 1;
+            }
+        } else {
+            return false;
+        }
+    }
+    // A repeated frame is a plain one.
+    return frame.repeat == 1 || frame.plain();
+}
+
+struct headerLine {
+    const char* name;
+    std::size_t values;
+};
+constexpr std::array<headerLine, 5> kHeader{{
+    {"version", 1},
+    {"seed", 1},
+    {"screen", 2},
+    {"window", 2},
+    {"difficulty", 1},
+}};
+
+// The header's five lines into the recording; the problem, if any.
+std::optional<std::string> readHeader(std::size_t index, const std::string& line,
+                                      const std::vector<std::string>& fields, recording& run,
+                                      const std::string& version) {
+    const headerLine& expected = kHeader[index];
+    // The version is the rest of its line, spaces and all ("1.0 (commit 0a1b2c3)").
+    if (index == 0) {
+        const std::string named = line.compare(0, 8, "version ") == 0 ? line.substr(8) : "";
+        if (named.empty() || named.size() > kLongestVersion ||
+            !std::all_of(named.begin(), named.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+            return std::string("damaged: no version line");
+        if (named != version) return "recorded by version " + named + ", this is " + version;
+        run.version = named;
+        return std::nullopt;
+    }
+    if (fields.size() != expected.values + 1 || fields[0] != expected.name)
+        return std::string("damaged: no ") + expected.name + " line";
+    const auto side = [&](std::size_t i) { return number(fields[i], 1, kLargestSide); };
+    switch (index) {
+        case 1: {
+            const auto seed = number(fields[1], 0, 0xFFFFFFFFLL);
+            if (!seed) return std::string("damaged: bad seed");
+            run.seed = static_cast<std::uint32_t>(*seed);
+            return std::nullopt;
+        }
+        case 2:
+        case 3: {
+            const auto width = side(1), height = side(2);
+            if (!width || !height) return std::string("damaged: bad ") + expected.name;
+            (index == 2 ? run.screenWidth : run.windowWidth) = static_cast<unsigned>(*width);
+            (index == 2 ? run.screenHeight : run.windowHeight) = static_cast<unsigned>(*height);
+            return std::nullopt;
+        }
+        default: {
+            const auto difficulty = number(fields[1], 0, 3);
+            if (!difficulty) return std::string("damaged: bad difficulty");
+            run.difficulty = static_cast<int>(*difficulty);
+            return std::nullopt;
+        }
+    }
+}
+
+}  // namespace
+
+recordingReading readRecording(std::istream& stream, const std::string& version) {
+    // Read in pieces, so the work follows the file, up to one byte past the largest recording.
+    std::string text;
+    std::array<char, 65536> piece;
+    while (text.size() <= kLargestRecording && stream) {
+        stream.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        text.append(piece.data(), static_cast<std::size_t>(stream.gcount()));
+    }
+    if (text.size() > kLargestRecording) return {std::nullopt, "too large for a recording"};
+
+    recording run;
+    long long steps = 0;
+    bool ended = false;
+    std::size_t start = 0;
+    std::size_t lineNumber = 0;
+    const auto refuse = [](const std::string& why) { return recordingReading{std::nullopt, why}; };
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) return refuse(lineNumber == 0 ? "not a recording" : "cut short");
+        if (end - start > kLongestLine) return refuse(lineNumber == 0 ? "not a recording" : "damaged: a line too long");
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (lineNumber == 1) {
+            if (line.rfind("korvane replay ", 0) != 0) return refuse("not a recording");
+            if (line != kFirstLine) return refuse("a recording of another format (" + line.substr(15, 20) + ")");
+            continue;
+        }
+        const std::vector<std::string> fields = fieldsOf(line);
+        if (lineNumber <= 1 + kHeader.size()) {
+            if (const auto problem = readHeader(lineNumber - 2, line, fields, run, version)) return refuse(*problem);
+            continue;
+        }
+        const std::string where = "damaged at line " + std::to_string(lineNumber);
+        if (ended) return refuse(where + ": text after the end");
+        if (fields[0] == "f") {
+            recordedFrame frame;
+            if (!readFrame(fields, frame)) return refuse(where);
+            steps += static_cast<long long>(frame.steps) * frame.repeat;
+            if (steps > kMostSteps) return refuse(where + ": too many steps");
+            run.frames.push_back(std::move(frame));
+        } else if (fields[0] == "c" && fields.size() == 3) {
+            const auto step = number(fields[1], 1, steps);
+            const auto digest = fromHex(fields[2]);
+            if (!step || !digest || (!run.checks.empty() && *step <= run.checks.back().step)) return refuse(where);
+            run.checks.push_back({static_cast<int>(*step), *digest});
+        } else if (fields[0] == "end" && fields.size() == 6) {
+            const bool known = std::find(kEndings.begin(), kEndings.end(), fields[1]) != kEndings.end();
+            const auto score = number(fields[2], 0, 2147483647);
+            const auto wave = number(fields[3], 1, 4);
+            const auto lives = number(fields[4], 0, 99);
+            const auto total = number(fields[5], 0, kMostSteps);
+            if (!known || !score || !wave || !lives || !total) return refuse(where);
+            if (*total != steps) return refuse(where + ": the steps do not add up");
+            run.end = {fields[1], static_cast<int>(*score), static_cast<int>(*wave), static_cast<int>(*lives),
+                       static_cast<int>(*total)};
+            ended = true;
+        } else {
+            return refuse(where);
+        }
+    }
+    if (lineNumber == 0) return refuse("not a recording");
+    if (!ended) return refuse("cut short");
+    return {std::move(run), ""};
+}
+
+recordingReading loadRecording(const std::string& path, const std::string& version) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {std::nullopt, "cannot be opened"};
+    return readRecording(file, version);
+}
+
+std::string writeRecording(const recording& run) {
+    std::ostringstream text;
+    text << kFirstLine << '\n'
+         << "version " << run.version << '\n'
+         << "seed " << run.seed << '\n'
+         << "screen " << run.screenWidth << ' ' << run.screenHeight << '\n'
+         << "window " << run.windowWidth << ' ' << run.windowHeight << '\n'
+         << "difficulty " << run.difficulty << '\n';
+    long long steps = 0;
+    std::size_t check = 0;
+    for (const recordedFrame& frame : run.frames) {
+        text << "f " << frame.steps;
+        if (frame.repeat > 1) text << '*' << frame.repeat;
+        for (const recordedKey& key : frame.keys) {
+            const eventShape* shape = shapeOf(key.kind);
+            const int numbers = shape != nullptr ? shape->numbers : 0;
+            text << ' ' << key.kind;
+            if (numbers > 0) text << key.code;
+            if (numbers > 1) text << '.' << key.detail;
+            if (numbers > 2) text << '.' << key.value;
+        }
+        if (!frame.fireReadings.empty()) text << " F" << frame.fireReadings;
+        for (std::size_t i = 0; i < frame.voiceChanges.size(); ++i)
+            text << (i == 0 ? " V" : ".") << frame.voiceChanges[i];
+        text << '\n';
+        steps += static_cast<long long>(frame.steps) * frame.repeat;
+        for (; check < run.checks.size() && run.checks[check].step <= steps; ++check)
+            text << "c " << run.checks[check].step << ' ' << hex(run.checks[check].digest) << '\n';
+    }
+    text << "end " << run.end.how << ' ' << run.end.score << ' ' << run.end.wave << ' ' << run.end.lives << ' '
+         << run.end.steps << '\n';
+    return text.str();
+}
+
+}  // namespace korvane

@@ -1,0 +1,98 @@
+#pragma once
+// A recorded run of the level, and its file:
+//
+//   korvane replay 1
+//   version 1.0
+//   seed 2882400018
+//   screen 1920 1080
+//   window 1920 1080
+//   difficulty 2
+//   f 1*240
+//   f 1 p57 Fab
+//   f 2 r57
+//   c 60 9f3a0c2b11d4e785
+//   ...
+//   end won 41230 4 2 9120
+//
+// After the header, one line per frame the level ran ("f"): the steps it ran ("*n" for n
+// frames alike), then the events it took: a key pressed ("p" and the key's code) or released
+// ("r"), a pad's button pressed ("j" pad.button) or released ("k"), a pad's stick or D-pad
+// moved ("m" pad.axis.position, the position as the bits of its float), a pad plugged in ("n"
+// pad) or out ("o"), the window losing the focus ("l") or closed ("x"); then what the level read of the world outside
+// its steps: "F" and the fire clock's readings ("b" below a hundredth of a second, "e" exactly that, "a" above;
+// readings past the ones written are "a"), and "V" with the readings of the boss's voice at which it changed between
+// playing and stopped ("V3.17": the 4th and the 18th reading of the frame; the voice starts stopped). Every 60 steps a
+// check line ("c") gives the digest of the play so far. The last line gives the end: how the level ended (won, lost or
+// left), the score, the wave reached, the spare lives and the steps run.
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+inline constexpr int kRecordingFormat = 1;
+// How often a check line is written, in steps.
+inline constexpr int kCheckEvery = 60;
+
+// One event the level took, as the file writes it (see above).
+struct recordedKey {
+    char kind = 'p';
+    int code = 0;             // the key, or the pad
+    int detail = 0;           // the pad's button or axis
+    std::uint32_t value = 0;  // the stick's position, as the bits of its float
+    bool operator==(const recordedKey& other) const {
+        return kind == other.kind && code == other.code && detail == other.detail && value == other.value;
+    }
+};
+
+struct recordedFrame {
+    int steps = 0;
+    int repeat = 1;  // frames alike in a row
+    std::vector<recordedKey> keys;
+    std::string fireReadings;       // 'a', 'b', 'e'; the trailing 'a's left out
+    std::vector<int> voiceChanges;  // readings (from 0, in this frame) at which the voice changed
+    bool plain() const { return keys.empty() && fireReadings.empty() && voiceChanges.empty(); }
+};
+
+struct recordedCheck {
+    int step = 0;
+    std::uint64_t digest = 0;
+};
+
+struct recordedEnd {
+    std::string how = "left";  // "won", "lost" or "left"
+    int score = 0;
+    int wave = 1;
+    int lives = 0;
+    int steps = 0;
+};
+
+struct recording {
+    std::string version;
+    std::uint32_t seed = 0;
+    unsigned screenWidth = 0, screenHeight = 0;
+    unsigned windowWidth = 0, windowHeight = 0;
+    int difficulty = 1;
+    std::vector<recordedFrame> frames;
+    std::vector<recordedCheck> checks;
+    recordedEnd end;
+};
+
+// Reads a recording, in work bounded by the file's size (at most kLargestRecording bytes are
+// looked at). Refuses, with the reason in a few words, a file that is not a recording, is cut
+// short or damaged, or was made by another version of the game than `version`.
+struct recordingReading {
+    std::optional<recording> run;
+    std::string problem;
+};
+inline constexpr std::size_t kLargestRecording = 32 * 1024 * 1024;
+recordingReading readRecording(std::istream& stream, const std::string& version);
+recordingReading loadRecording(const std::string& path, const std::string& version);
+
+std::string writeRecording(const recording& run);
+
+}  // namespace korvane

@@ -1,0 +1,118 @@
+#include "app/replayRunner.hpp"
+
+#include "app/commandLine.hpp"
+#include "app/gameWindow.hpp"
+#include "app/platform.hpp"
+#include "app/screenResults.hpp"
+#include "app/shell.hpp"
+#include "level/levelScreen.hpp"
+#include "level/levelTape.hpp"
+#include "screens/loseScreen.hpp"
+#include "screens/replayScreen.hpp"
+#include "screens/winScreen.hpp"
+
+#include <SFML/Audio/Listener.hpp>
+
+#include <ostream>
+
+namespace korvane {
+
+namespace {
+
+struct endingName {
+    int levelResult;
+    const char* how;
+};
+constexpr endingName kEndings[] = {{kLevelWon, "won"}, {kLevelLost, "lost"}, {kLevelLeft, "left"}};
+
+bool sameEnd(const recordedEnd& a, const recordedEnd& b) {
+    return a.how == b.how && a.score == b.score && a.wave == b.wave && a.lives == b.lives && a.steps == b.steps;
+}
+
+}  // namespace
+
+std::optional<recording> recordingToReplay(const std::string& path, std::ostream& err) {
+    recordingReading reading = loadRecording(path, gameVersion());
+    if (!reading.run) err << "korvane: cannot replay " << path << ": " << reading.problem << std::endl;
+    return std::move(reading.run);
+}
+
+bool playFrame(levelScreen& level, levelTape& tape, sf::RenderWindow& window) {
+    const recordedFrame& frame = tape.frame();
+    for (const recordedKey& key : frame.keys)
+        if (!level.handleEvent(window, levelTape::eventOf(key))) return false;
+    for (int i = 0; i < frame.steps; ++i)
+        if (!level.step(window, kTimePerFrame)) return false;
+    return level.endSteps(window);
+}
+
+recordedEnd endOfRun(const runResult& run, int levelResult, int steps) {
+    recordedEnd end;
+    for (const endingName& ending : kEndings)
+        if (ending.levelResult == levelResult) end.how = ending.how;
+    end.score = run.score;
+    end.wave = run.wave;
+    end.lives = run.lives;
+    end.steps = steps;
+    return end;
+}
+
+int verifyRecording(const recording& run, std::ostream& out) {
+    overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
+    // The multimedia library needs a window's graphics context for the level's pictures; the
+    // window is never shown or drawn in.
+    sf::RenderWindow window(sf::VideoMode(run.windowWidth, run.windowHeight), "Korvane replay check", sf::Style::None);
+    window.setVisible(false);
+
+    levelTape tape = levelTape::player(run);
+    levelScreen level(window, nullptr, &tape);
+    sf::Listener::setGlobalVolume(0.f);  // once the level's sounds have opened the audio device
+    level.playUnseen();
+    level.start(window);
+    while (tape.nextFrame() && playFrame(level, tape, window)) {
+    }
+    const runResult got = level.outcome();
+    const recordedEnd end = endOfRun(got, levelScreen::result, tape.steps());
+    out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << tape.steps()
+        << std::endl;
+    if (!tape.firstDifference() && sameEnd(end, run.end)) {
+        out << "matches the recording" << std::endl;
+        return 0;
+    }
+    const int step = tape.firstDifference().value_or(std::min(tape.steps(), run.end.steps));
+    out << "differs from the recording by step " << step << " (recorded: " << run.end.how << ", score " << run.end.score
+        << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps << ")" << std::endl;
+    return 1;
+}
+
+void replayRecording(const recording& run) {
+    const sf::VideoMode desktop = desktopMode();
+    sf::RenderWindow& window = mainWindow();
+    if (desktop.width == run.windowWidth && desktop.height == run.windowHeight) {
+        createGameWindow(window);
+    } else {
+        overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
+        window.create(sf::VideoMode(run.windowWidth, run.windowHeight), "Korvane", sf::Style::Close,
+                      gameContextSettings());
+        window.setFramerateLimit(60);
+    }
+    window.setTitle("Replay");
+    std::optional<runEnding> ending;
+    int result = kLevelLeft;
+    {
+        replayScreen replay(window, run);
+        replay.run(window);
+        result = replay.levelResult();
+        ending = runEnding{replay.outcome(), 0};
+    }
+    if (result == kLevelWon) {
+        window.setTitle(screenTitle(kVictory));
+        winScreen(ending).run(window);
+    } else if (result == kLevelLost) {
+        window.setTitle(screenTitle(kDefeat));
+        loseScreen(ending).run(window);
+    }
+    window.close();
+}
+
+}  // namespace korvane

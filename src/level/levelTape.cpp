@@ -1,0 +1,210 @@
+#include "level/levelTape.hpp"
+
+#include <cstring>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+// Both fire-clock rules (a press within this of the last one is a bounce, a press fires in the
+// steps this close after it) compare with a hundredth of a second, so the reading's side of it
+// is all a replay needs.
+const sf::Time kFireRule = sf::seconds(0.01f);
+
+char fireClass(sf::Time reading) {
+    if (reading < kFireRule) return 'b';
+    return reading == kFireRule ? 'e' : 'a';
+}
+
+sf::Time fireReadingOf(char reading) {
+    if (reading == 'b') return sf::Time::Zero;
+    return reading == 'e' ? kFireRule : sf::seconds(1.f);
+}
+
+}  // namespace
+
+std::uint64_t foldDigest(std::uint64_t digest, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i, value >>= 8) {
+        digest ^= value & 0xFF;
+        digest *= 1099511628211ull;
+    }
+    return digest;
+}
+
+levelTape levelTape::recorder(std::uint32_t seed, const std::string& version) {
+    levelTape tape;
+    tape.m_run.seed = seed;
+    tape.m_run.version = version;
+    tape.m_digest = kDigestStart;
+    return tape;
+}
+
+levelTape levelTape::player(recording run) {
+    levelTape tape;
+    tape.m_run = std::move(run);
+    tape.m_playing = true;
+    tape.m_digest = kDigestStart;
+    return tape;
+}
+
+void levelTape::begin(int difficulty, unsigned screenWidth, unsigned screenHeight, unsigned windowWidth,
+                      unsigned windowHeight) {
+    if (m_playing) return;
+    m_run.difficulty = difficulty;
+    m_run.screenWidth = screenWidth;
+    m_run.screenHeight = screenHeight;
+    m_run.windowWidth = windowWidth;
+    m_run.windowHeight = windowHeight;
+}
+
+void levelTape::took(const sf::Event& event) {
+    if (m_playing) return;
+    if (const std::optional<recordedKey> kept = recordedEventOf(event)) m_frame.keys.push_back(*kept);
+}
+
+std::optional<recordedKey> recordedEventOf(const sf::Event& event) {
+    const auto pad = [](unsigned id) { return static_cast<int>(id); };
+    switch (event.type) {
+        case sf::Event::KeyPressed: return recordedKey{'p', static_cast<int>(event.key.code)};
+        case sf::Event::KeyReleased: return recordedKey{'r', static_cast<int>(event.key.code)};
+        case sf::Event::JoystickButtonPressed:
+            return recordedKey{'j', pad(event.joystickButton.joystickId),
+                               static_cast<int>(event.joystickButton.button)};
+        case sf::Event::JoystickButtonReleased:
+            return recordedKey{'k', pad(event.joystickButton.joystickId),
+                               static_cast<int>(event.joystickButton.button)};
+        case sf::Event::JoystickMoved: {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &event.joystickMove.position, sizeof bits);
+            return recordedKey{'m', pad(event.joystickMove.joystickId), static_cast<int>(event.joystickMove.axis),
+                               bits};
+        }
+        case sf::Event::JoystickConnected: return recordedKey{'n', pad(event.joystickConnect.joystickId)};
+        case sf::Event::JoystickDisconnected: return recordedKey{'o', pad(event.joystickConnect.joystickId)};
+        case sf::Event::LostFocus: return recordedKey{'l'};
+        case sf::Event::Closed: return recordedKey{'x'};
+        default: return std::nullopt;
+    }
+}
+
+void levelTape::stepped(std::uint64_t stateDigest) {
+    ++m_steps;
+    if (!m_playing) ++m_frame.steps;
+    m_digest = foldDigest(m_digest, stateDigest);
+    if (m_steps % kCheckEvery != 0) return;
+    if (!m_playing) {
+        m_run.checks.push_back({m_steps, m_digest});
+        return;
+    }
+    while (m_nextCheck < m_run.checks.size() && m_run.checks[m_nextCheck].step < m_steps) ++m_nextCheck;
+    if (m_nextCheck < m_run.checks.size() && m_run.checks[m_nextCheck].step == m_steps &&
+        m_run.checks[m_nextCheck].digest != m_digest && !m_firstDifference)
+        m_firstDifference = m_steps;
+}
+
+void levelTape::frameEnded() {
+    if (m_playing) return;
+    while (!m_frame.fireReadings.empty() && m_frame.fireReadings.back() == 'a') m_frame.fireReadings.pop_back();
+    std::vector<recordedFrame>& frames = m_run.frames;
+    // Frames alike, with nothing but their steps, are written once with a count.
+    if (m_frame.plain() && !frames.empty() && frames.back().plain() && frames.back().steps == m_frame.steps)
+        ++frames.back().repeat;
+    else
+        frames.push_back(m_frame);
+    startFrame();
+}
+
+void levelTape::startFrame() {
+    m_frame = recordedFrame{};
+    m_fireReading = 0;
+    m_voiceReading = 0;
+    m_voiceChange = 0;
+}
+
+sf::Time levelTape::restart() {
+    if (m_playing) return sf::Time::Zero;
+    return m_wallClock.restart();
+}
+
+sf::Time levelTape::getElapsedTime() const {
+    if (m_playing) {
+        const std::string& readings = frame().fireReadings;
+        const char reading = m_fireReading < readings.size() ? readings[m_fireReading] : 'a';
+        ++m_fireReading;
+        return fireReadingOf(reading);
+    }
+    const sf::Time reading = m_wallClock.getElapsedTime();
+    m_frame.fireReadings += fireClass(reading);
+    return reading;
+}
+
+bool levelTape::stopped(bool soundStopped) {
+    if (m_playing) {
+        const std::vector<int>& changes = frame().voiceChanges;
+        if (m_voiceChange < changes.size() && changes[m_voiceChange] == m_voiceReading) {
+            m_voiceStopped = !m_voiceStopped;
+            ++m_voiceChange;
+        }
+        ++m_voiceReading;
+        return m_voiceStopped;
+    }
+    if (soundStopped != m_voiceStopped) m_frame.voiceChanges.push_back(m_voiceReading);
+    m_voiceStopped = soundStopped;
+    ++m_voiceReading;
+    return soundStopped;
+}
+
+recording levelTape::finish(const recordedEnd& end) {
+    // The frame the level ended in has not ended by itself.
+    if (!m_frame.plain() || m_frame.steps > 0 || m_run.frames.empty()) frameEnded();
+    m_run.end = end;
+    m_run.end.steps = m_steps;
+    return m_run;
+}
+
+bool levelTape::nextFrame() {
+    if (m_started && ++m_frameRepeat < frame().repeat) {
+        startFrame();
+        return true;
+    }
+    if (m_started) ++m_frameIndex;
+    m_started = true;
+    m_frameRepeat = 0;
+    startFrame();
+    return m_frameIndex < m_run.frames.size();
+}
+
+sf::Event levelTape::eventOf(const recordedKey& key) {
+    sf::Event event{};
+    const auto pad = static_cast<unsigned>(key.code);
+    switch (key.kind) {
+        case 'p':
+        case 'r':
+            event.type = key.kind == 'p' ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+            event.key.code = static_cast<sf::Keyboard::Key>(key.code);
+            break;
+        case 'j':
+        case 'k':
+            event.type = key.kind == 'j' ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
+            event.joystickButton.joystickId = pad;
+            event.joystickButton.button = static_cast<unsigned>(key.detail);
+            break;
+        case 'm':
+            event.type = sf::Event::JoystickMoved;
+            event.joystickMove.joystickId = pad;
+            event.joystickMove.axis = static_cast<sf::Joystick::Axis>(key.detail);
+            std::memcpy(&event.joystickMove.position, &key.value, sizeof key.value);
+            break;
+        case 'n':
+        case 'o':
+            event.type = key.kind == 'n' ? sf::Event::JoystickConnected : sf::Event::JoystickDisconnected;
+            event.joystickConnect.joystickId = pad;
+            break;
+        case 'l': event.type = sf::Event::LostFocus; break;
+        default: event.type = sf::Event::Closed; break;
+    }
+    return event;
+}
+
+}  // namespace korvane

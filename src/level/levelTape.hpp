@@ -1,0 +1,98 @@
+#pragma once
+// What stands between a level and the world outside its steps, so a run can be recorded and
+// played again exactly: the seed of its random engine, the keys it took, the steps each frame
+// ran, the fire clock's readings and what the boss's voice did. A recording tape notes them as
+// the run goes; a playing tape gives them back from a recording, and checks that the replay
+// keeps to the run.
+
+#include "app/frameLoop.hpp"
+#include "app/recording.hpp"
+#include "objects/voiceCheck.hpp"
+
+#include <SFML/System/Time.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+class levelTape final : public stepClock, public voiceCheck {
+public:
+    // A tape that records a run starting from `seed`, for the program's `version`.
+    static levelTape recorder(std::uint32_t seed, const std::string& version);
+    // A tape that plays `run` back.
+    static levelTape player(recording run);
+
+    bool playing() const { return m_playing; }
+    std::uint32_t seed() const { return m_run.seed; }
+    int difficulty() const { return m_run.difficulty; }
+    // What the run is played with: the difficulty, the screen and the window (kept while
+    // recording; a replay plays with the recorded ones).
+    void begin(int difficulty, unsigned screenWidth, unsigned screenHeight, unsigned windowWidth,
+               unsigned windowHeight);
+    const recording& run() const { return m_run; }
+
+    // ---- the level's side ----
+    // An event the level takes; those it acts on are kept (keys, pads, the focus lost, the
+    // window closed), not the pointer's.
+    void took(const sf::Event& event);
+    // After each step, with the digest of the play as it stands.
+    void stepped(std::uint64_t stateDigest);
+    // After the steps of a frame.
+    void frameEnded();
+    // The fire clock: the wall clock while recording, its recorded readings while playing.
+    sf::Time restart() override;
+    sf::Time getElapsedTime() const override;
+    bool stopped(bool soundStopped) override;
+
+    // ---- recording ----
+    // The recording of the run, ended as the level ended.
+    recording finish(const recordedEnd& end);
+
+    // ---- playing ----
+    // Starts the next recorded frame: false when none is left. Its keys, as events, and its
+    // steps are for the player to feed the level.
+    bool nextFrame();
+    const recordedFrame& frame() const { return m_run.frames[m_frameIndex]; }
+    static sf::Event eventOf(const recordedKey& key);
+    // The first check the replay did not match: the step it was made at.
+    std::optional<int> firstDifference() const { return m_firstDifference; }
+    int steps() const { return m_steps; }
+
+private:
+    levelTape() = default;
+    void startFrame();
+
+    recording m_run;
+    bool m_playing = false;
+    systemClock m_wallClock;  // the fire clock while recording
+
+    // This frame: its keys, the fire clock's readings and the voice readings so far.
+    // A reading of the fire clock is part of the record, though reading a clock changes nothing.
+    mutable recordedFrame m_frame;
+    mutable std::size_t m_fireReading = 0;
+    int m_voiceReading = 0;
+    std::size_t m_voiceChange = 0;
+    bool m_voiceStopped = true;  // the voice starts stopped
+
+    int m_steps = 0;
+    std::uint64_t m_digest = 0;
+    std::size_t m_nextCheck = 0;
+    std::optional<int> m_firstDifference;
+
+    // Playing: the frame being played and how many times it has been.
+    std::size_t m_frameIndex = 0;
+    int m_frameRepeat = 0;
+    bool m_started = false;
+};
+
+// The event as a recording keeps it; nullopt for one the level does not act on.
+std::optional<recordedKey> recordedEventOf(const sf::Event& event);
+
+// Folds one value into a running digest (64-bit FNV-1a over its bytes).
+std::uint64_t foldDigest(std::uint64_t digest, std::uint64_t value);
+inline constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
+
+}  // namespace korvane

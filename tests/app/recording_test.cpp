@@ -1,0 +1,104 @@
+#include "app/recording.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace korvane;
+
+recording sampleRun() {
+    recording run;
+    run.version = "1.0 (commit 0a1b2c3)";
+    run.seed = 4000000000u;
+    run.screenWidth = 1920;
+    run.screenHeight = 1080;
+    run.windowWidth = 1920;
+    run.windowHeight = 1080;
+    run.difficulty = 2;
+    recordedFrame plain;
+    plain.steps = 1;
+    plain.repeat = 119;
+    recordedFrame keys;
+    keys.steps = 2;
+    keys.keys = {{'p', 57}, {'r', 71}, {'j', 0, 7}, {'k', 1, 0}, {'m', 0, 6, 3267887104u},
+                 {'n', 2},  {'o', 2},  {'l'},       {'x'}};
+    keys.fireReadings = "abbe";
+    keys.voiceChanges = {0, 3};
+    run.frames = {plain, keys};
+    run.checks = {{60, 0x0123456789abcdefull}, {120, 0xfedcba9876543210ull}};
+    run.end = {"won", 41230, 4, 2, 121};
+    return run;
+}
+
+const std::string kSampleText =
+    "korvane replay 1\n"
+    "version 1.0 (commit 0a1b2c3)\n"
+    "seed 4000000000\n"
+    "screen 1920 1080\n"
+    "window 1920 1080\n"
+    "difficulty 2\n"
+    "f 1*119\n"
+    "c 60 0123456789abcdef\n"
+    "f 2 p57 r71 j0.7 k1.0 m0.6.3267887104 n2 o2 l x Fabbe V0.3\n"
+    "c 120 fedcba9876543210\n"
+    "end won 41230 4 2 121\n";
+
+recordingReading read(const std::string& text, const std::string& version = "1.0 (commit 0a1b2c3)") {
+    std::istringstream stream(text);
+    return readRecording(stream, version);
+}
+
+TEST(RecordingFile, WritesItsLinesAndReadsThemBack) {
+    EXPECT_EQ(writeRecording(sampleRun()), kSampleText);
+    const recordingReading reading = read(kSampleText);
+    ASSERT_TRUE(reading.run) << reading.problem;
+    EXPECT_EQ(writeRecording(*reading.run), kSampleText);
+    EXPECT_EQ(reading.run->frames[1].keys, sampleRun().frames[1].keys);
+    EXPECT_EQ(reading.run->seed, 4000000000u);
+}
+
+// What cannot be replayed is refused with its reason: never half-read.
+TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
+    const std::size_t bodyStart = kSampleText.find("f 1*119");
+    struct refusal {
+        std::string text;
+        const char* problem;
+    };
+    const refusal cases[] = {
+        {"", "not a recording"},
+        {"korvane scores 1\nend\n", "not a recording"},
+        {std::string(100000, '\x7f'), "not a recording"},
+        {"korvane replay 2\n", "a recording of another format (2)"},
+        {kSampleText.substr(0, bodyStart) + "end won 0 1 0 5\n", "damaged at line 7: the steps do not add up"},
+        {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 11, "version 0.9"),
+         "recorded by version 0.9 (commit 0a1b2c3), this is 1.0 (commit 0a1b2c3)"},
+        {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 8, "versio"), "damaged: no version line"},
+        {kSampleText.substr(0, kSampleText.size() - 1), "cut short"},
+        {kSampleText.substr(0, kSampleText.find("end")), "cut short"},
+        {kSampleText.substr(0, 40), "cut short"},
+        {std::string(kSampleText).replace(kSampleText.find("seed 4"), 6, "seed x"), "damaged: bad seed"},
+        {std::string(kSampleText).replace(kSampleText.find("difficulty 2"), 12, "difficulty 9"),
+         "damaged: bad difficulty"},
+        {std::string(kSampleText).replace(kSampleText.find("p57"), 3, "p999"), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find("j0.7"), 4, "j0.7.1"), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find("m0.6."), 5, "m0."), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find(" l "), 3, " l1 "), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find("Fabbe"), 5, "Fabba"), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find("V0.3"), 4, "V3.0"), "damaged at line 9"},
+        {std::string(kSampleText).replace(kSampleText.find("c 120"), 5, "c 122"), "damaged at line 10"},
+        {std::string(kSampleText).replace(kSampleText.find("f 1*119"), 7, "f 1*1"), "damaged at line 7"},
+        {kSampleText + "f 1\n", "damaged at line 12: text after the end"},
+        {kSampleText.substr(0, bodyStart) + "f 1000000*50000000\n", "damaged at line 7: too many steps"},
+    };
+    for (const refusal& c : cases) {
+        const recordingReading reading = read(c.text);
+        EXPECT_FALSE(reading.run) << c.problem;
+        EXPECT_EQ(reading.problem, c.problem) << c.text.substr(0, 60);
+    }
+    EXPECT_EQ(read(kSampleText, "1.0").problem, "recorded by version 1.0 (commit 0a1b2c3), this is 1.0");
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include "app/platform.hpp"
+#include "app/recording.hpp"
+#include "app/replayRunner.hpp"
+#include "app/settings.hpp"
+#include "level/levelScreen.hpp"
+#include "level/levelTape.hpp"
+#include "screens/replayScreen.hpp"
+#include "support/testWindow.hpp"
+
+#include <gtest/gtest.h>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace korvane;
+using namespace korvane::testing;
+using sf::Keyboard;
+
+// A run played by script: at each listed frame its keys, pressed (true) or released; two steps
+// in every seventh frame and none in every thirteenth, as a busy machine would run them.
+using keyScript = std::map<int, std::vector<std::pair<Keyboard::Key, bool>>>;
+
+const keyScript kRun = {
+    {0, {{Keyboard::Return, false}}},  // the menu's Return, let go in the level
+    {300, {{Keyboard::Space, true}}},  // ignored: the introduction
+    {640, {{Keyboard::Left, true}, {Keyboard::Space, true}}},
+    {641, {{Keyboard::Space, false}}},
+    {660, {{Keyboard::Left, false}, {Keyboard::Space, true}}},
+    {661, {{Keyboard::Space, false}, {Keyboard::Right, true}}},
+    {700, {{Keyboard::P, true}}},
+    {760, {{Keyboard::P, true}, {Keyboard::Space, true}}},
+    {800, {{Keyboard::Right, false}, {Keyboard::Space, false}}},
+    {820, {{Keyboard::Delete, true}}},  // the second wave
+    {1500, {{Keyboard::B, true}}},      // the boss
+    {2200, {{Keyboard::Space, true}}},
+    {2201, {{Keyboard::Space, false}}},
+    {2250, {{Keyboard::Space, true}, {Keyboard::Space, false}, {Keyboard::Space, true}}},
+    {2300, {{Keyboard::L, true}}},  // and the end
+};
+
+class LevelReplay : public ::testing::Test {
+protected:
+    LevelReplay() {
+        opstruct::saveOptions(opstruct{0, 0, 2}, kOptionsPath.c_str());
+        overrideDesktopMode(sf::VideoMode(800, 600));
+    }
+    ~LevelReplay() override { overrideDesktopMode(std::nullopt); }
+
+    // Plays the script on a level that records itself; the recording, as written and read back.
+    recording recordScript(const keyScript& script) {
+        levelTape tape = levelTape::recorder(20261215u, "1.0");
+        levelScreen level(window, nullptr, &tape);
+        EXPECT_TRUE(level.start(window));
+        bool goesOn = true;
+        for (int frame = 0; goesOn && frame < 5000; ++frame) {
+            if (const auto keys = script.find(frame); keys != script.end()) {
+                for (const auto& [key, pressed] : keys->second)
+                    if (goesOn) goesOn = level.handleEvent(window, pressed ? keyPressed(key) : keyReleased(key));
+            }
+            const int steps = frame % 13 == 0 ? 0 : frame % 7 == 0 ? 2 : 1;
+            for (int i = 0; goesOn && i < steps; ++i) goesOn = level.step(window, kTimePerFrame);
+            if (goesOn) level.endSteps(window);
+        }
+        m_recorded = level.outcome();
+        const recording run = tape.finish(endOfRun(level.outcome(), levelScreen::result, tape.steps()));
+        std::istringstream text(writeRecording(run));
+        recordingReading reading = readRecording(text, "1.0");
+        EXPECT_TRUE(reading.run) << reading.problem;
+        return *reading.run;
+    }
+
+    scopedRunFolder folder{true};
+    sf::RenderWindow& window = testWindow();
+    runResult m_recorded;
+};
+
+// Every event the level acts on is kept as it was taken.
+TEST(RecordedEvents, GiveBackTheEventTheLevelTook) {
+    std::vector<sf::Event> events(9);
+    events[0].type = sf::Event::KeyPressed;
+    events[0].key.code = Keyboard::Space;
+    events[1].type = sf::Event::KeyReleased;
+    events[1].key.code = Keyboard::Left;
+    events[2].type = sf::Event::JoystickButtonPressed;
+    events[2].joystickButton = {3, 7};
+    events[3].type = sf::Event::JoystickButtonReleased;
+    events[3].joystickButton = {0, 1};
+    events[4].type = sf::Event::JoystickMoved;
+    events[4].joystickMove = {1, sf::Joystick::PovY, -37.25f};
+    events[5].type = sf::Event::JoystickConnected;
+    events[5].joystickConnect = {2};
+    events[6].type = sf::Event::JoystickDisconnected;
+    events[6].joystickConnect = {2};
+    events[7].type = sf::Event::LostFocus;
+    events[8].type = sf::Event::Closed;
+    for (const sf::Event& event : events) {
+        const std::optional<recordedKey> kept = recordedEventOf(event);
+        ASSERT_TRUE(kept) << event.type;
+        const sf::Event back = levelTape::eventOf(*kept);
+        EXPECT_EQ(back.type, event.type);
+        EXPECT_EQ(std::memcmp(&back, &event, sizeof event), 0) << event.type;
+    }
+    sf::Event moved{};
+    moved.type = sf::Event::MouseMoved;
+    EXPECT_FALSE(recordedEventOf(moved));  // the pointer changes no play
+}
+
+TEST_F(LevelReplay, ARecordedRunPlaysBackToTheSameEndStepForStep) {
+    const recording run = recordScript(kRun);
+    EXPECT_EQ(run.end.how, "lost");
+    EXPECT_EQ(run.end.wave, kBossWave);
+    EXPECT_EQ(run.difficulty, 2);
+    EXPECT_EQ(run.checks.size(), static_cast<std::size_t>(run.end.steps / kCheckEvery));
+
+    levelTape tape = levelTape::player(run);
+    levelScreen level(window, nullptr, &tape);
+    ASSERT_TRUE(level.start(window));
+    while (tape.nextFrame() && playFrame(level, tape, window)) {
+    }
+    EXPECT_EQ(level.outcome(), m_recorded);
+    EXPECT_EQ(levelScreen::result, kLevelLost);
+    EXPECT_EQ(tape.steps(), run.end.steps);
+    EXPECT_FALSE(tape.firstDifference());
+
+    // In the window, frame by frame, to the same end.
+    replayScreen screen(window, run);
+    ASSERT_TRUE(screen.start(window));
+    int frames = 0;
+    while (screen.beginFrame(window)) {
+        if (++frames % 500 == 0) screen.render(window);
+    }
+    EXPECT_EQ(screen.levelResult(), kLevelLost);
+    EXPECT_EQ(screen.outcome(), m_recorded);
+    EXPECT_EQ(
+        frames + 1, static_cast<int>(run.frames.size()) + [&] {
+            int repeats = 0;
+            for (const recordedFrame& frame : run.frames) repeats += frame.repeat - 1;
+            return repeats;
+        }());
+}
+
+TEST_F(LevelReplay, ARunThatNoLongerPlaysTheSameIsCaughtByItsChecks) {
+    const recording run = recordScript(kRun);
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(run, out), 0) << out.str();
+    EXPECT_NE(out.str().find("matches the recording"), std::string::npos) << out.str();
+
+    // The same keys from another seed, or with one shot fewer: the play differs.
+    recording otherSeed = run;
+    ++otherSeed.seed;
+    recording shotMissing = run;
+    for (recordedFrame& frame : shotMissing.frames) {
+        if (!frame.keys.empty() && frame.keys[0] == recordedKey{'p', Keyboard::Left})
+            frame.keys.erase(frame.keys.begin() + 1);
+    }
+    for (const recording& changed : {otherSeed, shotMissing}) {
+        std::ostringstream report;
+        EXPECT_EQ(verifyRecording(changed, report), 1) << report.str();
+        EXPECT_NE(report.str().find("differs from the recording by step "), std::string::npos) << report.str();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Flipped bits in a real recording: each one is refused as damaged (status 2) or replays to a
+// reported difference or the same end (a flipped bit the play never reads), never a crash.
+TEST_F(LevelReplay, BitFlippedRecordingsAreRefusedOrReplayedNeverACrash) {
+    std::ifstream file(std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays/pauses.rec", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    int refused = 0, replayed = 0;
+    for (const std::size_t at : {0ul, 20ul, 35ul, 60ul, text.size() / 5, text.size() / 3, text.size() / 2,
+                                 text.size() * 3 / 4, text.size() - 8, text.size() - 1}) {
+        for (const int bit : {0, 3, 6}) {
+            std::string flipped = text;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+            std::istringstream stream(flipped);
+            const recordingReading reading = readRecording(stream, "1.0");
+            if (!reading.run) {
+                EXPECT_FALSE(reading.problem.empty());
+                ++refused;
+                continue;
+            }
+            std::ostringstream out;
+            const int status = verifyRecording(*reading.run, out);
+            EXPECT_TRUE(status == 0 || status == 1) << out.str();
+            ++replayed;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(replayed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The golden runs: recordings of the real program played by hand (tools/record-golden-runs.py),
+// which the game must still play the same. They are read as made by this version: a new version
+// number alone changes no play.
+TEST_F(LevelReplay, EveryGoldenRunStillPlaysTheSame) {
+    int runs = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays")) {
+        if (entry.path().extension() != ".rec") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::size_t version = text.find("version ") + 8;
+        std::istringstream stream(text);
+        const recordingReading reading =
+            readRecording(stream, text.substr(version, text.find('\n', version) - version));
+        ASSERT_TRUE(reading.run) << entry.path() << ": " << reading.problem;
+        std::ostringstream out;
+        EXPECT_EQ(verifyRecording(*reading.run, out), 0) << entry.path() << ": " << out.str();
+        ++runs;
+    }
+    EXPECT_GE(runs, 3);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Records the golden runs in tests/replays by playing the real program.
+
+Each run starts the shipped game (build/game) in a fresh run folder on a virtual display of its
+own, plays it with synthetic keys through the end-to-end driver, and copies the recording the
+game kept of it (data/replays/last.rec) into tests/replays. The test suite then checks that the
+game still plays every one of them the same, as `korvane --verify-replay FILE` does.
+
+A change to the rules, the step order or the randomness that changes play makes them fail; when
+the change is meant, build the game and record them again:
+
+    python3 tools/record-golden-runs.py [name...]
+
+Runs: loss (on Very Hard, the ship left to the enemies until the last life is gone), pauses (a
+wave fought with pauses, cleared with Delete, the next one fought, then Escape), win (on
+Infantile, the waves cleared with Delete, the boss fought with shots until the fight ends: kept
+as win.rec when the boss is beaten, as boss-loss.rec when the boss wins)."""
+import os
+import random
+import shutil
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'e2e'))
+
+from driver import Game, VirtualDisplay, settings_text, write_settings  # noqa: E402
+
+GAME_DIR = os.path.join(HERE, '..', 'build', 'game')
+OUT_DIR = os.path.join(HERE, '..', 'tests', 'replays')
+
+
+def ended(game):
+    return game.process.poll() is not None or game.has_title('You Lose!') or game.has_title('You Win!')
+
+
+def fire_while(game, seconds):
+    """Fires about five times a second, sweeping the ship left and right."""
+    end = time.monotonic() + seconds
+    rng = random.Random(7)
+    while time.monotonic() < end and not ended(game):
+        game.xdo('key', 'space')
+        key = rng.choice(('Left', 'Right'))
+        game.xdo('keydown', key)
+        time.sleep(0.12)
+        game.xdo('keyup', key)
+        time.sleep(0.05)
+
+
+def play_loss(game):
+    game.wait_title('Level')
+    game.wait_intro_over()
+    # Sitting still below the formation: the enemies' shots take every life.
+    game.wait(lambda: game.has_title('You Lose!'), 'the ship to be destroyed', timeout=600)
+
+
+def play_pauses(game):
+    game.wait_title('Level')
+    game.wait_intro_over()
+    fire_while(game, 6)
+    game.key('p')
+    time.sleep(1.5)
+    game.key('p')
+    fire_while(game, 4)
+    game.key('Delete')
+    game.wait_intro_over()
+    fire_while(game, 5)
+    game.key('p', 'p', 'p', 'p')
+    fire_while(game, 3)
+    game.key('Escape')
+
+
+def play_win(game):
+    game.wait_title('Level')
+    game.wait_intro_over()
+    fire_while(game, 3)
+    for _ in range(3):
+        game.key('Delete')
+        game.wait_intro_over()
+    # The boss: from the top of the ship's band, under the middle of its sway, fire as fast as the
+    # ship allows until the fight is over.
+    game.xdo('keydown', 'Up')
+    time.sleep(1.5)
+    game.xdo('keyup', 'Up')
+    deadline = time.monotonic() + 900
+    while not ended(game) and time.monotonic() < deadline:
+        game.xdo('key', 'space')
+        time.sleep(0.08)
+
+
+RUNS = {
+    'loss': (play_loss, 3),
+    'pauses': (play_pauses, 1),
+    'win': (play_win, 0),
+}
+
+
+def record(name):
+    play, difficulty = RUNS[name]
+    display = VirtualDisplay(800, 600)
+    game = Game(os.path.abspath(GAME_DIR), display, {},
+                prepare=lambda folder: write_settings(folder, settings_text(0, 0, difficulty)))
+    recorded = os.path.join(game.folder, 'data', 'replays', 'last.rec')
+    try:
+        game.wait_title('Menu', timeout=60)
+        game.wait_menu_choice(0)
+        game.key('Return')
+        play(game)
+        game.wait(lambda: os.path.exists(recorded), 'the recording', timeout=60)
+        time.sleep(1)
+        with open(recorded) as file:
+            end = file.read().splitlines()[-1]
+        kept = 'boss-loss' if name == 'win' and end.startswith('end lost') else name
+        shutil.copy(recorded, os.path.join(OUT_DIR, kept + '.rec'))
+        print(f'recorded {kept}: {end}')
+    finally:
+        game.cleanup()
+        display.close()
+
+
+if __name__ == '__main__':
+    for name in sys.argv[1:] or list(RUNS):
+        record(name)
