@@ -12,12 +12,21 @@ the change is meant, build the game and record them again:
     python3 tools/record-golden-runs.py [name...]
 
 Runs: loss (on Very Hard, the ship left to the enemies until the last life is gone), pauses (a
-wave fought with pauses, cleared with Delete, the next one fought, then Escape), win (on
-Infantile, the waves cleared with Delete, the boss fought with shots until the fight ends: kept
-as win.rec when the boss is beaten, as boss-loss.rec when the boss wins)."""
+wave fought with pauses, cleared with Delete, the next one fought, then Escape), boss (on
+Infantile, the waves cleared with Delete, the boss fought with blind shots from the middle until
+the fight ends: kept as boss-loss.rec when the boss wins, as boss-win.rec when he is beaten).
+
+win is not played through xdotool: keys sent that way land too coarsely in time to keep the ship
+under the boss's swaying eyes, and every such attempt ended with the boss winning. It is played
+in-process instead by build/tools/korvane_win_recorder (tools/winRecorder): the real level, fed
+key events frame by frame at the game's pace (60 frames a second, one step each), recorded on
+its own tape as the game records a run, by a bot that calls the boss with B and, reading where
+the boss's eyes are, keeps the ship under them and fires whenever a shot is free (on Infantile).
+Its recording is then checked with `korvane --verify-replay` before it is kept as win.rec."""
 import os
 import random
 import shutil
+import subprocess
 import sys
 import time
 
@@ -27,6 +36,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'e2e'))
 from driver import Game, VirtualDisplay, settings_text, write_settings  # noqa: E402
 
 GAME_DIR = os.path.join(HERE, '..', 'build', 'game')
+WIN_RECORDER = os.path.join(HERE, '..', 'build', 'tools', 'korvane_win_recorder')
 OUT_DIR = os.path.join(HERE, '..', 'tests', 'replays')
 
 
@@ -70,7 +80,7 @@ def play_pauses(game):
     game.key('Escape')
 
 
-def play_win(game):
+def play_boss(game):
     game.wait_title('Level')
     game.wait_intro_over()
     fire_while(game, 3)
@@ -91,8 +101,31 @@ def play_win(game):
 RUNS = {
     'loss': (play_loss, 3),
     'pauses': (play_pauses, 1),
-    'win': (play_win, 0),
+    'boss': (play_boss, 0),
 }
+
+
+def record_win():
+    """The bot's win, tried from fresh seeds until the boss is beaten, then verified."""
+    kept = os.path.join(OUT_DIR, 'win.rec')
+    display = VirtualDisplay(800, 600)
+    env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
+    try:
+        for _ in range(5):
+            played = subprocess.run([WIN_RECORDER, GAME_DIR, kept], env=env, capture_output=True, text=True)
+            print(played.stdout.strip())
+            if played.returncode == 0:
+                break
+        else:
+            sys.exit('the boss won every run')
+        verified = subprocess.run([os.path.join(GAME_DIR, 'korvane'), '--verify-replay', kept], env=env,
+                                  capture_output=True, text=True)
+        print(verified.stdout.strip())
+        if verified.returncode != 0:
+            os.remove(kept)
+            sys.exit(f'win.rec does not verify (status {verified.returncode})')
+    finally:
+        display.close()
 
 
 def record(name):
@@ -110,7 +143,7 @@ def record(name):
         time.sleep(1)
         with open(recorded) as file:
             end = file.read().splitlines()[-1]
-        kept = 'boss-loss' if name == 'win' and end.startswith('end lost') else name
+        kept = name if name != 'boss' else 'boss-loss' if end.startswith('end lost') else 'boss-win'
         shutil.copy(recorded, os.path.join(OUT_DIR, kept + '.rec'))
         print(f'recorded {kept}: {end}')
     finally:
@@ -119,5 +152,8 @@ def record(name):
 
 
 if __name__ == '__main__':
-    for name in sys.argv[1:] or list(RUNS):
-        record(name)
+    for name in sys.argv[1:] or list(RUNS) + ['win']:
+        if name == 'win':
+            record_win()
+        else:
+            record(name)
