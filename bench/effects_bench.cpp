@@ -5,6 +5,7 @@
 
 #include "app/frameLoop.hpp"
 #include "app/platform.hpp"
+#include "app/screenScale.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "screens/menuScreen.hpp"
@@ -160,7 +161,7 @@ void BM_MenuNaiveOverBatched(benchmark::State& state) {
     menuRig rig(window, state.range(0), state.range(1));
     const float scale = state.range(0) / 800.f;
     korvane::starfield field(window, 2, scale);
-    const korvane::hexgrid grid(window, 1, scale);
+    const korvane::hexgrid grid(window, 1, korvane::screenScale({float(state.range(0)), float(state.range(1))}));
     double batchedTotal = 0, naiveTotal = 0;
     for (auto _ : state) {
         batchedTotal += menuFrame(window, *rig.menu);

@@ -1,6 +1,6 @@
-# Writes the header that holds the text --version prints after "korvane ": the project's version,
-# followed by the commit when the sources are a git checkout of their own (a source release has
-# no .git and names only the version). The build runs this every time, so a new commit is named
+# Writes the header that holds the project's version (what recordings of runs carry) and the
+# commit the game is built from when the sources are a git checkout of their own (a source
+# release has no .git and names none); --version prints both. The build runs this every time, so a new commit is named
 # without configuring again; the header is rewritten only when its text changes, so nothing is
 # compiled again otherwise. The commit is cut to seven characters here rather than by git, whose
 # short names grow with the number of objects a repository holds: every clone of one commit
@@ -8,7 +8,7 @@
 #
 #   cmake -DSOURCE_DIR=<sources> -DVERSION=<version> -DOUTPUT=<header> -P writeVersionHeader.cmake
 
-set(text "${VERSION}")
+set(commitNote "")
 find_program(GIT_PROGRAM git)
 if(GIT_PROGRAM)
   execute_process(COMMAND ${GIT_PROGRAM} -C ${SOURCE_DIR} rev-parse --show-toplevel --verify HEAD
@@ -22,12 +22,12 @@ if(GIT_PROGRAM)
     # Sources unpacked inside another checkout are not that checkout's commit.
     if(top STREQUAL sources)
       string(SUBSTRING "${commit}" 0 7 commit)
-      set(text "${VERSION} (commit ${commit})")
+      set(commitNote " (commit ${commit})")
     endif()
   endif()
 endif()
 
-set(header "// Made by the build from the project's version and the commit.\n#define KORVANE_VERSION \"${text}\"\n")
+set(header "// Made by the build from the project's version and the commit.\n#define KORVANE_VERSION \"${VERSION}\"\n#define KORVANE_COMMIT_NOTE \"${commitNote}\"\n")
 if(EXISTS "${OUTPUT}")
   file(READ "${OUTPUT}" old)
 endif()

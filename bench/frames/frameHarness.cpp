@@ -21,6 +21,7 @@
 #include "app/frameLoop.hpp"
 #include "app/gameWindow.hpp"
 #include "app/platform.hpp"
+#include "app/screenScale.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "level/levelScreen.hpp"
@@ -192,7 +193,8 @@ int main(int argc, char** argv) {
         screen = std::make_unique<layerScreen>([&](sf::RenderWindow& w) { stars->update(w, kTimePerFrame); },
                                                [&](sf::RenderWindow& w) { w.draw(*stars); });
     } else if (scene == "hexgrid0" || scene == "hexgrid1") {
-        grid = std::make_unique<korvane::hexgrid>(window, scene == "hexgrid0" ? 0 : 1, scale);
+        grid =
+            std::make_unique<korvane::hexgrid>(window, scene == "hexgrid0" ? 0 : 1, korvane::screenScale::ofDesktop());
         screen = std::make_unique<layerScreen>(nullptr, [&](sf::RenderWindow& w) { w.draw(*grid); });
     } else if (scene == "formation") {
         formation = std::make_unique<korvane::enemyWave>();

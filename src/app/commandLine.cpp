@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "buildVersion.hpp"  // KORVANE_VERSION, made by the build
+#include "buildVersion.hpp"  // KORVANE_VERSION and KORVANE_COMMIT_NOTE, made by the build
 
 namespace korvane {
 
@@ -155,7 +155,7 @@ std::optional<int> answerCommandLine(const commandLineReading& reading, const ch
         case commandLineAction::replay:
         case commandLineAction::verifyReplay: return std::nullopt;
         case commandLineAction::help: out << kHelp << std::flush; return 0;
-        case commandLineAction::version: out << "korvane " << gameVersion() << std::endl; return 0;
+        case commandLineAction::version: out << "korvane " << buildDescription() << std::endl; return 0;
         case commandLineAction::scores: printScores(out, err); return 0;
         case commandLineAction::refuse: break;
     }
@@ -179,5 +179,7 @@ std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoM
 }
 
 const char* gameVersion() { return KORVANE_VERSION; }
+
+const char* buildDescription() { return KORVANE_VERSION KORVANE_COMMIT_NOTE; }
 
 }  // namespace korvane

@@ -47,7 +47,11 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::os
 // nullopt when it fits.
 std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoMode& desktop);
 
-// The game's version, from the build: "1.0", or "1.0 (commit abcdef1)" from a git checkout.
+// The game's version, from the build ("1.0"): what recordings of runs carry, so that a new
+// commit alone does not turn the player's recordings away.
 const char* gameVersion();
+// What --version names: the version, and the commit when built from a git checkout
+// ("1.0 (commit abcdef1)").
+const char* buildDescription();
 
 }  // namespace korvane

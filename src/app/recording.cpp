@@ -173,7 +173,7 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
                                       const std::vector<std::string>& fields, recording& run,
                                       const std::string& version) {
     const headerLine& expected = kHeader[index];
-    // The version is the rest of its line, spaces and all ("1.0 (commit 0a1b2c3)").
+    // The version is the rest of its line, spaces and all.
     if (index == 0) {
         const std::string named = line.compare(0, 8, "version ") == 0 ? line.substr(8) : "";
         if (named.empty() || named.size() > kLongestVersion ||

@@ -47,8 +47,11 @@ TEST(commandLine, helpAndVersionAnswerOnStandardOutputAndSucceed) {
     const answer version = answerFor({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.err, "");
-    EXPECT_EQ(version.out, std::string("korvane ") + gameVersion() + "\n");
+    EXPECT_EQ(version.out, std::string("korvane ") + buildDescription() + "\n");
     EXPECT_STRNE(gameVersion(), "unknown");
+    // Recordings carry the bare version, so a new commit alone does not refuse them.
+    EXPECT_EQ(std::string(buildDescription()).rfind(gameVersion(), 0), 0u);
+    EXPECT_EQ(std::string(gameVersion()).find("commit"), std::string::npos);
 }
 
 struct refusedCase {
