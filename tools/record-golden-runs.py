@@ -118,8 +118,8 @@ def record_win():
                 break
         else:
             sys.exit('the boss won every run')
-        verified = subprocess.run([os.path.join(GAME_DIR, 'korvane'), '--verify-replay', kept], env=env,
-                                  capture_output=True, text=True)
+        verified = subprocess.run([os.path.join(GAME_DIR, 'korvane'), '--verify-replay', os.path.abspath(kept)],
+                                  cwd=GAME_DIR, env=env, capture_output=True, text=True)
         print(verified.stdout.strip())
         if verified.returncode != 0:
             os.remove(kept)

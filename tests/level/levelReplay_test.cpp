@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -212,6 +213,7 @@ namespace {
 // number alone changes no play.
 TEST_F(LevelReplay, EveryGoldenRunStillPlaysTheSame) {
     int runs = 0;
+    std::set<std::string> endings;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays")) {
         if (entry.path().extension() != ".rec") continue;
@@ -224,9 +226,13 @@ TEST_F(LevelReplay, EveryGoldenRunStillPlaysTheSame) {
         ASSERT_TRUE(reading.run) << entry.path() << ": " << reading.problem;
         std::ostringstream out;
         EXPECT_EQ(verifyRecording(*reading.run, out), 0) << entry.path() << ": " << out.str();
+        endings.insert(reading.run->end.how);
         ++runs;
     }
     EXPECT_GE(runs, 3);
+    // Among them a run won on the boss, and one lost.
+    EXPECT_EQ(endings.count("won"), 1u);
+    EXPECT_EQ(endings.count("lost"), 1u);
 }
 
 }  // namespace
