@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Records the golden runs in tests/replays by playing the real program.
 
-Each run starts the shipped game (build/game) in a fresh run folder on a virtual display of its
+Each run but win starts the shipped game (build/game) in a fresh run folder on a virtual display of its
 own, plays it with synthetic keys through the end-to-end driver, and copies the recording the
 game kept of it (data/replays/last.rec) into tests/replays. The test suite then checks that the
 game still plays every one of them the same, as `korvane --verify-replay FILE` does.
@@ -21,7 +21,8 @@ under the boss's swaying eyes, and every such attempt ended with the boss winnin
 in-process instead by build/tools/korvane_win_recorder (tools/winRecorder): the real level, fed
 key events frame by frame at the game's pace (60 frames a second, one step each), recorded on
 its own tape as the game records a run, by a bot that calls the boss with B and, reading where
-the boss's eyes are, keeps the ship under them and fires whenever a shot is free (on Infantile).
+the boss's eyes and shots are, steps out from under what falls on the ship, else keeps it under
+the eyes, and fires whenever a shot is free (on Infantile; no F: the boss is beaten by shots).
 Its recording is then checked with `korvane --verify-replay` before it is kept as win.rec."""
 import os
 import random
@@ -143,7 +144,7 @@ def record(name):
         time.sleep(1)
         with open(recorded) as file:
             end = file.read().splitlines()[-1]
-        kept = name if name != 'boss' else 'boss-loss' if end.startswith('end lost') else 'boss-win'
+        kept = name if name != 'boss' else ('boss-loss' if end.startswith('end lost') else 'boss-win')
         shutil.copy(recorded, os.path.join(OUT_DIR, kept + '.rec'))
         print(f'recorded {kept}: {end}')
     finally:

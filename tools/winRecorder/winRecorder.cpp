@@ -1,8 +1,9 @@
 // Plays the level to a win on Infantile and keeps its recording, as the game itself records a
 // run: the real level, fed key events frame by frame at the game's pace, its tape written out.
-// A small bot plays: it skips the waves with Delete, calls the boss with B, and against the
-// boss keeps the ship under his eyes (the only place he can be hurt) and fires whenever a shot
-// is free. It reads the boss's position from the level, as a player reads it from the screen.
+// A small bot plays: it calls the boss with B once the first wave's introduction is over, and
+// against the boss steps out from under what falls on the ship, else keeps it under his eyes
+// (the only place he can be hurt), firing whenever a shot is free. It reads the boss's eyes and
+// shots from the level, as a player reads them from the screen. The boss is beaten by shots.
 //
 //     korvane_win_recorder GAME_DIR OUT_FILE [SEED]
 //
