@@ -208,9 +208,10 @@ TEST_F(LevelReplay, BitFlippedRecordingsAreRefusedOrReplayedNeverACrash) {
 
 namespace {
 
-// The golden runs: recordings of the real program played by hand (tools/record-golden-runs.py),
-// which the game must still play the same. They are read as made by this version: a new version
-// number alone changes no play.
+// The golden runs: recordings of the real program played through its window or, for the win, by
+// an in-process bot on the real level (tools/record-golden-runs.py), which the game must still
+// play the same. They are read as made by this version: a new version number alone changes no
+// play.
 TEST_F(LevelReplay, EveryGoldenRunStillPlaysTheSame) {
     int runs = 0;
     std::set<std::string> endings;
