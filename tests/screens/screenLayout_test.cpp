@@ -20,6 +20,7 @@
 #include "screens/menuScreen.hpp"
 #include "screens/optionsScreen.hpp"
 #include "screens/winScreen.hpp"
+#include "support/levelDriver.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -84,17 +85,7 @@ void addCells(sceneLayout& layout, const hexgrid& grid) {
     for (const sf::ConvexShape& cell : grid.hexagons()) layout.backgrounds["grid"].push_back(cell.getGlobalBounds());
 }
 
-struct levelDriver {
-    explicit levelDriver(sf::RenderWindow& window) : level(window, &fireClock) { level.start(window); }
-    void play(sf::RenderWindow& window, int steps) {
-        for (int i = 0; i < steps; ++i) {
-            level.step(window, kTimePerFrame);
-            fireClock.advance(kTimePerFrame);
-        }
-    }
-    manualClock fireClock;
-    levelScreen level;
-};
+using testing::levelDriver;
 
 // The HUD and the ship, as every level scene shows them.
 void addHud(sceneLayout& layout, const levelScreen& level, bool boss) {
@@ -129,6 +120,30 @@ std::unique_ptr<levelDriver> startLevel(sf::RenderWindow& window, testing::scope
     auto driver = std::make_unique<levelDriver>(window);
     driver->level.setLives(3);
     return driver;
+}
+
+// A closing screen reached from a run, so its score line shows under the caption; the caption
+// and the score line lie over the boss picture and its glow bar by design.
+template <class Screen>
+sceneLayout closingScene(sf::RenderWindow& window, testing::scopedRunFolder&) {
+    runEnding ending;
+    ending.run.score = 123450;
+    ending.place = 1;
+    Screen screen(ending);
+    screen.start(window);
+    run(screen, window, 10);
+    sceneLayout layout;
+    layout.elements.push_back({"caption", screen.m_caption.getGlobalBounds()});
+    layout.elements.push_back({"score line", screen.m_scoreLine->getGlobalBounds()});
+    layout.elements.push_back({"boss", screen.m_boss.getGlobalBounds()});
+    layout.elements.push_back({"glow bar", screen.m_glowBar.getGlobalBounds()});
+    layout.mayOverlap = {{"caption", "boss"},
+                         {"caption", "glow bar"},
+                         {"boss", "glow bar"},
+                         {"score line", "boss"},
+                         {"score line", "glow bar"}};
+    addStars(layout, *screen.m_starfield);
+    return layout;
 }
 
 struct sceneCase {
@@ -275,32 +290,8 @@ const sceneCase kScenes[] = {
          layout.mayOverlap.emplace_back("paused", "pause panel");
          return layout;
      }},
-    {"victory",
-     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
-         winScreen screen;
-         screen.start(window);
-         run(screen, window, 10);
-         sceneLayout layout;
-         layout.elements.push_back({"caption", screen.m_caption.getGlobalBounds()});
-         layout.elements.push_back({"boss", screen.m_boss.getGlobalBounds()});
-         layout.elements.push_back({"glow bar", screen.m_glowBar.getGlobalBounds()});
-         layout.mayOverlap = {{"caption", "boss"}, {"caption", "glow bar"}, {"boss", "glow bar"}};
-         addStars(layout, *screen.m_starfield);
-         return layout;
-     }},
-    {"defeat",
-     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
-         loseScreen screen;
-         screen.start(window);
-         run(screen, window, 10);
-         sceneLayout layout;
-         layout.elements.push_back({"caption", screen.m_caption.getGlobalBounds()});
-         layout.elements.push_back({"boss", screen.m_boss.getGlobalBounds()});
-         layout.elements.push_back({"glow bar", screen.m_glowBar.getGlobalBounds()});
-         layout.mayOverlap = {{"caption", "boss"}, {"caption", "glow bar"}, {"boss", "glow bar"}};
-         addStars(layout, *screen.m_starfield);
-         return layout;
-     }},
+    {"victory", closingScene<winScreen>},
+    {"defeat", closingScene<loseScreen>},
 };
 
 bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b) {

@@ -28,6 +28,7 @@
 #include "screens/menuScreen.hpp"
 #include "screens/optionsScreen.hpp"
 #include "screens/winScreen.hpp"
+#include "support/levelDriver.hpp"
 #include "support/testWindow.hpp"
 #include "thor/Math/Random.hpp"
 
@@ -95,18 +96,7 @@ struct sceneCase {
     std::function<sf::Image(sf::RenderWindow&)> draw;
 };
 
-// The level, driven only through its frame hooks; its fire clock moves with the steps.
-struct levelDriver {
-    explicit levelDriver(sf::RenderWindow& window) : level(window, &fireClock) { level.start(window); }
-    void play(sf::RenderWindow& window, int steps) {
-        for (int i = 0; i < steps; ++i) {
-            level.step(window, kTimePerFrame);
-            fireClock.advance(kTimePerFrame);
-        }
-    }
-    manualClock fireClock;
-    levelScreen level;
-};
+using testing::levelDriver;
 
 // The level's own ten-second introduction of the first wave; after it the fight begins, and
 // the formation's first shot (the only thing drawn from the C generator, which the level

@@ -1,0 +1,24 @@
+#pragma once
+// The level in a window of the test's choosing, driven only through its frame hooks; its fire
+// clock moves with the steps, as the wall clock would.
+
+#include "app/frameLoop.hpp"
+#include "level/levelScreen.hpp"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+namespace korvane::testing {
+
+struct levelDriver {
+    explicit levelDriver(sf::RenderWindow& window) : level(window, &fireClock) { level.start(window); }
+    void play(sf::RenderWindow& window, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            level.step(window, kTimePerFrame);
+            fireClock.advance(kTimePerFrame);
+        }
+    }
+    manualClock fireClock;
+    levelScreen level;
+};
+
+}  // namespace korvane::testing
