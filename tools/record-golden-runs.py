@@ -23,7 +23,15 @@ key events frame by frame at the game's pace (60 frames a second, one step each)
 its own tape as the game records a run, by a bot that calls the boss with B and, reading where
 the boss's eyes and shots are, steps out from under what falls on the ship, else keeps it under
 the eyes, and fires whenever a shot is free (on Infantile; no F: the boss is beaten by shots).
-Its recording is then checked with `korvane --verify-replay` before it is kept as win.rec."""
+Its recording is then checked with `korvane --verify-replay` before it is kept as win.rec.
+
+win-full is the same bot with --whole-level: it fights the three waves (under the enemy its shot
+would meet, out from under the formation's shot) and then the boss, with no practice key, so the
+run is ranked. The recorder keeps the run as the game's shell does, in a run folder of its own;
+the real program is then asked from that folder: `korvane --scores` must list the run first on
+Infantile, and `korvane --verify-replay` must accept data/replays/last.rec and best-0.rec, before
+it is kept as win-full.rec. With KORVANE_SCREEN_SHOTS naming a folder, the recorder also writes
+the victory screen of that ending and the Scores tab there."""
 import os
 import random
 import shutil
@@ -129,6 +137,45 @@ def record_win():
         display.close()
 
 
+def record_win_full():
+    """The bot's whole level, tried from fresh seeds until won, then checked with the real program."""
+    kept = os.path.join(OUT_DIR, 'win-full.rec')
+    game = os.path.join(os.path.abspath(GAME_DIR), 'korvane')
+    display = VirtualDisplay(800, 600)
+    env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
+    try:
+        for _ in range(3):
+            played = subprocess.run([WIN_RECORDER, '--whole-level', GAME_DIR, kept], env=env, capture_output=True,
+                                    text=True)
+            print(played.stdout.strip())
+            folder = played.stdout.strip().splitlines()[-1].removeprefix('run folder ')
+            if played.returncode == 0:
+                break
+            shutil.rmtree(folder, ignore_errors=True)
+        else:
+            sys.exit('the level was lost every run')
+        try:
+            end = open(kept).read().splitlines()[-1].split()
+            scores = subprocess.run([game, '--scores'], cwd=folder, env=env, capture_output=True, text=True)
+            print(scores.stdout.strip())
+            first = [line for line in scores.stdout.splitlines() if line.strip().startswith('1')][:1]
+            if scores.returncode != 0 or not first or end[2] not in first[0]:
+                sys.exit('--scores does not list the run first')
+            for replay in ('last.rec', 'best-0.rec'):
+                verified = subprocess.run([game, '--verify-replay', os.path.join('data', 'replays', replay)],
+                                          cwd=folder, env=env, capture_output=True, text=True)
+                print(replay + ': ' + verified.stdout.strip())
+                if verified.returncode != 0:
+                    sys.exit(f'{replay} does not verify (status {verified.returncode})')
+        except SystemExit:
+            os.remove(kept)
+            raise
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+    finally:
+        display.close()
+
+
 def record(name):
     play, difficulty = RUNS[name]
     display = VirtualDisplay(800, 600)
@@ -153,8 +200,10 @@ def record(name):
 
 
 if __name__ == '__main__':
-    for name in sys.argv[1:] or list(RUNS) + ['win']:
+    for name in sys.argv[1:] or list(RUNS) + ['win', 'win-full']:
         if name == 'win':
             record_win()
+        elif name == 'win-full':
+            record_win_full()
         else:
             record(name)
