@@ -353,6 +353,7 @@ int main(int argc, char* argv[]) {
         if (!level.start(window)) return 1;
         winBot bot(wholeLevel);
         bool goesOn = true;
+        int wave = level.waveNumber();
         // At the game's own pace: the fire clock and the boss's voice run on the wall clock.
         auto next = std::chrono::steady_clock::now();
         for (int frame = 0; goesOn && frame < kMostFrames; ++frame) {
@@ -360,6 +361,11 @@ int main(int argc, char* argv[]) {
                 if (goesOn) goesOn = level.handleEvent(window, event);
             if (goesOn) goesOn = level.step(window, kTimePerFrame);
             if (goesOn) level.endSteps(window);
+            if (level.waveNumber() != wave) {
+                wave = level.waveNumber();
+                std::cout << "step " << tape.steps() << ": wave " << wave << ", score " << level.score().score()
+                          << ", lives " << level.score().lives() << std::endl;
+            }
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
