@@ -91,8 +91,9 @@ sanitizer_build() {
   # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
   # by an instrumented generator.
   # (Run where a failure does not stop the script by itself: each step says so.)
-  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF \
-    -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
+  # Line tables only (-g1): the reports still name file and line, and the build costs a fifth less.
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORVANE_SANITIZE=ON \
+    -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
   local folder
   for folder in img sound fonts; do
     rm -rf "build-sanitize/game/$folder" || return
