@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end
-# tests, the Debian package checked and played from an unpacked root, built again from a second
-# clone and compared byte for byte, the game built from the source release, a minute of fuzzing of
-# the settings reader, then the unit and screen tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Without a display it runs under a virtual one; sound goes to
-# OpenAL Soft's null output. Each stage's line carries the clock time and the time since the
-# start, and a summary of the stages' wall times closes the run.
+# Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end tests,
+# the Debian package checked and played from an unpacked root, built again from a second clone and
+# compared byte for byte, the game built from the source release, a minute of fuzzing of the
+# settings, score and recording readers, then the unit and screen tests built with AddressSanitizer
+# and UndefinedBehaviorSanitizer. Without a display it runs under a virtual one; sound goes to
+# OpenAL Soft's null output. Each stage's line carries the clock time and the time since the start,
+# and a summary of the stages' wall times closes the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -91,8 +91,9 @@ sanitizer_build() {
   # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
   # by an instrumented generator.
   # (Run where a failure does not stop the script by itself: each step says so.)
-  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF \
-    -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
+  # Line tables only (-g1): the reports still name file and line, and the build costs a fifth less.
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORVANE_SANITIZE=ON \
+    -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
   local folder
   for folder in img sound fonts; do
     rm -rf "build-sanitize/game/$folder" || return
@@ -133,7 +134,8 @@ mkdir -p build/logs
 # The end-to-end cases and the package test mostly wait for the game (its introductions, its
 # closing screens), so the minute of fuzzing (one core, a clang build of its own), the
 # sanitizer build and the second package build run beside them.
-background "Fuzzing the settings, score and recording readers" bash fuzz/run.sh 60
+# A minute in all, twenty seconds a reader: the cores are shared with every stage beside it.
+background "Fuzzing the settings, score and recording readers" bash fuzz/run.sh 20
 background "Sanitizer build" sanitizer_build
 # Mostly from the compiler cache the Release build has just filled.
 if [[ -n "$reproducible" ]]; then
