@@ -92,6 +92,8 @@ sanitizer_build() {
   # by an instrumented generator.
   # (Run where a failure does not stop the script by itself: each step says so.)
   # Line tables only (-g1): the reports still name file and line, and the build costs a fifth less.
+  # Made afresh each run, so no compiler cache: a miss costs more than the compile alone.
+  export CCACHE_DISABLE=1
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORVANE_SANITIZE=ON \
     -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
   local folder
@@ -135,7 +137,7 @@ mkdir -p build/logs
 # closing screens), so the minute of fuzzing (one core, a clang build of its own), the
 # sanitizer build and the second package build run beside them.
 # A minute in all, twenty seconds a reader: the cores are shared with every stage beside it.
-background "Fuzzing the settings, score and recording readers" bash fuzz/run.sh 20
+background "Fuzzing the settings, score and recording readers" env CCACHE_DISABLE=1 bash fuzz/run.sh 20
 background "Sanitizer build" sanitizer_build
 # Mostly from the compiler cache the Release build has just filled.
 if [[ -n "$reproducible" ]]; then

@@ -77,16 +77,16 @@ TEST(Starfield, StarsAreScatteredAroundAndBeyondTheWindow) {
     EXPECT_GT(maxY, 800.f + 100.f);
 }
 
-struct motionCase {
+struct starMotionCase {
     float radius;
     float scale;
     float perStep;
 };
 
-class StarfieldMotion : public ::testing::TestWithParam<motionCase> {};
+class StarfieldMotion : public ::testing::TestWithParam<starMotionCase> {};
 
 TEST_P(StarfieldMotion, EachKindFallsAtItsOwnSpeed) {
-    const motionCase c = GetParam();
+    const starMotionCase c = GetParam();
     starfield field(testWindow(), 2, c.scale);
     const std::vector<star> before = field.stars();
     field.update(testWindow(), kTimePerFrame);
@@ -101,9 +101,9 @@ TEST_P(StarfieldMotion, EachKindFallsAtItsOwnSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StarfieldMotion,
-                         ::testing::Values(motionCase{1.f, 1.f, 1.f / 12.f}, motionCase{5.f, 1.f, 1.f / 6.f},
-                                           motionCase{50.f, 1.f, 5.f / 6.f}, motionCase{1.f, 2.f, 1.f / 6.f},
-                                           motionCase{50.f, 2.f, 5.f / 3.f}));
+                         ::testing::Values(starMotionCase{1.f, 1.f, 1.f / 12.f}, starMotionCase{5.f, 1.f, 1.f / 6.f},
+                                           starMotionCase{50.f, 1.f, 5.f / 6.f}, starMotionCase{1.f, 2.f, 1.f / 6.f},
+                                           starMotionCase{50.f, 2.f, 5.f / 3.f}));
 
 // In an 800 x 600 window stars come back once they are 1.2 x the width (960 pixels) down.
 const float kComeBackLine = 1.2f * 800.f;

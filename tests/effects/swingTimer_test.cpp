@@ -8,12 +8,12 @@ namespace korvane {
 namespace {
 
 const sf::Time kPeriod = sf::seconds(2.f);
-const sf::Time kStep = sf::seconds(0.5f);
+const sf::Time kSwingStep = sf::seconds(0.5f);
 
 struct swingCase {
     const char* name;
     swingTimer::ends when;
-    int stepsToTurn;  // advances of kStep until the first one that turns
+    int stepsToTurn;  // advances of kSwingStep until the first one that turns
 };
 
 class SwingTimer : public ::testing::TestWithParam<swingCase> {};
@@ -24,15 +24,15 @@ TEST_P(SwingTimer, RunsToThePeriodThenStartsOverTurned) {
     EXPECT_EQ(timer.time(), sf::Time::Zero);
     EXPECT_EQ(timer.sign(), 1);
     for (int step = 1; step < c.stepsToTurn; ++step) {
-        EXPECT_FALSE(timer.advance(kStep, kPeriod)) << step;
-        EXPECT_EQ(timer.time(), static_cast<float>(step) * kStep);
+        EXPECT_FALSE(timer.advance(kSwingStep, kPeriod)) << step;
+        EXPECT_EQ(timer.time(), static_cast<float>(step) * kSwingStep);
     }
     // The turning step adds nothing: the next swing starts at zero.
-    EXPECT_TRUE(timer.advance(kStep, kPeriod));
+    EXPECT_TRUE(timer.advance(kSwingStep, kPeriod));
     EXPECT_EQ(timer.time(), sf::Time::Zero);
     EXPECT_EQ(timer.sign(), -1);
-    EXPECT_FALSE(timer.advance(kStep, kPeriod));
-    EXPECT_EQ(timer.time(), kStep);
+    EXPECT_FALSE(timer.advance(kSwingStep, kPeriod));
+    EXPECT_EQ(timer.time(), kSwingStep);
     EXPECT_EQ(timer.sign(), -1);
 }
 
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Ends, SwingTimer,
 TEST(SwingTimer, TurnsBackAgainAndFollowsAChangingPeriod) {
     swingTimer timer(swingTimer::ends::atPeriod);
     timer.set(sf::seconds(3.f), -1);
-    EXPECT_TRUE(timer.advance(kStep, sf::seconds(3.f)));
+    EXPECT_TRUE(timer.advance(kSwingStep, sf::seconds(3.f)));
     EXPECT_EQ(timer.sign(), 1);
     // A shorter period (an enraged boss) ends the swing sooner.
     EXPECT_FALSE(timer.advance(sf::seconds(1.f), sf::seconds(5.f)));
-    EXPECT_TRUE(timer.advance(kStep, sf::seconds(1.f)));
+    EXPECT_TRUE(timer.advance(kSwingStep, sf::seconds(1.f)));
     EXPECT_EQ(timer.sign(), -1);
 }
 

@@ -1,5 +1,6 @@
 #include "objects/ammo.hpp"
 
+#include "app/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 
@@ -15,32 +16,30 @@ using ::testing::ElementsAre;
 using testing::loadFailures;
 using testing::scopedRunFolder;
 
-const sf::Time kStep = sf::microseconds(16666);
-
-struct motionCase {
+struct shotMotionCase {
     int kind;
     float scale;
     float expectedDy;  // after one update of one step
 };
 
-class AmmoMotion : public ::testing::TestWithParam<motionCase> {};
+class AmmoMotion : public ::testing::TestWithParam<shotMotionCase> {};
 
 TEST_P(AmmoMotion, MovesByKindPerUpdate) {
     scopedRunFolder folder;
     ::testing::internal::CaptureStderr();
     ammo shot(GetParam().kind, {100.f, 200.f}, GetParam().scale);
     ::testing::internal::GetCapturedStderr();
-    shot.update(kStep);
+    shot.update(kTimePerFrame);
     EXPECT_FLOAT_EQ(shot.getPosition().x, 100.f);
     EXPECT_NEAR(shot.getPosition().y - 200.f, GetParam().expectedDy, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AmmoMotion,
-                         ::testing::Values(motionCase{0, 1.f, -6.6664f}, motionCase{5, 1.f, -6.6664f},
-                                           motionCase{0, 2.f, -13.3328f}, motionCase{6, 1.f, 6.6664f},
-                                           motionCase{7, 1.f, 6.6664f}, motionCase{8, 2.f, 13.3328f},
-                                           motionCase{9, 1.f, 6.6664f}, motionCase{11, 1.f, 0.f},
-                                           motionCase{-1, 1.f, 0.f}));
+                         ::testing::Values(shotMotionCase{0, 1.f, -6.6664f}, shotMotionCase{5, 1.f, -6.6664f},
+                                           shotMotionCase{0, 2.f, -13.3328f}, shotMotionCase{6, 1.f, 6.6664f},
+                                           shotMotionCase{7, 1.f, 6.6664f}, shotMotionCase{8, 2.f, 13.3328f},
+                                           shotMotionCase{9, 1.f, 6.6664f}, shotMotionCase{11, 1.f, 0.f},
+                                           shotMotionCase{-1, 1.f, 0.f}));
 
 TEST(AmmoMissile, StepGrowsWithTheCycleTimeThenStaysAtTheCap) {
     scopedRunFolder folder;

@@ -1,5 +1,6 @@
 #include "objects/enemyWave.hpp"
 
+#include "app/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "objects/player.hpp"
 #include "support/testWindow.hpp"
@@ -14,8 +15,6 @@ namespace korvane {
 namespace {
 
 using testing::scopedRunFolder;
-
-const sf::Time kStep = sf::microseconds(16666);
 
 // A wave in a folder without pictures, its "Could not load" lines swallowed.
 class EnemyWave : public ::testing::Test {
@@ -64,15 +63,15 @@ TEST_F(EnemyWave, SwayPausesOneStepAtFiveSecondsThenTurnsBack) {
     wave.spawn(testing::testWindow(), 1, 1, 2.f);
     const enemy& ship = wave.m_enemies.front();
     sf::Vector2f before = ship.getPosition();
-    wave.update(kStep, 2.f);
+    wave.update(kTimePerFrame, 2.f);
     const sf::Vector2f first = ship.getPosition() - before;
     EXPECT_GT(first.x, 9.f);  // nearly 5 × scale to the right at the start
     EXPECT_GT(first.y, 0.f);  // and drifting down
-    for (int step = 2; step <= 300; ++step) wave.update(kStep, 2.f);
+    for (int step = 2; step <= 300; ++step) wave.update(kTimePerFrame, 2.f);
     before = ship.getPosition();
-    wave.update(kStep, 2.f);  // the timer passes 5 s
+    wave.update(kTimePerFrame, 2.f);  // the timer passes 5 s
     EXPECT_EQ(ship.getPosition(), before);
-    wave.update(kStep, 2.f);  // reset and reversed: 5 × scale left, no vertical move
+    wave.update(kTimePerFrame, 2.f);  // reset and reversed: 5 × scale left, no vertical move
     EXPECT_EQ(wave.m_sway.sign(), -1);
     EXPECT_FLOAT_EQ(ship.getPosition().x - before.x, -10.f);
     EXPECT_FLOAT_EQ(ship.getPosition().y, before.y);
@@ -83,12 +82,12 @@ TEST_F(EnemyWave, FiresOneShotAtATimeOnceASecondHasPassed) {
     wave.fire(sf::seconds(0.5f), 1.f, random);
     wave.fire(sf::seconds(0.5f), 1.f, random);
     EXPECT_TRUE(wave.m_shots.empty());  // exactly 1 s is not more than 1 s
-    wave.fire(kStep, 1.f, random);
+    wave.fire(kTimePerFrame, 1.f, random);
     ASSERT_EQ(wave.m_shots.size(), 1u);
-    for (int step = 0; step < 600; ++step) wave.fire(kStep, 1.f, random);
+    for (int step = 0; step < 600; ++step) wave.fire(kTimePerFrame, 1.f, random);
     EXPECT_EQ(wave.m_shots.size(), 1u);
     wave.m_shots.clear();
-    wave.fire(kStep, 1.f, random);
+    wave.fire(kTimePerFrame, 1.f, random);
     EXPECT_EQ(wave.m_shots.size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "objects/enemy.hpp"
 
+#include "app/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 
@@ -15,8 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using testing::scopedRunFolder;
 
-const sf::Time kStep = sf::microseconds(16666);
-
 enemy quietEnemy(int kind, float scale = 1.f) {
     ::testing::internal::CaptureStderr();
     enemy built(kind, scale);
@@ -25,13 +24,13 @@ enemy quietEnemy(int kind, float scale = 1.f) {
 }
 
 // Each round lands one hit, reads the state, runs one wave update and reads it again.
-struct hitCase {
+struct enemyHitCase {
     int kind;
     std::vector<int> stateRightAfterHit;
     std::vector<int> stateAfterUpdate;
 };
 
-class EnemyHits : public ::testing::TestWithParam<hitCase> {};
+class EnemyHits : public ::testing::TestWithParam<enemyHitCase> {};
 
 TEST_P(EnemyHits, StateFollowsTheHitPointsOnlyAtTheNextUpdate) {
     scopedRunFolder folder;
@@ -41,7 +40,7 @@ TEST_P(EnemyHits, StateFollowsTheHitPointsOnlyAtTheNextUpdate) {
     for (std::size_t round = 0; round < GetParam().stateAfterUpdate.size(); ++round) {
         target.takeHit(1);
         afterHit.push_back(target.getState());
-        target.update(kStep);
+        target.update(kTimePerFrame);
         afterUpdate.push_back(target.getState());
     }
     EXPECT_EQ(afterHit, GetParam().stateRightAfterHit);
@@ -49,18 +48,19 @@ TEST_P(EnemyHits, StateFollowsTheHitPointsOnlyAtTheNextUpdate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyHits,
-                         ::testing::Values(hitCase{0, {0, 2}, {2, 2}}, hitCase{1, {0}, {2}},
+                         ::testing::Values(enemyHitCase{0, {0, 2}, {2, 2}}, enemyHitCase{1, {0}, {2}},
                                            // two hit points; below zero the state stays
-                                           hitCase{2, {0, 1, 2}, {1, 2, 2}}, hitCase{3, {0, 1, 2}, {1, 2, 2}}));
+                                           enemyHitCase{2, {0, 1, 2}, {1, 2, 2}},
+                                           enemyHitCase{3, {0, 1, 2}, {1, 2, 2}}));
 
 TEST(EnemyTint, TurnsPinkOneUpdateAfterBecomingDamaged) {
     scopedRunFolder folder;
     enemy target = quietEnemy(2);
     target.takeHit(1);
-    target.update(kStep);
+    target.update(kTimePerFrame);
     EXPECT_EQ(target.getState(), 1);
     EXPECT_EQ(target.getColor(), sf::Color::White);
-    target.update(kStep);
+    target.update(kTimePerFrame);
     EXPECT_EQ(target.getColor(), sf::Color(255, 100, 100, 255));
 }
 

@@ -1,5 +1,6 @@
 #include "objects/killer.hpp"
 
+#include "app/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "objects/player.hpp"
 #include "support/testWindow.hpp"
@@ -19,8 +20,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::scopedRunFolder;
-
-const sf::Time kStep = sf::microseconds(16666);
 
 // Parts of known sizes, so that every placement rule shows in the positions.
 void writeBossParts() {
@@ -215,13 +214,13 @@ INSTANTIATE_TEST_SUITE_P(States, KillerSway,
 
 TEST_F(Killer, TauntsEveryTenSecondsAndReportsWhenTheVoiceIsSilent) {
     boss.updateVoice(sf::seconds(10.f));
-    boss.updateVoice(kStep);  // exactly 10 s is not past
+    boss.updateVoice(kTimePerFrame);  // exactly 10 s is not past
     EXPECT_FALSE(boss.m_voiceFlipped);
     EXPECT_TRUE(boss.m_voiceStopped);
-    boss.updateVoice(kStep);  // past 10 s: flips to the second taunt
+    boss.updateVoice(kTimePerFrame);  // past 10 s: flips to the second taunt
     EXPECT_TRUE(boss.m_voiceFlipped);
     EXPECT_EQ(boss.m_taunt.sign(), -1);
-    boss.updateVoice(kStep);
+    boss.updateVoice(kTimePerFrame);
     EXPECT_EQ(boss.m_voice.getBuffer(), &boss.m_humanoidsBuffer);
     EXPECT_FALSE(boss.m_voiceFlipped);
     EXPECT_EQ(boss.m_voiceCount, 0);
@@ -238,21 +237,21 @@ TEST(KillerVoice, VoiceStopsBeingSilentWhileATauntPlays) {
     EXPECT_EQ(boss.m_voice.getVolume(), 100.f);
     boss.m_health = 0;
     boss.updateVoice(sf::seconds(10.5f));
-    boss.updateVoice(kStep);
+    boss.updateVoice(kTimePerFrame);
     EXPECT_TRUE(boss.m_voiceStopped);
-    boss.updateVoice(kStep);  // plays "destroy all humanoids" once
+    boss.updateVoice(kTimePerFrame);  // plays "destroy all humanoids" once
     EXPECT_EQ(boss.m_voice.getBuffer(), &boss.m_humanoidsBuffer);
     EXPECT_FALSE(boss.m_voiceStopped);
-    boss.updateVoice(kStep);
+    boss.updateVoice(kTimePerFrame);
     EXPECT_FALSE(boss.m_voiceStopped);
     boss.m_voice.stop();  // the taunt ends
-    boss.updateVoice(kStep);
+    boss.updateVoice(kTimePerFrame);
     EXPECT_TRUE(boss.m_voiceStopped);
 
     // Ten seconds on it laughs again.
     boss.updateVoice(sf::seconds(10.f));
-    boss.updateVoice(kStep);
-    boss.updateVoice(kStep);
+    boss.updateVoice(kTimePerFrame);
+    boss.updateVoice(kTimePerFrame);
     EXPECT_EQ(boss.m_voice.getBuffer(), &boss.m_laughBuffer);
     EXPECT_FALSE(boss.m_voiceStopped);
     boss.m_voice.stop();
@@ -272,7 +271,7 @@ protected:
     std::vector<int> step() {
         const std::size_t shots = boss.m_shots.size();
         const std::size_t missiles = boss.m_missiles.size();
-        boss.attack(kStep, 2.f, 3.f);
+        boss.attack(kTimePerFrame, 2.f, 3.f);
         std::vector<int> fired;
         for (auto it = std::next(boss.m_shots.begin(), static_cast<std::ptrdiff_t>(shots)); it != boss.m_shots.end();
              ++it) {
@@ -313,13 +312,13 @@ TEST_F(KillerVolleys, ProjectilesLeaveFromEarringsCannonsAndEyes) {
     const sf::Vector2f at = boss.part(killer::helmet).getPosition();  // every part is here
     ASSERT_EQ(boss.m_shots.size(), 8u);
     // The first earring pair has fallen for 16 steps: 400 × sy px/s.
-    const float fallen = 16.f * 400.f * 3.f * kStep.asSeconds();
+    const float fallen = 16.f * 400.f * 3.f * kTimePerFrame.asSeconds();
     EXPECT_NEAR(boss.m_shots.front().getPosition().x, at.x + 30.f, 1e-3f);
     EXPECT_NEAR(boss.m_shots.front().getPosition().y, at.y - 30.f + fallen, 1e-2f);
     EXPECT_NEAR(std::next(boss.m_shots.begin())->getPosition().x, at.x, 1e-3f);
     EXPECT_EQ(boss.m_shots.front().getScale(), sf::Vector2f(3.f, 3.f));
     // The cannon pair was fired and moved in this step.
-    const float moved = 400.f * 3.f * kStep.asSeconds();
+    const float moved = 400.f * 3.f * kTimePerFrame.asSeconds();
     EXPECT_NEAR(std::prev(boss.m_shots.end(), 2)->getPosition().x, at.x + 20.f, 1e-3f);
     EXPECT_NEAR(std::prev(boss.m_shots.end())->getPosition().x, at.x + 60.f, 1e-3f);
     EXPECT_NEAR(boss.m_shots.back().getPosition().y, at.y + 180.f + moved, 1e-2f);

@@ -1,6 +1,7 @@
 // The boss's particle stream.
 #include "objects/killer.hpp"
 
+#include "app/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 
@@ -10,8 +11,6 @@ namespace korvane {
 namespace {
 
 using testing::scopedRunFolder;
-
-const sf::Time kStep = sf::microseconds(16666);
 
 class Particles : public ::testing::Test {
 protected:
@@ -53,15 +52,15 @@ TEST_F(Particles, FallTwoPixelsTimesScalePerCallAndFadeWithAge) {
 TEST_F(Particles, DieWhenTheirAgeReachesOneSecondAndGoInTheNextCall) {
     boss.emitParticle(0);
     const particle& drop = boss.m_particles.front();
-    for (int n = 0; n < 60; ++n) boss.updateParticles(kStep, 1.f);  // 0.99996 s
+    for (int n = 0; n < 60; ++n) boss.updateParticles(kTimePerFrame, 1.f);  // 0.99996 s
     EXPECT_TRUE(drop.m_alive);
     EXPECT_LE(drop.getColor().a, 1);
     EXPECT_EQ(drop.getPosition().y, -80.f + 120.f);
-    boss.updateParticles(kStep, 1.f);
+    boss.updateParticles(kTimePerFrame, 1.f);
     EXPECT_FALSE(drop.m_alive);
     EXPECT_EQ(drop.getColor().a, 0);
     boss.emitParticle(0);  // a newer one lives on
-    boss.updateParticles(kStep, 1.f);
+    boss.updateParticles(kTimePerFrame, 1.f);
     ASSERT_EQ(boss.m_particles.size(), 1u);
     EXPECT_TRUE(boss.m_particles.front().m_alive);
 }

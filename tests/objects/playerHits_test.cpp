@@ -2,6 +2,7 @@
 #include "objects/killer.hpp"
 #include "objects/player.hpp"
 
+#include "app/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 
@@ -13,8 +14,6 @@ namespace korvane {
 namespace {
 
 using testing::scopedRunFolder;
-
-const sf::Time kStep = sf::microseconds(16666);
 
 // A ship, enemies and shots built in a folder without pictures, their lines swallowed.
 class ShotsAgainstWave : public ::testing::Test {
@@ -69,7 +68,7 @@ TEST_F(ShotsAgainstWave, FreshHitOnlyDamagesAndTheNextLandingAfterAnUpdateDestro
     EXPECT_EQ(kit.sound.getBuffer(), &kit.hitBuffer);
     EXPECT_FALSE(kit.animator.isPlayingAnimation());
 
-    enemies.front().update(kStep);
+    enemies.front().update(kTimePerFrame);
     EXPECT_EQ(target.getState(), 2);
     addShot(105.f, 205.f);
     EXPECT_EQ(hit(), 2);
@@ -93,7 +92,7 @@ TEST_F(ShotsAgainstWave, TheLastLandingOfTheCallDecides) {
         for (auto [kind, x] : {std::pair{c.first, 100.f}, std::pair{c.second, 300.f}}) {
             enemy& doomed = addEnemy(kind, x, 200.f);
             doomed.m_hitPoints = 0;
-            doomed.update(kStep);
+            doomed.update(kTimePerFrame);
             addShot(x + 1.f, 201.f);
         }
         EXPECT_EQ(hit(), c.code) << c.first << " then " << c.second;
@@ -101,7 +100,7 @@ TEST_F(ShotsAgainstWave, TheLastLandingOfTheCallDecides) {
     }
     // A destroyed enemy followed by a surviving one: the survivor's landing decides.
     addEnemy(1, 100.f, 200.f).m_hitPoints = 0;
-    enemies.back().update(kStep);
+    enemies.back().update(kTimePerFrame);
     addEnemy(2, 300.f, 200.f);
     addShot(101.f, 201.f);
     addShot(301.f, 201.f);
@@ -111,7 +110,7 @@ TEST_F(ShotsAgainstWave, TheLastLandingOfTheCallDecides) {
 
 TEST_F(ShotsAgainstWave, ShotsLeftOverAfterADestructionGoOnToTheNextEnemies) {
     addEnemy(0, 100.f, 200.f).m_hitPoints = 0;
-    enemies.back().update(kStep);
+    enemies.back().update(kTimePerFrame);
     addEnemy(2, 100.f, 200.f);  // right under the first one
     addShot(101.f, 201.f);
     addShot(102.f, 202.f);

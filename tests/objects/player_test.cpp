@@ -1,5 +1,6 @@
 #include "objects/player.hpp"
 
+#include "app/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 
@@ -12,8 +13,6 @@ namespace korvane {
 namespace {
 
 using testing::scopedRunFolder;
-
-const sf::Time kStep = sf::microseconds(16666);
 
 player quietShip(int type, float scale = 1.f) {
     ::testing::internal::CaptureStderr();
@@ -80,12 +79,12 @@ TEST(PlayerDamage, DamagedShipTurnsRedAndKeepsItsLowerSpeedAfterHealing) {
     for (const auto& [type, slowed] : std::vector<std::pair<int, int>>{{0, 300}, {1, 225}, {2, 150}}) {
         player ship = quietShip(type);
         ship.takeDamage(ship.m_health - 1);
-        ship.updateState(window, kStep);
+        ship.updateState(window, kTimePerFrame);
         EXPECT_EQ(ship.getState(), 1);
         EXPECT_EQ(ship.m_sprite.getColor(), sf::Color::Red);
         EXPECT_EQ(ship.m_speed, slowed);
         ship.heal(ship.m_baseHealth);
-        ship.updateState(window, kStep);
+        ship.updateState(window, kTimePerFrame);
         EXPECT_EQ(ship.getState(), 0);
         EXPECT_EQ(ship.m_sprite.getColor(), sf::Color::White);
         EXPECT_EQ(ship.m_speed, slowed);
@@ -98,17 +97,17 @@ TEST(PlayerDamage, DestroyedShipIsRecentredOnceOnly) {
     player ship = quietShip(0);
     ship.setPosition(10.f, 20.f);
     ship.takeDamage(100);
-    ship.updateState(window, kStep);
+    ship.updateState(window, kTimePerFrame);
     EXPECT_EQ(ship.getPosition(), sf::Vector2f(400.f, 480.f));
     EXPECT_EQ(ship.getState(), 0);
     EXPECT_TRUE(ship.m_recentred);
     EXPECT_EQ(ship.m_health, 0);  // the level heals it
 
     ship.heal(100);
-    ship.updateState(window, kStep);
+    ship.updateState(window, kTimePerFrame);
     ship.setPosition(10.f, 20.f);
     ship.takeDamage(150);
-    ship.updateState(window, kStep);
+    ship.updateState(window, kTimePerFrame);
     EXPECT_EQ(ship.getPosition(), sf::Vector2f(10.f, 20.f));
     EXPECT_EQ(ship.getState(), 3);
 }

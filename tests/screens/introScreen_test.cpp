@@ -80,15 +80,15 @@ protected:
     int steps = 0;
 };
 
-struct desktopCase {
+struct introDesktopCase {
     unsigned width, height;
     float startY, restY, scale;
 };
 
-class IntroSlide : public IntroScreen, public ::testing::WithParamInterface<desktopCase> {};
+class IntroSlide : public IntroScreen, public ::testing::WithParamInterface<introDesktopCase> {};
 
 TEST_P(IntroSlide, LogoSlidesDownForOneSecondThenRests) {
-    const desktopCase c = GetParam();
+    const introDesktopCase c = GetParam();
     overrideDesktopMode(sf::VideoMode(c.width, c.height));
     ASSERT_TRUE(intro.start(testWindow(), clock));
     EXPECT_EQ(intro.logo().getPosition().x, 400.f);
@@ -106,8 +106,8 @@ TEST_P(IntroSlide, LogoSlidesDownForOneSecondThenRests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, IntroSlide,
-                         ::testing::Values(desktopCase{800, 600, -100.f, 290.f, 0.5f},
-                                           desktopCase{1920, 1080, -240.f, 462.f, 1.2f}));
+                         ::testing::Values(introDesktopCase{800, 600, -100.f, 290.f, 0.5f},
+                                           introDesktopCase{1920, 1080, -240.f, 462.f, 1.2f}));
 
 struct phaseCase {
     int step;

@@ -156,12 +156,12 @@ TEST_F(MenuScreen, ReportsEveryMissingFileAndStillRuns) {
     bare.render(testWindow());
 }
 
-struct desktopCase {
+struct menuDesktopCase {
     unsigned width, height;
     std::vector<std::string> lines;  // desktop width and height, then the title's x and y
 };
 
-class MenuDesktop : public MenuScreen, public ::testing::WithParamInterface<desktopCase> {};
+class MenuDesktop : public MenuScreen, public ::testing::WithParamInterface<menuDesktopCase> {};
 
 TEST_P(MenuDesktop, PrintsTheDesktopAndWhereTheTitleGoes) {
     overrideDesktopMode(sf::VideoMode(GetParam().width, GetParam().height));
@@ -173,8 +173,8 @@ TEST_P(MenuDesktop, PrintsTheDesktopAndWhereTheTitleGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuDesktop,
-                         ::testing::Values(desktopCase{800, 600, {"800", "600", "400", "100"}},
-                                           desktopCase{1920, 1080, {"1920", "1080", "960", "180"}}));
+                         ::testing::Values(menuDesktopCase{800, 600, {"800", "600", "400", "100"}},
+                                           menuDesktopCase{1920, 1080, {"1920", "1080", "960", "180"}}));
 
 TEST_F(MenuScreen, RunsOnlyFromAFreshResult) {
     menuScreen::result = 3;
@@ -265,18 +265,18 @@ TEST_F(MenuScreen, ShowsThePointer) {
     EXPECT_TRUE(pointerShown());
 }
 
-struct hitCase {
+struct menuHitCase {
     std::size_t item;
     float across;
     float down;
     bool hit;
 };
 
-class MenuHover : public MenuScreen, public ::testing::WithParamInterface<hitCase> {};
+class MenuHover : public MenuScreen, public ::testing::WithParamInterface<menuHitCase> {};
 
 // Each item's hit box is the band from the middle of its caption to one caption height below.
 TEST_P(MenuHover, PointerSelectsAnItemOnlyInsideItsOddHitBox) {
-    const hitCase c = GetParam();
+    const menuHitCase c = GetParam();
     startMenu();
     overridePointerPosition(pointOn(c.item, c.across, c.down));
     ASSERT_TRUE(send(mouseMoved(0, 0)));
@@ -285,12 +285,12 @@ TEST_P(MenuHover, PointerSelectsAnItemOnlyInsideItsOddHitBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MenuHover,
-                         ::testing::Values(hitCase{1, 0.5f, -0.3f, false},  // upper half of Info
-                                           hitCase{1, 0.5f, 0.05f, true}, hitCase{1, 0.5f, 0.95f, true},
-                                           hitCase{2, 0.1f, 0.5f, true},  // Options, lower band
-                                           hitCase{2, 0.5f, -0.3f, false},
-                                           hitCase{2, 0.5f, 1.2f, false},  // below the band
-                                           hitCase{2, -0.05f, 0.5f, false}, hitCase{2, 1.05f, 0.5f, false}));
+                         ::testing::Values(menuHitCase{1, 0.5f, -0.3f, false},  // upper half of Info
+                                           menuHitCase{1, 0.5f, 0.05f, true}, menuHitCase{1, 0.5f, 0.95f, true},
+                                           menuHitCase{2, 0.1f, 0.5f, true},  // Options, lower band
+                                           menuHitCase{2, 0.5f, -0.3f, false},
+                                           menuHitCase{2, 0.5f, 1.2f, false},  // below the band
+                                           menuHitCase{2, -0.05f, 0.5f, false}, menuHitCase{2, 1.05f, 0.5f, false}));
 
 TEST_F(MenuScreen, PointerRestingOnAnItemWinsOverTheKeys) {
     startMenu();

@@ -146,12 +146,12 @@ sceneLayout closingScene(sf::RenderWindow& window, testing::scopedRunFolder&) {
     return layout;
 }
 
-struct sceneCase {
+struct layoutScene {
     std::string name;
     std::function<sceneLayout(sf::RenderWindow&, testing::scopedRunFolder&)> measure;
 };
 
-const sceneCase kScenes[] = {
+const layoutScene kLayoutScenes[] = {
     {"intro",
      [](sf::RenderWindow& window, testing::scopedRunFolder&) {
          introScreen::result = 0;
@@ -350,7 +350,7 @@ protected:
         overrideDesktopMode(std::nullopt);
         overridePointerPosition(std::nullopt);
     }
-    sceneLayout measure(const sceneCase& scene, sf::Vector2u size) {
+    sceneLayout measure(const layoutScene& scene, sf::Vector2u size) {
         overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
         return scene.measure(layoutWindow(size), folder);
     }
@@ -360,7 +360,7 @@ protected:
 TEST_F(ScreenLayout, EveryScreenFitsEverySizeAndShape) {
     const sizeCase sizes[] = {{640, 480},   {800, 600},   {1366, 768},  {1920, 1080},
                               {2560, 1080}, {2560, 1440}, {3840, 2160}, {1080, 1920}};
-    for (const sceneCase& scene : kScenes) {
+    for (const layoutScene& scene : kLayoutScenes) {
         const sceneLayout design = measure(scene, {800, 600});
         std::map<std::string, sf::FloatRect> designed;
         for (const element& e : design.elements) designed[e.name] = e.bounds;

@@ -91,7 +91,7 @@ sf::Image stepAndDraw(frameScreen& screen, sf::RenderWindow& window, int steps, 
 
 // What a scene needs to be drawn: a window of the desktop's size and a run folder with the
 // game's assets and a settings file.
-struct sceneCase {
+struct pictureScene {
     std::string name;
     std::function<sf::Image(sf::RenderWindow&)> draw;
 };
@@ -103,7 +103,7 @@ using testing::levelDriver;
 // reseeds from the wall clock) comes a second later. Every level scene is taken before that.
 constexpr int kWaveIntroSteps = 601;
 
-const sceneCase kScenes[] = {
+const pictureScene kPictureScenes[] = {
     {"intro",
      [](sf::RenderWindow& window) {
          introScreen::result = 0;
@@ -258,7 +258,7 @@ TEST_P(ScreenPictures, EveryScreenLooksAsItsReference) {
     const fs::path references = fs::path(KORVANE_SOURCE_DIR) / "tests/pictures";
     sf::RenderWindow& window = pictureWindow(size);
     ASSERT_EQ(window.getSize(), size);
-    for (const sceneCase& scene : kScenes) {
+    for (const pictureScene& scene : kPictureScenes) {
         SCOPED_TRACE(scene.name);
         const std::string name = scene.name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         const sf::Image picture = scene.draw(window);
@@ -352,7 +352,7 @@ TEST_F(ScreenPictures1600, EveryScreenIsItsDesignPictureTwiceAsBig) {
     const fs::path references = fs::path(KORVANE_SOURCE_DIR) / "tests/pictures";
     sf::RenderWindow& window = pictureWindow({1600, 1200});
     ASSERT_EQ(window.getSize(), sf::Vector2u(1600, 1200));
-    for (const sceneCase& scene : kScenes) {
+    for (const pictureScene& scene : kPictureScenes) {
         SCOPED_TRACE(scene.name);
         const sf::Image picture = halved(scene.draw(window));
         sf::Image reference;
@@ -384,7 +384,7 @@ TEST(ScreenShots, EveryShapeForTheReadme) {
         ASSERT_TRUE(opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str()));
         thor::setRandomSeed(7);
         sf::RenderWindow& window = pictureWindow(size);
-        for (const sceneCase& scene : kScenes) {
+        for (const pictureScene& scene : kPictureScenes) {
             if (scene.name != "menu" && scene.name != "wave" && scene.name != "options") continue;
             const std::string name = scene.name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
             EXPECT_TRUE(scene.draw(window).saveToFile((folder / name).string()));
