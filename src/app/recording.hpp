@@ -14,16 +14,17 @@
 //   ...
 //   end won 41230 4 2 9120
 //
-// After the header, one line per frame the level ran ("f"): the steps it ran ("*n" for n
-// frames alike), then the events it took: a key pressed ("p" and the key's code) or released
-// ("r"), a pad's button pressed ("j" pad.button) or released ("k"), a pad's stick or D-pad
-// moved ("m" pad.axis.position, the position as the bits of its float), a pad plugged in ("n"
-// pad) or out ("o"), the window losing the focus ("l") or closed ("x"); then what the level read of the world outside
-// its steps: "F" and the fire clock's readings ("b" below a hundredth of a second, "e" exactly that, "a" above;
-// readings past the ones written are "a"), and "V" with the readings of the boss's voice at which it changed between
-// playing and stopped ("V3.17": the 4th and the 18th reading of the frame; the voice starts stopped). Every 60 steps a
-// check line ("c") gives the digest of the play so far. The last line gives the end: how the level ended (won, lost or
-// left), the score, the wave reached, the spare lives and the steps run.
+// After the header, one line per frame the level ran ("f"): the steps it ran ("*n" for n frames
+// alike), then the events it took: a key pressed ("p" and the key's code) or released ("r"), a
+// pad's button pressed ("j" pad.button) or released ("k"), a pad's stick or D-pad moved ("m"
+// pad.axis.position, the position as the bits of its float), a pad plugged in ("n" pad) or out
+// ("o"), the window losing the focus ("l") or closed ("x"); then what the level read of the world
+// outside its steps: "F" and the fire clock's readings ("b" below a hundredth of a second, "e"
+// exactly that, "a" above; readings past the ones written are "a"), and "V" with the readings of
+// the boss's voice at which it changed between playing and stopped ("V3.17": the 4th and the 18th
+// reading of the frame; the voice starts stopped). Every 60 steps a check line ("c") gives the
+// digest of the play so far. The last line gives the end: how the level ended (won, lost or left),
+// the score, the wave reached, the spare lives and the steps run.
 
 #include <cstddef>
 #include <cstdint>
