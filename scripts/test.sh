@@ -2,10 +2,11 @@
 # Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end tests,
 # the Debian package checked and played from an unpacked root, built again from a second clone and
 # compared byte for byte, the game built from the source release, a minute of fuzzing of the
-# settings, score and recording readers, then the unit and screen tests built with AddressSanitizer
-# and UndefinedBehaviorSanitizer. Without a display it runs under a virtual one; sound goes to
-# OpenAL Soft's null output. Each stage's line carries the clock time and the time since the start,
-# and a summary of the stages' wall times closes the run.
+# settings, score and recording readers, and the unit and screen tests built with AddressSanitizer
+# and UndefinedBehaviorSanitizer; after the Release build all of them run side by side. Without a
+# display it runs under a virtual one; sound goes to OpenAL Soft's null output. Each stage's line
+# carries the clock time and the time since the start, and a summary of the stages' wall times
+# closes the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,11 +38,19 @@ if [[ -z "${CCACHE_BASEDIR:-}" || "$PWD/" != "${CCACHE_BASEDIR%/}/"* ]]; then
   export CCACHE_BASEDIR=$PWD
 fi
 
+# run_display [--from N] COMMAND...: on the display there is, or on a virtual one numbered from N
+# on (99 by default; a second one started beside the first counts from another number, so the
+# two never reach for the same).
 run_display() {
+  local first=99
+  if [[ "$1" == --from ]]; then
+    first=$2
+    shift 2
+  fi
   if [[ -n "${DISPLAY:-}" ]]; then
     "$@"
   else
-    xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$@"
+    xvfb-run -a -n "$first" -s "-screen 0 800x600x24 -noreset" "$@"
   fi
 }
 
@@ -104,6 +113,19 @@ sanitizer_build() {
   cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
 }
 
+sanitizer_build_and_tests() {
+  sanitizer_build || return
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  (cd build-sanitize && run_display --from 200 ctest --output-on-failure -j2 --timeout 1800)
+}
+
+package_and_check() {
+  bash scripts/package.sh || return
+  python3 tests/package/package_test.py build/korvane_*_amd64.deb
+}
+
 # The same commit must give the same package anywhere: a clone of it in another folder builds
 # it again, to be compared with this one's. Only a git checkout with nothing uncommitted is that
 # commit.
@@ -134,11 +156,14 @@ bash scripts/build.sh
 mkdir -p build/logs
 
 # The end-to-end cases and the package test mostly wait for the game (its introductions, its
-# closing screens), so the minute of fuzzing (one core, a clang build of its own), the
-# sanitizer build and the second package build run beside them.
+# closing screens), so everything else runs beside them: the package and its checks, the second
+# package build, the minute of fuzzing (one core, a clang build of its own) and the sanitizer build
+# with its tests. The machine's cores stay busy to the end.
 # A minute in all, twenty seconds a reader: the cores are shared with every stage beside it.
 background "Fuzzing the settings, score and recording readers" env CCACHE_DISABLE=1 bash fuzz/run.sh 20
-background "Sanitizer build" sanitizer_build
+background "Sanitizer build, and the tests under AddressSanitizer and UndefinedBehaviorSanitizer" \
+  sanitizer_build_and_tests
+background "Package, and its checks" package_and_check
 # Mostly from the compiler cache the Release build has just filled.
 if [[ -n "$reproducible" ]]; then
   background "Second package from a clone, and the game from its source release" second_build
@@ -149,9 +174,8 @@ stage "Tests (the end-to-end cases side by side, each on a display of its own)"
 # cores slows a case down but does not fail it.
 (cd build && run_display ctest --output-on-failure -j4 --timeout 900)
 
-stage "Package"
-bash scripts/package.sh
-python3 tests/package/package_test.py build/korvane_*_amd64.deb
+stage "Waiting for the package"
+finish_background "Package, and its checks"
 
 if [[ -n "$reproducible" ]]; then
   stage "Reproducible package: the second clone's package and source release against this one's"
@@ -165,15 +189,9 @@ if [[ -n "$reproducible" ]]; then
   )
 fi
 
-stage "Waiting for the fuzzing and the sanitizer build"
+stage "Waiting for the fuzzing, and the sanitizer build and tests"
 finish_background "Fuzzing the settings, score and recording readers"
-finish_background "Sanitizer build"
-
-stage "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-sanitize && run_display ctest --output-on-failure -j2 --timeout 1800)
+finish_background "Sanitizer build, and the tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 
 stage ""
 echo "== $(date +%T) (+$((SECONDS - started)) s) all passed; wall time per stage:"
