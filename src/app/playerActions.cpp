@@ -72,6 +72,19 @@ const actionSet* buttonActions(unsigned button) {
     return nullptr;
 }
 
+// The action of axis binding `axis` pushed to `side` (-1 or 1).
+action towards(std::size_t axis, std::int8_t side) {
+    return side < 0 ? kAxes[axis].towardsMinus : kAxes[axis].towardsPlus;
+}
+
+void pressOrRelease(actionSet& result, const actionSet* actions, bool pressed) {
+    if (!actions) return;
+    if (pressed)
+        result.press(*actions);
+    else
+        result.release(*actions);
+}
+
 // Where an axis at `percent` stands, coming from `was`: past the press share it is pushed,
 // and it stays pushed until it comes back under the release share.
 std::int8_t axisSide(std::int8_t was, float percent) {
@@ -88,21 +101,12 @@ actionSet actionReader::read(const sf::Event& event) {
     switch (event.type) {
         case sf::Event::KeyPressed:
         case sf::Event::KeyReleased:
-            if (const actionSet* actions = keyActions(event.key.code)) {
-                if (event.type == sf::Event::KeyPressed)
-                    result.press(*actions);
-                else
-                    result.release(*actions);
-            }
+            pressOrRelease(result, keyActions(event.key.code), event.type == sf::Event::KeyPressed);
             break;
         case sf::Event::JoystickButtonPressed:
         case sf::Event::JoystickButtonReleased:
-            if (const actionSet* actions = buttonActions(event.joystickButton.button)) {
-                if (event.type == sf::Event::JoystickButtonPressed)
-                    result.press(*actions);
-                else
-                    result.release(*actions);
-            }
+            pressOrRelease(result, buttonActions(event.joystickButton.button),
+                           event.type == sf::Event::JoystickButtonPressed);
             break;
         case sf::Event::JoystickMoved: {
             const unsigned pad = event.joystickMove.joystickId;
@@ -112,8 +116,8 @@ actionSet actionReader::read(const sf::Event& event) {
                 std::int8_t& side = m_axes[pad][i];
                 const std::int8_t now = axisSide(side, event.joystickMove.position);
                 if (now == side) break;
-                if (side != 0) result.release(side < 0 ? kAxes[i].towardsMinus : kAxes[i].towardsPlus);
-                if (now != 0) result.press(now < 0 ? kAxes[i].towardsMinus : kAxes[i].towardsPlus);
+                if (side != 0) result.release(towards(i, side));
+                if (now != 0) result.press(towards(i, now));
                 side = now;
                 break;
             }
@@ -128,7 +132,7 @@ actionSet actionReader::read(const sf::Event& event) {
             if (pad < m_axes.size()) {
                 for (std::size_t i = 0; i < kAxes.size(); ++i) {
                     const std::int8_t side = m_axes[pad][i];
-                    if (side != 0) result.release(side < 0 ? kAxes[i].towardsMinus : kAxes[i].towardsPlus);
+                    if (side != 0) result.release(towards(i, side));
                 }
                 m_axes[pad] = {};
             }
