@@ -76,6 +76,9 @@ void closingScreen::setUp(sf::RenderWindow& window) {
 
     if (m_ending) {
         m_scoreLine.emplace(scoreLine(*m_ending), m_font, kScoreLineSize);
+        // A dark rim keeps the line readable where it crosses the boss's jaw.
+        m_scoreLine->setOutlineColor(sf::Color(16, 8, 24));
+        m_scoreLine->setOutlineThickness(2.f);
         const sf::FloatRect lineBounds = m_scoreLine->getLocalBounds();
         m_scoreLine->setOrigin(lineBounds.left + 0.5f * lineBounds.width, lineBounds.top + 0.5f * lineBounds.height);
         m_scoreLine->setScale(scale, scale);
