@@ -70,6 +70,10 @@ struct recordedEnd {
     int wave = 1;
     int lives = 0;
     int steps = 0;
+    bool operator==(const recordedEnd& other) const {
+        return how == other.how && score == other.score && wave == other.wave && lives == other.lives &&
+               steps == other.steps;
+    }
 };
 
 struct recording {

@@ -25,10 +25,6 @@ struct endingName {
 };
 constexpr endingName kEndings[] = {{kLevelWon, "won"}, {kLevelLost, "lost"}, {kLevelLeft, "left"}};
 
-bool sameEnd(const recordedEnd& a, const recordedEnd& b) {
-    return a.how == b.how && a.score == b.score && a.wave == b.wave && a.lives == b.lives && a.steps == b.steps;
-}
-
 }  // namespace
 
 std::optional<recording> recordingToReplay(const std::string& path, std::ostream& err) {
@@ -75,7 +71,7 @@ int verifyRecording(const recording& run, std::ostream& out) {
     const recordedEnd end = endOfRun(got, levelScreen::result, tape.steps());
     out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << tape.steps()
         << std::endl;
-    if (!tape.firstDifference() && sameEnd(end, run.end)) {
+    if (!tape.firstDifference() && end == run.end) {
         out << "matches the recording" << std::endl;
         return 0;
     }
