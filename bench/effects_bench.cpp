@@ -3,9 +3,9 @@
 // Run under a virtual display at least 1920x1080:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" ./bench/korvane_bench --benchmark_filter='Starfield|Menu'
 
-#include "app/frameLoop.hpp"
-#include "app/platform.hpp"
-#include "app/screenScale.hpp"
+#include "base/frameLoop.hpp"
+#include "base/platform.hpp"
+#include "base/screenScale.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "screens/menuScreen.hpp"

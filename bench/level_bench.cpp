@@ -5,8 +5,8 @@
 // Run under a virtual display at least 1920x1080, with silent audio:
 //   ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1920x1080x24" ./bench/korvane_bench --benchmark_filter=Level
 
-#include "app/frameLoop.hpp"
-#include "app/platform.hpp"
+#include "base/frameLoop.hpp"
+#include "base/platform.hpp"
 #include "effects/starfield.hpp"
 #include "level/levelScreen.hpp"
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the recording reader: it must read a recording or refuse it with a
 // reason, and never crash, hang or read out of bounds, whatever a damaged or hostile file holds.
 // A recording it reads must write back to text it reads again as the same recording.
-#include "app/recording.hpp"
+#include "records/recording.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the score-table reader: it must read a table or name a problem, and
 // never crash, hang or read out of bounds, whatever a damaged or hostile data/scores holds. A
 // table it reads must write back to text it reads again as the same table.
-#include "app/scoreTable.hpp"
+#include "records/scoreTable.hpp"
 
 #include <cstddef>
 #include <cstdint>

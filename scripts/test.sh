@@ -138,7 +138,9 @@ else
   reproducible=yes
 fi
 
-stage "Format"
+stage "Format and floors"
+# No file of src/ includes from a room on its own floor or above (src/floors.txt).
+python3 tools/check-floors.py
 # The code stays as .clang-format lays it out. A source release has no .git: there every such file
 # under those folders is the commit's.
 code_files() {

@@ -18,10 +18,10 @@
 // and the "Collected" total is the instructions of all threads (the renderer's too) in them.
 // Run from anywhere: the assets are read from the built game folder.
 
-#include "app/frameLoop.hpp"
 #include "app/gameWindow.hpp"
-#include "app/platform.hpp"
-#include "app/screenScale.hpp"
+#include "base/frameLoop.hpp"
+#include "base/platform.hpp"
+#include "base/screenScale.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "level/levelScreen.hpp"

@@ -1,6 +1,6 @@
 #include "app/commandLine.hpp"
 
-#include "app/scoreTable.hpp"
+#include "records/scoreTable.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "app/gameWindow.hpp"
 
-#include "app/platform.hpp"
+#include "base/platform.hpp"
 
 #include <SFML/Window/ContextSettings.hpp>
 

@@ -1,8 +1,8 @@
 #include "app/commandLine.hpp"
-#include "app/platform.hpp"
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "app/startup.hpp"
+#include "base/platform.hpp"
 
 #include <iostream>
 #include <optional>

@@ -2,11 +2,12 @@
 
 #include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
-#include "app/platform.hpp"
-#include "app/screenResults.hpp"
 #include "app/shell.hpp"
+#include "base/platform.hpp"
+#include "base/screenResults.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
+#include "level/tapePlayback.hpp"
 #include "screens/loseScreen.hpp"
 #include "screens/replayScreen.hpp"
 #include "screens/winScreen.hpp"
@@ -17,40 +18,10 @@
 
 namespace korvane {
 
-namespace {
-
-struct endingName {
-    int levelResult;
-    const char* how;
-};
-constexpr endingName kEndings[] = {{kLevelWon, "won"}, {kLevelLost, "lost"}, {kLevelLeft, "left"}};
-
-}  // namespace
-
 std::optional<recording> recordingToReplay(const std::string& path, std::ostream& err) {
     recordingReading reading = loadRecording(path, gameVersion());
     if (!reading.run) err << "korvane: cannot replay " << path << ": " << reading.problem << std::endl;
     return std::move(reading.run);
-}
-
-bool playFrame(levelScreen& level, levelTape& tape, sf::RenderWindow& window) {
-    const recordedFrame& frame = tape.frame();
-    for (const recordedKey& key : frame.keys)
-        if (!level.handleEvent(window, levelTape::eventOf(key))) return false;
-    for (int i = 0; i < frame.steps; ++i)
-        if (!level.step(window, kTimePerFrame)) return false;
-    return level.endSteps(window);
-}
-
-recordedEnd endOfRun(const runResult& run, int levelResult, int steps) {
-    recordedEnd end;
-    for (const endingName& ending : kEndings)
-        if (ending.levelResult == levelResult) end.how = ending.how;
-    end.score = run.score;
-    end.wave = run.wave;
-    end.lives = run.lives;
-    end.steps = steps;
-    return end;
 }
 
 int verifyRecording(const recording& run, std::ostream& out) {

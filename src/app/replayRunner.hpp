@@ -3,8 +3,8 @@
 // victory or defeat screen; or without drawing or sound and as fast as the machine allows, to
 // check that the game still plays them the same.
 
-#include "app/recording.hpp"
-#include "app/runResult.hpp"
+#include "records/recording.hpp"
+#include "records/runResult.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -14,19 +14,9 @@
 
 namespace korvane {
 
-class levelScreen;
-class levelTape;
-
 // The recording at `path` for this version of the game; nullopt, with one line on `err` saying
 // why, when it cannot be replayed.
 std::optional<recording> recordingToReplay(const std::string& path, std::ostream& err);
-
-// Feeds the tape's current frame to the level as the frame loop would: its keys, its steps,
-// the frame's end. False once the level has ended.
-bool playFrame(levelScreen& level, levelTape& tape, sf::RenderWindow& window);
-
-// How a run's end reads in a recording.
-recordedEnd endOfRun(const runResult& run, int levelResult, int steps);
 
 // Runs `run` again without drawing or sound. Prints the final score, wave, lives and steps on
 // `out`, then whether they and every check match the recording; returns 0 when they do, 1

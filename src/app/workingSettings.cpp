@@ -1,6 +1,6 @@
 #include "app/workingSettings.hpp"
 
-#include "app/diagnostics.hpp"
+#include "base/diagnostics.hpp"
 
 #include <array>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // to. One table holds a row per screen; every screen calls loadWorkingSettings with its own.
 
 #include "app/settings.hpp"
-#include "app/volume.hpp"
+#include "base/volume.hpp"
 
 #include <string>
 

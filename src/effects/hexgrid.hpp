@@ -1,7 +1,7 @@
 #pragma once
 // The translucent honeycomb laid over the starfield on the menu, options and info screens.
 
-#include "app/screenScale.hpp"
+#include "base/screenScale.hpp"
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Drawable.hpp>

@@ -1,6 +1,6 @@
 #include "gui/button.hpp"
 
-#include "app/platform.hpp"
+#include "base/platform.hpp"
 #include "gui/rgba.hpp"
 #include "thor/Shapes/Shapes.hpp"
 

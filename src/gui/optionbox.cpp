@@ -1,9 +1,9 @@
 #include "gui/optionbox.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
-#include "app/playerActions.hpp"
-#include "app/screenScale.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
+#include "base/playerActions.hpp"
+#include "base/screenScale.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <algorithm>

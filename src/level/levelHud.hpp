@@ -2,8 +2,8 @@
 // The HUD over the play field (score, lives, time, health bars, ground line and panel) and the
 // pause overlay with its slowly cycling colours.
 
-#include "app/assetFiles.hpp"
-#include "app/screenScale.hpp"
+#include "base/assetFiles.hpp"
+#include "base/screenScale.hpp"
 #include "effects/swingTimer.hpp"
 #include "thor/Shapes/ConcaveShape.hpp"
 

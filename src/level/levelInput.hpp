@@ -3,8 +3,8 @@
 // owed for when the fight resumes, the fire clock (how long since fire was last pressed) and the
 // last event seen.
 
-#include "app/frameLoop.hpp"
-#include "app/playerActions.hpp"
+#include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
 
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>

@@ -1,10 +1,10 @@
 #include "level/levelScreen.hpp"
 
-#include "app/scoreTable.hpp"
 #include "app/workingSettings.hpp"
 #include "level/loadOrReport.hpp"
 #include "level/rules.hpp"
 #include "objects/imageFiles.hpp"
+#include "records/scoreTable.hpp"
 
 #include <algorithm>
 

@@ -8,12 +8,11 @@
 // level up with start(), drive handleEvent, step and render, read the parts through their
 // const accessors, and set up a situation through the few functions that say so.
 
-#include "app/frameLoop.hpp"
-#include "app/playerActions.hpp"
-#include "app/runResult.hpp"
-#include "app/screenResults.hpp"
-#include "app/screenScale.hpp"
 #include "app/settings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
+#include "base/screenResults.hpp"
+#include "base/screenScale.hpp"
 #include "effects/starfield.hpp"
 #include "level/bossPhase.hpp"
 #include "level/levelCaptions.hpp"
@@ -27,6 +26,7 @@
 #include "level/levelTape.hpp"
 #include "objects/enemyWave.hpp"
 #include "objects/player.hpp"
+#include "records/runResult.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>

@@ -1,6 +1,6 @@
 #include "level/levelSounds.hpp"
 
-#include "app/volume.hpp"
+#include "base/volume.hpp"
 #include "level/loadOrReport.hpp"
 
 namespace korvane {

@@ -5,9 +5,9 @@
 // the run goes; a playing tape gives them back from a recording, and checks that the replay
 // keeps to the run.
 
-#include "app/frameLoop.hpp"
-#include "app/recording.hpp"
+#include "base/frameLoop.hpp"
 #include "objects/voiceCheck.hpp"
+#include "records/recording.hpp"
 
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>

@@ -2,8 +2,8 @@
 // Loading one of the level's files: a file that cannot be read is reported, and the level
 // plays on without it.
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "objects/ammo.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
 #include "effects/easing.hpp"
 #include "objects/imageFiles.hpp"
 

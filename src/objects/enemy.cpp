@@ -1,7 +1,7 @@
 #include "objects/enemy.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
 #include "objects/imageFiles.hpp"
 
 #include <SFML/Graphics/Color.hpp>

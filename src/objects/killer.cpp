@@ -1,8 +1,8 @@
 #include "objects/killer.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
-#include "app/volume.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
+#include "base/volume.hpp"
 #include "effects/easing.hpp"
 #include "objects/explosion.hpp"
 #include "objects/hitBox.hpp"

@@ -1,7 +1,7 @@
 #include "objects/player.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
 #include "objects/explosion.hpp"
 #include "objects/hitBox.hpp"
 #include "objects/imageFiles.hpp"

@@ -2,7 +2,7 @@
 // The player's ship: its sprite, hit points, speed and state, and the shots it has fired.
 // The level moves it, asks it to fire and applies damage; the ship never reads input.
 
-#include "app/assetFiles.hpp"
+#include "base/assetFiles.hpp"
 #include "objects/ammo.hpp"
 #include "objects/enemy.hpp"
 #include "thor/Animations/Animator.hpp"

@@ -1,10 +1,10 @@
 #include "screens/closingScreen.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
-#include "app/screenResults.hpp"
-#include "app/screenScale.hpp"
 #include "app/workingSettings.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
+#include "base/screenResults.hpp"
+#include "base/screenScale.hpp"
 #include "effects/easing.hpp"
 
 #include <utility>

@@ -4,13 +4,13 @@
 // Escape or on a pad's A or B. Victory and defeat differ only in their caption and sounds
 // (closingKind). Reached from a run, it shows the run's score and place below the caption.
 
-#include "app/frameLoop.hpp"
-#include "app/playerActions.hpp"
-#include "app/runResult.hpp"
-#include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
+#include "base/screenResults.hpp"
 #include "effects/starfield.hpp"
 #include "effects/swingTimer.hpp"
+#include "records/runResult.hpp"
 #include "screens/soundCue.hpp"
 
 #include <SFML/Graphics/Font.hpp>

@@ -1,15 +1,15 @@
 #include "screens/infoScreen.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
-#include "app/platform.hpp"
-#include "app/scoreTable.hpp"
-#include "app/screenResults.hpp"
-#include "app/screenScale.hpp"
 #include "app/workingSettings.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
+#include "base/platform.hpp"
+#include "base/screenResults.hpp"
+#include "base/screenScale.hpp"
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
 #include "gui/rgba.hpp"
+#include "records/scoreTable.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 

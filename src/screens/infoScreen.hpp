@@ -5,9 +5,9 @@
 // the white hex grid and three coloured polygons. Escape, a pad's B or closing the window goes
 // back to the menu.
 
-#include "app/frameLoop.hpp"
-#include "app/playerActions.hpp"
 #include "app/workingSettings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
 #include "effects/hexgrid.hpp"
 #include "screens/soundCue.hpp"
 #include "screens/transitionSweep.hpp"

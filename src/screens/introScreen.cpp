@@ -1,9 +1,9 @@
 #include "screens/introScreen.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
-#include "app/screenResults.hpp"
-#include "app/screenScale.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
+#include "base/screenResults.hpp"
+#include "base/screenScale.hpp"
 #include "effects/easing.hpp"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The seven-second title sequence at start-up: the logo slides down and fades away, the second
 // picture fades in, then the screen fades to black. It reads no input and cannot be skipped.
 
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>

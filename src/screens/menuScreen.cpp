@@ -1,10 +1,10 @@
 #include "screens/menuScreen.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
-#include "app/platform.hpp"
-#include "app/screenResults.hpp"
 #include "app/workingSettings.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
+#include "base/platform.hpp"
+#include "base/screenResults.hpp"
 #include "effects/easing.hpp"
 #include "effects/overlay.hpp"
 

@@ -3,10 +3,10 @@
 // the hex grid, chosen with Up, Down and Return (a pad's stick or D-pad and A) or with the
 // mouse; Escape quits.
 
-#include "app/frameLoop.hpp"
-#include "app/playerActions.hpp"
-#include "app/screenScale.hpp"
 #include "app/workingSettings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
+#include "base/screenScale.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "effects/swingTimer.hpp"

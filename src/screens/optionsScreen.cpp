@@ -1,11 +1,11 @@
 #include "screens/optionsScreen.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
-#include "app/screenResults.hpp"
-#include "app/screenScale.hpp"
-#include "app/volume.hpp"
 #include "app/workingSettings.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
+#include "base/screenResults.hpp"
+#include "base/screenScale.hpp"
+#include "base/volume.hpp"
 #include "effects/overlay.hpp"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // stick or D-pad). Volume changes are heard at once; leaving (Escape, a pad's B or closing the
 // window) saves the settings and goes back to the menu.
 
-#include "app/frameLoop.hpp"
-#include "app/playerActions.hpp"
 #include "app/workingSettings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "gui/optionbox.hpp"

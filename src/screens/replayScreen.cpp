@@ -1,6 +1,6 @@
 #include "screens/replayScreen.hpp"
 
-#include "app/replayRunner.hpp"
+#include "level/tapePlayback.hpp"
 
 #include <utility>
 

@@ -3,12 +3,12 @@
 // level (its keys and its steps), so the run goes by at the speed it was played. The player's
 // keys are ignored but Escape, which ends the replay, as closing the window does.
 
-#include "app/frameLoop.hpp"
-#include "app/recording.hpp"
-#include "app/runResult.hpp"
-#include "app/screenResults.hpp"
+#include "base/frameLoop.hpp"
+#include "base/screenResults.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
+#include "records/recording.hpp"
+#include "records/runResult.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 

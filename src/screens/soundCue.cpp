@@ -1,6 +1,6 @@
 #include "screens/soundCue.hpp"
 
-#include "app/diagnostics.hpp"
+#include "base/diagnostics.hpp"
 
 namespace korvane {
 

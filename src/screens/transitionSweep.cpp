@@ -1,7 +1,7 @@
 #include "screens/transitionSweep.hpp"
 
-#include "app/assetFiles.hpp"
-#include "app/diagnostics.hpp"
+#include "base/assetFiles.hpp"
+#include "base/diagnostics.hpp"
 
 namespace korvane {
 

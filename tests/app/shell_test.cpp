@@ -1,6 +1,6 @@
 #include "app/shell.hpp"
 
-#include "app/screenResults.hpp"
+#include "base/screenResults.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every picture, sound, music track and font the game loads is in the built run folder and
 // opens as what it is.
 
-#include "app/assetFiles.hpp"
+#include "base/assetFiles.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "effects/starfield.hpp"
 
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 #include "support/testWindow.hpp"
 #include "thor/Math/Random.hpp"
 

@@ -1,6 +1,6 @@
 #include "gui/button.hpp"
 
-#include "app/platform.hpp"
+#include "base/platform.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "gui/optionbox.hpp"
 
-#include "app/platform.hpp"
+#include "base/platform.hpp"
 #include "support/testWindow.hpp"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 // direction pressed winning whatever gave it, the pause when the window loses the focus or the
 // pad is unplugged, and the pointer hidden over the level.
 
-#include "app/platform.hpp"
+#include "base/platform.hpp"
 #include "level/levelRig.hpp"
 
 #include <gtest/gtest.h>

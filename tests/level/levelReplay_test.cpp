@@ -1,9 +1,10 @@
-#include "app/platform.hpp"
-#include "app/recording.hpp"
 #include "app/replayRunner.hpp"
 #include "app/settings.hpp"
+#include "base/platform.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
+#include "level/tapePlayback.hpp"
+#include "records/recording.hpp"
 #include "screens/replayScreen.hpp"
 #include "support/testWindow.hpp"
 

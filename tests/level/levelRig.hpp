@@ -2,9 +2,9 @@
 // A level set up in a temporary run folder (with the built game's assets when there are any),
 // driven step by step with synthetic keys and a fire clock that moves with the steps.
 
-#include "app/frameLoop.hpp"
-#include "app/platform.hpp"
 #include "app/settings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/platform.hpp"
 #include "level/levelScreen.hpp"
 #include "support/testWindow.hpp"
 

@@ -1,6 +1,6 @@
 #include "objects/ammo.hpp"
 
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 

@@ -1,7 +1,7 @@
 // The boss's particle stream.
 #include "objects/killer.hpp"
 
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 

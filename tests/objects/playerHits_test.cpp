@@ -2,7 +2,7 @@
 #include "objects/killer.hpp"
 #include "objects/player.hpp"
 
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 

@@ -1,6 +1,6 @@
 #include "objects/player.hpp"
 
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 #include "objects/objectFixtures.hpp"
 #include "support/testWindow.hpp"
 

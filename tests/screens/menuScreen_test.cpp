@@ -1,7 +1,7 @@
 #include "screens/menuScreen.hpp"
 
-#include "app/platform.hpp"
 #include "app/settings.hpp"
+#include "base/platform.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // What the screen tests share: a run folder with the fonts, an 800 x 600 desktop, tiny sound
 // files, and a settings file written the way the game writes it.
 
-#include "app/platform.hpp"
 #include "app/settings.hpp"
+#include "base/platform.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>

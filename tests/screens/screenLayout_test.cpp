@@ -7,10 +7,10 @@
 //  - each text, bar, icon and picture keeps its 800 x 600 share of the screen, measured along
 //    the axis that bounds the screen, within 0.75 to 1.35 times.
 
-#include "app/frameLoop.hpp"
 #include "app/gameWindow.hpp"
-#include "app/platform.hpp"
 #include "app/settings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/platform.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "level/levelScreen.hpp"

@@ -17,10 +17,10 @@
 //   KORVANE_UPDATE_PICTURES=1 tests/korvane_tests --gtest_filter='ScreenPictures*'
 // A picture that does not match is written next to the test program as NAME-actual.png.
 
-#include "app/frameLoop.hpp"
 #include "app/gameWindow.hpp"
-#include "app/platform.hpp"
 #include "app/settings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/platform.hpp"
 #include "level/levelScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"

@@ -2,7 +2,7 @@
 // The level in a window of the test's choosing, driven only through its frame hooks; its fire
 // clock moves with the steps, as the wall clock would.
 
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 #include "level/levelScreen.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>

@@ -7,10 +7,10 @@
 // game assembles it at 800 x 600 and at 1920 x 1080, for checking by eye. With --icons it
 // writes the desktop icon in the hicolor theme's sizes, as DIR/NxN/apps/korvane.png.
 
-#include "app/assetFiles.hpp"
 #include "art/art.hpp"
 #include "art/boss.hpp"
 #include "audio/sounds.hpp"
+#include "base/assetFiles.hpp"
 
 #include <chrono>
 #include <cmath>

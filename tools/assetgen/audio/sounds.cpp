@@ -4,7 +4,7 @@
 #include "audio/music.hpp"
 #include "audio/voice.hpp"
 
-#include "app/assetFiles.hpp"
+#include "base/assetFiles.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 
 #include "support/testWindow.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/atomicFile.hpp"
+#include "base/atomicFile.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/diagnostics.hpp"
+#include "base/diagnostics.hpp"
 
 #include <iostream>
 

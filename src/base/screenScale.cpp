@@ -1,6 +1,6 @@
-#include "app/screenScale.hpp"
+#include "base/screenScale.hpp"
 
-#include "app/platform.hpp"
+#include "base/platform.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@ struct assetFile {
 #define KORVANE_PICTURE(id, file) inline constexpr assetFile id{"img", file, "img/" file};
 #define KORVANE_SOUND(id, file) inline constexpr assetFile id{"sound", file, "sound/" file};
 #define KORVANE_FONT(id, file) inline constexpr assetFile id{"fonts", file, "fonts/" file};
-#include "app/assetFiles.def"
+#include "base/assetFiles.def"
 #undef KORVANE_PICTURE
 #undef KORVANE_SOUND
 #undef KORVANE_FONT
@@ -24,7 +24,7 @@ struct assetFile {
 #define KORVANE_SOUND(id, file) id,
 #define KORVANE_FONT(id, file) id,
 inline constexpr std::array kAllFiles{
-#include "app/assetFiles.def"
+#include "base/assetFiles.def"
 };
 #undef KORVANE_PICTURE
 #undef KORVANE_SOUND

@@ -3,7 +3,7 @@
 // or lost run takes its place in the score table (unless it was practice), the best run of each
 // difficulty keeps its recording too, and the run goes on to the closing screen that shows it.
 
-#include "app/runResult.hpp"
+#include "records/runResult.hpp"
 
 #include <ctime>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "app/scoreTable.hpp"
+#include "records/scoreTable.hpp"
 
-#include "app/atomicFile.hpp"
+#include "base/atomicFile.hpp"
 
 #include <algorithm>
 #include <array>

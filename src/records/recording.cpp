@@ -1,4 +1,4 @@
-#include "app/recording.hpp"
+#include "records/recording.hpp"
 
 #include <algorithm>
 #include <array>

@@ -11,7 +11,7 @@
 // time in UTC ("2026-12-15T20:41:07Z") and the name of the run's recording in data/replays
 // ("-" for none). The closing "end" tells a whole file from a cut one.
 
-#include "app/runResult.hpp"
+#include "records/runResult.hpp"
 
 #include <array>
 #include <cstddef>

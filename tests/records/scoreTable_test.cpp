@@ -1,4 +1,4 @@
-#include "app/scoreTable.hpp"
+#include "records/scoreTable.hpp"
 
 #include "support/testWindow.hpp"
 

@@ -1,7 +1,7 @@
-#include "app/runResult.hpp"
-#include "app/runKeeper.hpp"
-#include "app/scoreTable.hpp"
-#include "app/screenResults.hpp"
+#include "records/runResult.hpp"
+#include "base/screenResults.hpp"
+#include "records/runKeeper.hpp"
+#include "records/scoreTable.hpp"
 #include "support/testWindow.hpp"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "app/frameLoop.hpp"
+#include "base/frameLoop.hpp"
 
-#include "app/platform.hpp"
-#include "app/screenResults.hpp"
+#include "base/platform.hpp"
+#include "base/screenResults.hpp"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "app/runResult.hpp"
+#include "records/runResult.hpp"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "app/platform.hpp"
+#include "base/platform.hpp"
 
 #include <SFML/Window/Mouse.hpp>
 

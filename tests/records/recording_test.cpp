@@ -1,4 +1,4 @@
-#include "app/recording.hpp"
+#include "records/recording.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/runKeeper.hpp"
+#include "records/runKeeper.hpp"
 
-#include "app/atomicFile.hpp"
-#include "app/scoreTable.hpp"
-#include "app/screenResults.hpp"
+#include "base/atomicFile.hpp"
+#include "base/screenResults.hpp"
+#include "records/scoreTable.hpp"
 
 #include <ostream>
 

@@ -14,7 +14,7 @@ public:
 
     // The scales of a screen `size` pixels wide and high.
     explicit screenScale(sf::Vector2f size);
-    // The scales of the desktop the game fills (app/platform.hpp): what every screen lays out for.
+    // The scales of the desktop the game fills (base/platform.hpp): what every screen lays out for.
     static screenScale ofDesktop();
 
     sf::Vector2f size() const { return m_size; }

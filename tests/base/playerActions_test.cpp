@@ -1,7 +1,7 @@
 // Keys and pads as the game's actions: what each key and button asks for, the stick's dead zone
 // and its hysteresis, the D-pad, pads plugged in and out, and the focus.
 
-#include "app/playerActions.hpp"
+#include "base/playerActions.hpp"
 
 #include "support/testWindow.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/playerActions.hpp"
+#include "base/playerActions.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 
