@@ -2,7 +2,6 @@
 
 #include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
-#include "app/replayRunner.hpp"
 #include "app/startup.hpp"
 #include "base/platform.hpp"
 #include "base/screenResults.hpp"
