@@ -2,8 +2,8 @@
 # Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end tests,
 # the Debian package checked and played from an unpacked root, built again from a second clone and
 # compared byte for byte, the game built from the source release, a minute of fuzzing of the
-# settings, score and recording readers, and the unit and screen tests built with AddressSanitizer
-# and UndefinedBehaviorSanitizer; after the Release build all of them run side by side. Without a
+# settings, score, recording and screen mode readers, and the unit and screen tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer; after the Release build all of them run side by side. Without a
 # display it runs under a virtual one; sound goes to OpenAL Soft's null output. Each stage's line
 # carries the clock time and the time since the start, and a summary of the stages' wall times
 # closes the run.
@@ -162,7 +162,7 @@ mkdir -p build/logs
 # package build, the minute of fuzzing (one core, a clang build of its own) and the sanitizer build
 # with its tests. The machine's cores stay busy to the end.
 # A minute in all, twenty seconds a reader: the cores are shared with every stage beside it.
-background "Fuzzing the settings, score and recording readers" env CCACHE_DISABLE=1 bash fuzz/run.sh 20
+background "Fuzzing the settings, score, recording and screen mode readers" env CCACHE_DISABLE=1 bash fuzz/run.sh 15
 background "Sanitizer build, and the tests under AddressSanitizer and UndefinedBehaviorSanitizer" \
   sanitizer_build_and_tests
 background "Package, and its checks" package_and_check

@@ -14,28 +14,34 @@ namespace korvane {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]";
+    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | [--replay FILE] "
+    "[--fullscreen | --window[=WIDTHxHEIGHT]]]";
 
 constexpr const char* kHelp =
-    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]\n"
+    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | [--replay FILE] "
+    "[--fullscreen | --window[=WIDTHxHEIGHT]]]\n"
     "Korvane, a fullscreen 2-D arcade shooter: three waves of alien ships, then the boss.\n"
     "\n"
-    "  --help                 show this text and exit\n"
+    "  -h, --help             show this text and exit\n"
     "  --version              show the version and exit\n"
     "  --scores               show the ten best runs of each difficulty (data/scores) and exit\n"
-    "  --window               play in a 1280x720 window instead of the whole screen\n"
+    "  --fullscreen           play on the whole screen, for this run only\n"
+    "  --window               play in a 1280x720 window, for this run only\n"
     "  --window=WIDTHxHEIGHT  play in a window of that size (at least 640x480, at most the\n"
     "                         desktop's), e.g. --window=1024x576\n"
-    "  --replay FILE          play a recorded run again, as it was played (Escape stops it)\n"
+    "  --replay FILE          play a recorded run again, as it was played (Escape stops it),\n"
+    "                         fullscreen or in the window --fullscreen or --window asks for\n"
     "  --verify-replay FILE   run a recording again without drawing, as fast as possible, and\n"
     "                         exit 0 when it plays the same, 1 when it does not, 2 when the\n"
     "                         file cannot be replayed\n"
     "\n"
-    "Without --window the game fills the screen. It reads img/, sound/ and fonts/ and keeps its\n"
-    "settings, scores and the recordings of the last and best runs in data/, all in the folder\n"
-    "it runs in; the installed launcher runs it\n"
-    "in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
-    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits.\n"
+    "Without a mode the game starts as it was left: fullscreen the first time. F11 or\n"
+    "Alt+Return switches between the whole screen and a window at any moment; the window can\n"
+    "be resized. It reads img/, sound/ and fonts/ and keeps its settings, screen mode, scores\n"
+    "and the recordings of the last and best runs in data/, all in the folder it runs in; the\n"
+    "installed launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
+    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits, F11 or Alt+Return\n"
+    "switches the screen mode (a fight pauses).\n"
     "Gamepad: the left stick or the D-pad moves, A fires and takes, B goes back, Start pauses,\n"
     "Back leaves the level. The level pauses when its window loses the focus.\n";
 
@@ -67,6 +73,7 @@ std::optional<unsigned> readDimension(const char*& text) {
 // --window, --window=WIDTHxHEIGHT. Returns why the value is refused, or nullptr.
 const char* takeWindow(commandLineReading& reading, const char* value) {
     if (reading.windowSize) return "--window is given twice";
+    if (reading.fullscreen) return "two screen modes are given";
     if (value == nullptr) {
         reading.windowSize = sf::Vector2u(kDefaultWindowWidth, kDefaultWindowHeight);
         return nullptr;
@@ -82,20 +89,30 @@ const char* takeWindow(commandLineReading& reading, const char* value) {
     return nullptr;
 }
 
+// --fullscreen.
+const char* takeFullscreen(commandLineReading& reading, const char* /*value*/) {
+    if (reading.fullscreen) return "--fullscreen is given twice";
+    if (reading.windowSize) return "two screen modes are given";
+    reading.fullscreen = true;
+    return nullptr;
+}
+
 struct optionRule {
     const char* name;
-    commandLineAction alone;  // help, version, scores, replays: the only option, with no other one
+    commandLineAction alone;  // help, version, scores, replays: what the option asks for (play: a mode)
     bool takesValue;          // takes a value after '=' as well as none
     bool takesFile;           // takes a file as the next argument
     // Takes the option, with its value (nullptr without one); returns why it is refused, or nullptr.
     const char* (*take)(commandLineReading& reading, const char* value);
 };
 
-const std::array<optionRule, 6> kOptions{{
+const std::array<optionRule, 8> kOptions{{
     {"--help", commandLineAction::help, false, false, nullptr},
+    {"-h", commandLineAction::help, false, false, nullptr},
     {"--version", commandLineAction::version, false, false, nullptr},
     {"--scores", commandLineAction::scores, false, false, nullptr},
     {"--window", commandLineAction::play, true, false, takeWindow},
+    {"--fullscreen", commandLineAction::play, false, false, takeFullscreen},
     {"--replay", commandLineAction::replay, false, true, nullptr},
     {"--verify-replay", commandLineAction::verifyReplay, false, true, nullptr},
 }};
@@ -131,19 +148,33 @@ commandLineReading readCommandLine(int argc, const char* const argv[]) {
     for (int i = 1; i < argc; ++i) {
         const char* value = nullptr;
         const optionRule* rule = ruleFor(argv[i], value);
-        if (rule == nullptr) return {commandLineAction::refuse, i, "", std::nullopt};
+        const auto refuse = [](int at, const char* reason) {
+            commandLineReading refused;
+            refused.action = commandLineAction::refuse;
+            refused.refused = at;
+            refused.reason = reason;
+            return refused;
+        };
+        if (rule == nullptr) return refuse(i, "");
+        if (rule->alone == commandLineAction::replay) {
+            // A replay takes its file after it, and a screen mode before or after the two.
+            if (reading.action != commandLineAction::play) return refuse(i, "");
+            if (i + 1 >= argc) return refuse(i, "the recording to replay is missing");
+            reading.action = commandLineAction::replay;
+            reading.file = argv[++i];
+            continue;
+        }
         if (rule->alone != commandLineAction::play) {
             // It takes nothing before or after it, but its file.
             const int used = rule->takesFile ? 3 : 2;
-            if (i > 1) return {commandLineAction::refuse, i, "", std::nullopt};
-            if (argc < used) return {commandLineAction::refuse, i, "the recording to replay is missing", std::nullopt};
-            if (argc > used) return {commandLineAction::refuse, used, "", std::nullopt};
+            if (i > 1) return refuse(i, "");
+            if (argc < used) return refuse(i, "the recording to replay is missing");
+            if (argc > used) return refuse(used, "");
             reading.action = rule->alone;
             if (rule->takesFile) reading.file = argv[2];
             return reading;
         }
-        if (const char* reason = rule->take(reading, value))
-            return {commandLineAction::refuse, i, reason, std::nullopt};
+        if (const char* reason = rule->take(reading, value)) return refuse(i, reason);
     }
     return reading;
 }
@@ -176,6 +207,12 @@ std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoM
     return "korvane: the window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
            " is larger than the desktop (" + std::to_string(desktop.width) + "x" + std::to_string(desktop.height) +
            "); give a smaller --window=WIDTHxHEIGHT or play without --window";
+}
+
+std::optional<screenMode> chosenScreenMode(const commandLineReading& reading) {
+    if (reading.fullscreen) return screenMode{};
+    if (!reading.windowSize) return std::nullopt;
+    return screenMode{false, reading.windowSize->x, reading.windowSize->y};
 }
 
 const char* gameVersion() { return KORVANE_VERSION; }

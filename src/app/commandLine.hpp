@@ -1,8 +1,11 @@
 #pragma once
-// The program's command-line options, read from one table: --help, --version and --scores answer
-// and end the program before any window exists; --window asks for a window instead of the whole
-// screen; --replay and --verify-replay name a recording to play again; anything else is refused
-// with a one-line usage.
+// The program's command-line options, read from one table: --help (-h), --version and --scores
+// answer and end the program before any window exists; --window asks for a window instead of
+// the whole screen and --fullscreen for the whole screen, for that run only; --replay and
+// --verify-replay name a recording to play again (a replay in the mode asked for); anything else,
+// and two modes at once, is refused with a one-line usage.
+
+#include "app/screenModeFile.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -20,19 +23,14 @@ struct commandLineReading {
     int refused = 0;                         // with refuse: the index of the first argument not taken
     std::string reason;                      // with refuse: what is wrong with a known option; empty for an unknown one
     std::optional<sf::Vector2u> windowSize;  // --window: play in a window of this size
+    bool fullscreen = false;                 // --fullscreen: play on the whole screen
     const char* file = nullptr;              // with replay and verifyReplay: the recording
 };
 
-// The window --window opens without a size, and the smallest one it takes.
-inline constexpr unsigned kDefaultWindowWidth = 1280;
-inline constexpr unsigned kDefaultWindowHeight = 720;
-inline constexpr unsigned kSmallestWindowWidth = 640;
-inline constexpr unsigned kSmallestWindowHeight = 480;
-
-// What the arguments ask for: play with none or with options that shape the game (--window),
-// help, version or scores for exactly that one option, replay or verifyReplay for that option
-// and one file, refuse for anything else. Each argument is
-// looked at once, in work bounded by its length.
+// What the arguments ask for: play with none or with a screen mode (--window or --fullscreen),
+// help, version or scores for exactly that one option, replay for that option and one file with
+// a screen mode or none, verifyReplay for that option and one file alone, refuse for anything
+// else. Each argument is looked at once, in work bounded by its length.
 commandLineReading readCommandLine(int argc, const char* const argv[]);
 
 // Answers the arguments: when the game is to start, or to replay a recording, returns nullopt
@@ -46,6 +44,9 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::os
 // The line that refuses a window larger than the desktop, which could not show it whole;
 // nullopt when it fits.
 std::optional<std::string> windowSizeProblem(sf::Vector2u size, const sf::VideoMode& desktop);
+
+// The screen mode the arguments choose for this run; nullopt when they choose none.
+std::optional<screenMode> chosenScreenMode(const commandLineReading& reading);
 
 // The game's version, from the build ("1.0"): what recordings of runs carry, so that a new
 // commit alone does not turn the player's recordings away.

@@ -1,10 +1,15 @@
 #pragma once
-// How the game's one window is made: fullscreen at the desktop's mode, or a window of a given
-// size on the desktop, with 4x antialiasing.
+// How the game's one window is made: fullscreen at the desktop's mode, or a resizable window of a
+// given size on the desktop, with 4x antialiasing; and how it follows the player's F11 and
+// Alt+Return and a resize while the game runs.
+
+#include "app/screenModeFile.hpp"
+#include "base/screenWindow.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <filesystem>
 #include <optional>
 
 namespace korvane {
@@ -13,8 +18,47 @@ namespace korvane {
 sf::ContextSettings gameContextSettings();
 
 // Creates (or re-creates) `window` as the game's window with the title "Korvane" and a limit of
-// 60 frames per second: fullscreen, or, given a size, a window of that size with a title bar
-// and a close button, whose size the screens then lay out for (platform's desktopMode).
+// 60 frames per second: fullscreen, or, given a size, a resizable window of that size with a
+// title bar and a close button in the middle of the desktop, whose size the screens then lay
+// out for (platform's desktopMode).
 void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> windowSize = std::nullopt);
+
+// The window's mode while the game runs: the frame loop asks it to switch the mode and tells it
+// of a resize. With a mode file it keeps every change there for the next run.
+class gameWindowKeeper final : public windowKeeper {
+public:
+    // `modeFile`: where the mode is remembered; nullopt when this run's mode is for this run only.
+    gameWindowKeeper(screenMode mode, std::optional<std::filesystem::path> modeFile);
+
+    // Makes `window` in the keeper's mode.
+    void open(sf::RenderWindow& window);
+    void switchMode(sf::RenderWindow& window) override;
+    void resized(sf::RenderWindow& window, sf::Vector2u size) override;
+
+    const screenMode& mode() const { return m_mode; }
+
+private:
+    void remember();
+
+    screenMode m_mode;
+    std::optional<std::filesystem::path> m_modeFile;
+    bool m_saveFailureSaid = false;
+};
+
+// The window a windowed mode opens on this desktop: the mode's size, or the desktop's where
+// that is smaller.
+sf::Vector2u windowSizeOnDesktop(const screenMode& mode, sf::Vector2u desktop);
+
+// The program's keeper: made with the run's mode, installed for the frame loop, and used to open
+// the window.
+gameWindowKeeper& useGameWindowKeeper(screenMode mode, std::optional<std::filesystem::path> modeFile);
+
+// The mode the command line chose for a replay (nullopt: none).
+void chooseReplayMode(std::optional<screenMode> chosen);
+// Opens the window for a recorded run: in the chosen mode (with none, fullscreen when the
+// recorded window was the size of this desktop, else a window of its size), with the screens
+// laid out for the recorded screen and drawn at the recorded window's size, fitted into the
+// window made.
+void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedScreen, sf::Vector2u recordedWindow);
 
 }  // namespace korvane

@@ -1,9 +1,11 @@
 #include "app/commandLine.hpp"
+#include "app/gameWindow.hpp"
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "app/startup.hpp"
 #include "base/platform.hpp"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -26,13 +28,21 @@ int main(int argc, char* argv[]) {
         const int failed = korvane::guardedMain([&] { verdict = korvane::verifyRecording(*recorded, std::cout); });
         return failed != 0 ? failed : verdict;
     }
-    if (reading.action == korvane::commandLineAction::replay)
-        return korvane::guardedMain([&] { korvane::replayRecording(*recorded); });
     if (reading.windowSize) {
         if (const auto problem = korvane::windowSizeProblem(*reading.windowSize, korvane::realDesktopMode())) {
             std::cerr << *problem << std::endl;
             return 2;
         }
     }
-    return korvane::guardedMain([&reading] { korvane::startGame(reading.windowSize); });
+    // A mode on the command line is for this run only.
+    const std::optional<korvane::screenMode> chosen = korvane::chosenScreenMode(reading);
+    if (reading.action == korvane::commandLineAction::replay) {
+        korvane::chooseReplayMode(chosen);
+        return korvane::guardedMain([&] { korvane::replayRecording(*recorded); });
+    }
+    // Without one the game starts as the player left it, and keeps every change.
+    std::optional<std::filesystem::path> modeFile;
+    if (!chosen) modeFile = korvane::kScreenModePath;
+    const korvane::screenMode mode = chosen ? *chosen : korvane::rememberedScreenMode(*modeFile, std::cerr);
+    return korvane::guardedMain([&] { korvane::startGame(mode, modeFile); });
 }

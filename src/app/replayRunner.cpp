@@ -53,16 +53,8 @@ int verifyRecording(const recording& run, std::ostream& out) {
 }
 
 void replayRecording(const recording& run) {
-    const sf::VideoMode desktop = desktopMode();
     sf::RenderWindow& window = mainWindow();
-    if (desktop.width == run.windowWidth && desktop.height == run.windowHeight) {
-        createGameWindow(window);
-    } else {
-        overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
-        window.create(sf::VideoMode(run.windowWidth, run.windowHeight), "Korvane", sf::Style::Close,
-                      gameContextSettings());
-        window.setFramerateLimit(60);
-    }
+    openReplayWindow(window, {run.screenWidth, run.screenHeight}, {run.windowWidth, run.windowHeight});
     window.setTitle("Replay");
     std::optional<runEnding> ending;
     int result = kLevelLeft;

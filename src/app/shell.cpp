@@ -67,14 +67,15 @@ void followResult(unsigned screen, int result) {
 // The finished run the next victory or defeat screen shows.
 std::optional<runEnding> lastEnding;
 
-// Sets the title, builds the screen for this one run, runs it, lets `finished` read what it
+// Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
 template <class Screen, class Finished, class... Args>
 void runScreen(unsigned screen, Finished finished, Args&&... args) {
-    mainWindow().setTitle(screenTitle(screen));
     int result = kResultNotRun;
     {
         Screen instance(args...);
+        // The title shows once the screen reads the keys.
+        instance.setTitle(screenTitle(screen));
         instance.run(mainWindow());
         result = instance.finalResult();
         finished(instance, result);
@@ -116,10 +117,10 @@ int guardedMain(const std::function<void()>& game) {
 
 bool isExiting() { return gameState == kQuit; }
 
-void startGame(std::optional<sf::Vector2u> windowSize) {
+void startGame(screenMode mode, std::optional<std::filesystem::path> modeFile) {
     if (gameState != kNotStarted) return;
     takeLibraryMessage();
-    createGameWindow(mainWindow(), windowSize);
+    useGameWindowKeeper(mode, std::move(modeFile)).open(mainWindow());
     // A window without a graphics context stays open but cannot be drawn in.
     if (!mainWindow().isOpen() || !mainWindow().setActive(true))
         throw std::runtime_error(windowProblem(takeLibraryMessage()));
@@ -145,9 +146,9 @@ void runCurrentScreen() {
 }
 
 void showIntro() {
-    mainWindow().setTitle(screenTitle(kIntro));
     {
         introScreen intro;
+        intro.setTitle(screenTitle(kIntro));
         intro.run(mainWindow());
     }
     releaseFreedMemory();

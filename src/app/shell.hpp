@@ -1,8 +1,11 @@
 #pragma once
 // The program's one window and the loop that runs the screens one after another.
 
+#include "app/screenModeFile.hpp"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -22,7 +25,7 @@ enum : unsigned {
 };
 
 extern unsigned gameState;
-// The single window, fullscreen unless the player asked for a window, created by startGame.
+// The single window, fullscreen or a window on the desktop as the player chose, created by startGame.
 sf::RenderWindow& mainWindow();
 
 // Runs the game and turns an escaping exception into its message on the error stream and exit
@@ -33,9 +36,10 @@ int guardedMain(const std::function<void()>& game);
 // is torn down while the library is still whole.
 void destroyMainWindow();
 
-// Creates the window (fullscreen, or a window of `windowSize` on the desktop), plays the intro
-// and runs screens until the player quits. Does nothing unless gameState is 0.
-void startGame(std::optional<sf::Vector2u> windowSize = std::nullopt);
+// Creates the window in `mode` (fullscreen, or a window on the desktop), plays the intro and runs
+// screens until the player quits; F11 and Alt+Return switch the mode meanwhile, and each change
+// is kept in `modeFile` when there is one. Does nothing unless gameState is 0.
+void startGame(screenMode mode = {}, std::optional<std::filesystem::path> modeFile = std::nullopt);
 bool isExiting();
 void runCurrentScreen();
 

@@ -1,17 +1,91 @@
 #include "base/frameLoop.hpp"
 
 #include "base/platform.hpp"
+#include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
+#include "base/screenWindow.hpp"
+
+#include <cmath>
 
 namespace korvane {
 
+namespace {
+
+// The window was closed while a screen that reads no events ran (the intro).
+bool closeHeld = false;
+
+sf::Event eventOfType(sf::Event::EventType type) {
+    sf::Event event{};
+    event.type = type;
+    return event;
+}
+
+// The screen keeps the size it is drawn at; the window shows it fitted as the window is now.
+void refit(sf::RenderWindow& window, sf::Vector2f drawnAt) { window.setView(fittedView(drawnAt, window.getSize())); }
+
+// The pointer's events carry pixels of the window: the screen gets the points of its own
+// picture they fall on.
+void toScreenPoint(const sf::RenderWindow& window, int& x, int& y) {
+    const sf::Vector2f point = contentPoint({x, y}, window.getView(), window.getSize());
+    x = static_cast<int>(std::floor(point.x));
+    y = static_cast<int>(std::floor(point.y));
+}
+
+enum class eventFate { forScreen, taken, modeChanged };
+
+// What the loop does itself with an event before any screen sees it.
+eventFate answerWindow(sf::RenderWindow& window, frameScreen& screen, sf::Event& event) {
+    windowKeeper* keeper = installedWindowKeeper();
+    if (isModeSwitchKey(event)) {
+        if (event.type != sf::Event::KeyPressed || keeper == nullptr) return eventFate::taken;
+        const sf::Vector2f drawnAt = window.getView().getSize();
+        keeper->switchMode(window);
+        refit(window, drawnAt);
+        screen.windowRemade(window);
+        return eventFate::modeChanged;
+    }
+    switch (event.type) {
+        case sf::Event::Resized:
+            if (keeper) keeper->resized(window, {event.size.width, event.size.height});
+            refit(window, window.getView().getSize());
+            return eventFate::taken;
+        case sf::Event::MouseMoved: toScreenPoint(window, event.mouseMove.x, event.mouseMove.y); break;
+        case sf::Event::MouseButtonPressed:
+        case sf::Event::MouseButtonReleased: toScreenPoint(window, event.mouseButton.x, event.mouseButton.y); break;
+        case sf::Event::MouseWheelScrolled:
+            toScreenPoint(window, event.mouseWheelScroll.x, event.mouseWheelScroll.y);
+            break;
+        default: break;
+    }
+    return eventFate::forScreen;
+}
+
+// What a screen that cannot read events misses for good: the player's keys, buttons, clicks and
+// sticks. The rest (the focus, a pad plugged in, the pointer moving) changes nothing once past.
+void dropUnread(const sf::Event& event) {
+    if (event.type == sf::Event::Closed) closeHeld = true;
+}
+
+}  // namespace
+
 bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, sf::Time& accumulator,
                const eventSource& events) {
-    if (screen.readsEvents()) {
-        sf::Event event{};
-        while (events(event)) {
-            if (!screen.handleEvent(window, event)) return false;
+    const bool reads = screen.readsEvents();
+    if (reads && closeHeld) {
+        closeHeld = false;
+        if (!screen.handleEvent(window, eventOfType(sf::Event::Closed))) return false;
+    }
+    sf::Event event{};
+    while (events(event)) {
+        const eventFate fate = answerWindow(window, screen, event);
+        if (!reads) {
+            if (fate == eventFate::forScreen) dropUnread(event);
+            continue;
         }
+        // A mode change reaches the screen as the player looking away does: a fight pauses.
+        if (fate == eventFate::modeChanged && !screen.handleEvent(window, eventOfType(sf::Event::LostFocus)))
+            return false;
+        if (fate == eventFate::forScreen && !screen.handleEvent(window, event)) return false;
     }
     if (!screen.beginFrame(window)) return false;
     accumulator += clock.restart();
@@ -25,15 +99,48 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
     return true;
 }
 
-bool frameScreen::start(sf::RenderWindow& window) {
-    prepare(window);
+void dropWaitingInput(sf::RenderWindow& window) {
+    // No screen runs yet: a mode change has no screen to tell.
+    class noScreen final : public frameScreen {
+    public:
+        bool handleEvent(sf::RenderWindow&, const sf::Event&) override { return true; }
+        bool step(sf::RenderWindow&, sf::Time) override { return true; }
+        void render(sf::RenderWindow&) override {}
+
+    protected:
+        int& resultSlot() override { return m_result; }
+        void setUp(sf::RenderWindow&) override {}
+
+    private:
+        int m_result = kResultNotRun;
+    } none;
+    sf::Event event{};
+    while (window.pollEvent(event)) {
+        if (answerWindow(window, none, event) == eventFate::forScreen) dropUnread(event);
+    }
+}
+
+void frameScreen::applyWindowSettings(sf::RenderWindow& window) {
     if (!keepsKeyRepeat()) window.setKeyRepeatEnabled(false);
     showPointer(window, showsPointer());
     window.setFramerateLimit(60);
+}
+
+void frameScreen::windowRemade(sf::RenderWindow& window) {
+    applyWindowSettings(window);
+    if (!m_title.empty()) window.setTitle(m_title);
+}
+
+bool frameScreen::start(sf::RenderWindow& window) {
+    prepare(window);
+    applyWindowSettings(window);
     int& result = resultSlot();
     if (result != kResultNotRun) return false;
     result = kResultRunning;
+    refit(window, sf::Vector2f(screenDrawnSize(window)));
     setUp(window);
+    dropWaitingInput(window);
+    if (!m_title.empty()) window.setTitle(m_title);
     return true;
 }
 

@@ -3,6 +3,14 @@
 // 1/60 s steps as the elapsed time holds, then draw and display. Screens implement the hooks;
 // tests call the hooks directly (or pumpFrame with a manual clock and their own events), so
 // no test depends on real time.
+//
+// The loop answers the window itself, on every screen: F11 and Alt+Return change the screen
+// mode, and a resized window shows the screen whole, undistorted and centred (black bands where
+// the shapes differ). A screen is drawn at the size it started at until it ends; the next one
+// lays out for the window as it is then. The screen hears of a mode change as of the player
+// looking away (a lost focus), so a fight pauses. Events that came before a screen could read
+// them (during the intro, which reads none, and while a screen sets itself up) are dropped: no
+// key pressed then acts on the next screen.
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
@@ -10,6 +18,8 @@
 #include <SFML/Window/Event.hpp>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace korvane {
 
@@ -57,12 +67,19 @@ public:
     // Everything run does before its frames: the screen reads the desktop, key repetition goes
     // off (unless the screen keeps it), the pointer shows or hides as the screen wants it, the
     // frame rate is limited to 60, and, only when the screen has not run before (its result is
-    // 0), the result becomes 1 and the screen sets itself up. False when it had already run.
+    // 0), the result becomes 1, the screen is drawn at the window's size (or the one
+    // drawScreensAt names) and sets itself up; then the keys and clicks that came meanwhile are
+    // dropped and the window takes the screen's title. False when it had already run.
     bool start(sf::RenderWindow& window);
     // Starts the screen and runs its frames against the wall clock until it ends.
     void run(sf::RenderWindow& window);
     // What the screen ended with, for the shell's route table.
     int finalResult() { return resultSlot(); }
+    // The window title the screen shows from the moment it reads events (none: left as it is).
+    void setTitle(std::string title) { m_title = std::move(title); }
+    // The window was made anew under the running screen (a mode change): key repetition, the
+    // pointer, the frame-rate limit and the title are set again as the screen wants them.
+    void windowRemade(sf::RenderWindow& window);
 
     // Screens that never read the window's events (the intro) say so here.
     virtual bool readsEvents() const { return true; }
@@ -90,18 +107,30 @@ protected:
     virtual void setUp(sf::RenderWindow& window) = 0;
     // After the last frame.
     virtual void afterFrames() {}
+
+private:
+    void applyWindowSettings(sf::RenderWindow& window);
+
+    std::string m_title;
 };
 
 // Where a frame's events come from: the window itself, or a test's list.
 using eventSource = std::function<bool(sf::Event&)>;
 
 // Runs one frame. The accumulator holds the time not yet simulated; a step runs while it
-// holds more than one step. Returns false when the screen has ended.
+// holds more than one step. The mode keys and a resize are the loop's own (see above); a screen
+// that reads no events sees none, and a close asked for meanwhile reaches the next screen that
+// reads them. Returns false when the screen has ended.
 bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, sf::Time& accumulator,
                const eventSource& events);
 
 // Runs frames until the screen ends. The clock is restarted first, so the time spent setting
 // the screen up is not simulated.
 void runFrames(sf::RenderWindow& window, frameScreen& screen, stepClock& clock);
+
+// Takes every event waiting on the window without handing any to a screen: the mode keys and a
+// resize are answered, a close is kept for the next screen that reads events, keys, buttons,
+// clicks and the pads' sticks are dropped.
+void dropWaitingInput(sf::RenderWindow& window);
 
 }  // namespace korvane

@@ -1,6 +1,10 @@
 #include "base/platform.hpp"
 
+#include "base/screenFit.hpp"
+
 #include <SFML/Window/Mouse.hpp>
+
+#include <cmath>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -26,8 +30,10 @@ void setWindowedMode(std::optional<sf::VideoMode> mode) { windowedMode = mode; }
 
 sf::VideoMode realDesktopMode() { return sf::VideoMode::getDesktopMode(); }
 
-sf::Vector2i pointerPosition(const sf::Window& window) {
-    return pointerOverride ? *pointerOverride : sf::Mouse::getPosition(window);
+sf::Vector2i pointerPosition(const sf::RenderWindow& window) {
+    const sf::Vector2i pixel = pointerOverride ? *pointerOverride : sf::Mouse::getPosition(window);
+    const sf::Vector2f point = contentPoint(pixel, window.getView(), window.getSize());
+    return {static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y))};
 }
 
 void overridePointerPosition(std::optional<sf::Vector2i> position) { pointerOverride = position; }

@@ -1,6 +1,7 @@
 #pragma once
 // What the screens read from the desktop and the pointer, behind seams that tests can set.
 
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
@@ -20,8 +21,9 @@ void setWindowedMode(std::optional<sf::VideoMode> mode);
 // The real desktop's mode, whatever the game window is.
 sf::VideoMode realDesktopMode();
 
-// The mouse position relative to the window's client area.
-sf::Vector2i pointerPosition(const sf::Window& window);
+// The mouse position on the screen's own picture: the window's pixel under the pointer, taken
+// through the window's view (on a letterboxed screen, the point of the screen it shows).
+sf::Vector2i pointerPosition(const sf::RenderWindow& window);
 // Tests place the pointer without moving the real mouse; std::nullopt restores the real one.
 void overridePointerPosition(std::optional<sf::Vector2i> position);
 

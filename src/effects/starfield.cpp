@@ -1,5 +1,6 @@
 #include "effects/starfield.hpp"
 
+#include "base/screenFit.hpp"
 #include "effects/overlay.hpp"
 #include "thor/Math/Random.hpp"
 
@@ -89,7 +90,8 @@ void star::draw(sf::RenderTarget& target, sf::RenderStates states) const { targe
 starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m_scale(scale) {
     // The stars spread over the window's longer side both ways: across a landscape window's
     // width, and down a portrait one's height, which would otherwise be left dark below.
-    const int spread = static_cast<int>(std::max(window.getSize().x, window.getSize().y));
+    const sf::Vector2u size = drawnSize(window);
+    const int spread = static_cast<int>(std::max(size.x, size.y));
     const std::mt19937 engine;  // default seed: the same sky on every run
     auto wide = std::bind(std::uniform_int_distribution<int>(static_cast<int>(-100 * scale), spread), engine);
     auto jitter = std::bind(
@@ -134,7 +136,7 @@ starfield::starfield(sf::RenderTarget& window, int mode, const float& scale) : m
 }
 
 void starfield::update(sf::RenderTarget& window, sf::Time step) {
-    const sf::Vector2u size = window.getSize();
+    const sf::Vector2u size = drawnSize(window);
     // Far below the window, by its longer side.
     const float bottom = 1.2f * static_cast<float>(std::max(size.x, size.y));
     const float top = -0.1f * static_cast<float>(size.y);

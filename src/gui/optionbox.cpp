@@ -3,6 +3,7 @@
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
 #include "base/playerActions.hpp"
+#include "base/screenFit.hpp"
 #include "base/screenScale.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
@@ -31,7 +32,7 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     window.setKeyRepeatEnabled(false);
     if (!m_font.loadFromFile(korvane::assets::captionFont.path)) korvane::reportError("Could not load contb.ttf");
 
-    const sf::Vector2f windowSize(window.getSize());
+    const sf::Vector2f windowSize(korvane::drawnSize(window));
     // The corners' radius and the outline grow with the texts.
     m_box = thor::Shapes::roundedRect({0.95f * windowSize.x, windowSize.y / 5.f}, 5.f * stretch, kPanelFill,
                                       1.f * stretch, sf::Color(100, 0, 0, 255));

@@ -1,5 +1,6 @@
 #include "level/levelCaptions.hpp"
 
+#include "base/screenFit.hpp"
 #include "effects/easing.hpp"
 #include "level/captions.hpp"
 
@@ -15,7 +16,7 @@ void levelCaptions::setUp(const sf::Font& font, float scale) {
 }
 
 void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window, sf::Time elapsed) {
-    const sf::Vector2f size(window.getSize());
+    const sf::Vector2f size(drawnSize(window));
     constexpr int kCyan = 3;
     target =
         gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font, {0.5f * size.x, 0.5f * size.y}, kCyan);

@@ -1,6 +1,7 @@
 #include "level/levelScreen.hpp"
 
 #include "app/workingSettings.hpp"
+#include "base/screenFit.hpp"
 #include "level/loadOrReport.hpp"
 #include "level/rules.hpp"
 #include "objects/imageFiles.hpp"
@@ -41,8 +42,8 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_background.emplace(window, 2, m_scale.x);
     m_explosion.setUp(m_scale.x);
     m_captions.setUp(m_textFont, m_screen.stretch());
-    m_hud.buildPauseOverlay(m_textFont, window.getSize(), m_screen);
-    m_tally.setUp(m_hudFont, window.getSize(), m_screen.stretch());
+    m_hud.buildPauseOverlay(m_textFont, drawnSize(window), m_screen);
+    m_tally.setUp(m_hudFont, drawnSize(window), m_screen.stretch());
     m_sounds.loadPause(m_settings.m_effects);
 
     m_clocks = levelClocks{};
@@ -50,8 +51,9 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_random.seed(m_tape ? m_tape->seed() : std::random_device{}());
     if (m_tape) {
         m_boss.boss().m_voiceCheck = m_tape;
+        const sf::Vector2u drawn = drawnSize(window);
         m_tape->begin(tableDifficulty(m_settings.m_difficulty), static_cast<unsigned>(m_screenSize.x),
-                      static_cast<unsigned>(m_screenSize.y), window.getSize().x, window.getSize().y);
+                      static_cast<unsigned>(m_screenSize.y), drawn.x, drawn.y);
     }
     m_shotsFired = 0;
     m_practiceUsed = false;

@@ -2,6 +2,8 @@
 
 #include "level/levelScreen.hpp"
 
+#include "base/screenFit.hpp"
+
 #include <cstddef>
 
 namespace korvane {
@@ -16,7 +18,7 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
         m_hud.blink(dt);
         if (m_waveNumber <= 3) showTutorial(window, m_clocks.wave());
         if (m_clocks.wave() < kCaptionGrowth) m_captions.growWave(m_clocks.wave());
-        m_tally.slide(m_clocks.tally(), m_scale.x, window.getSize());
+        m_tally.slide(m_clocks.tally(), m_scale.x, drawnSize(window));
         m_tally.update();
     }
 

@@ -1,5 +1,6 @@
 #include "objects/enemyWave.hpp"
 
+#include "base/screenFit.hpp"
 #include "effects/easing.hpp"
 #include "objects/explosion.hpp"
 #include "objects/hitBox.hpp"
@@ -61,7 +62,7 @@ const sf::Time kFirePause = sf::seconds(1.f);
 
 void enemyWave::spawn(sf::RenderWindow& window, int rows, int columns, float scale) {
     const float spacing = 50.f * scale;
-    const float left = static_cast<float>(window.getSize().x) / 16.f;
+    const float left = static_cast<float>(drawnSize(window).x) / 16.f;
     const int builtRows = std::min(rows, static_cast<int>(kRows.size()));
     for (int r = 0; r < builtRows; ++r) {
         const formationRow& row = kRows[static_cast<std::size_t>(r)];
@@ -118,7 +119,7 @@ int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf
                          const sf::SoundBuffer& explosionBuffer, thor::Animator<sf::Sprite, std::string>& animator,
                          const std::string& animationId) {
     if (m_shots.empty()) return 0;
-    const float height = static_cast<float>(window.getSize().y);
+    const float height = static_cast<float>(drawnSize(window).y);
     const auto gone = std::find_if(m_shots.begin(), m_shots.end(),
                                    [height](const ammo& shot) { return shot.getPosition().y > height; });
     if (gone != m_shots.end()) {

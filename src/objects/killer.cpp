@@ -2,6 +2,7 @@
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
+#include "base/screenFit.hpp"
 #include "base/volume.hpp"
 #include "effects/easing.hpp"
 #include "objects/explosion.hpp"
@@ -109,7 +110,7 @@ void killer::setup(sf::RenderWindow& window, float scale) {
 
     // Assembled from the helmet down; each part is placed from the bounds of parts already placed.
     auto bounds = [this](partId id) { return m_parts[id].getGlobalBounds(); };
-    const float width = static_cast<float>(window.getSize().x);
+    const float width = static_cast<float>(drawnSize(window).x);
     m_parts[helmet].setPosition(width / 5.f, -100.f * scale);
     const sf::FloatRect hb = bounds(helmet);
     m_parts[face].setPosition(hb.left + hb.width / 9.f, hb.top + 0.85f * hb.height);
@@ -281,7 +282,7 @@ void killer::attack(sf::Time dt, float sx, float sy) {
 int killer::hitPlayer(sf::RenderWindow& window, player& ship, float sx, float, sf::Sprite& explosion, sf::Sound& sound,
                       const sf::SoundBuffer& explosionBuffer, thor::Animator<sf::Sprite, std::string>& animator,
                       const std::string& animationId) {
-    const float height = static_cast<float>(window.getSize().y);
+    const float height = static_cast<float>(drawnSize(window).y);
     auto strike = [&](std::list<ammo>& projectiles, bool missiles) {
         for (auto it = projectiles.begin(); it != projectiles.end();) {
             const sf::Vector2f at = it->getPosition();

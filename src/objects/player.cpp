@@ -2,6 +2,7 @@
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
+#include "base/screenFit.hpp"
 #include "objects/explosion.hpp"
 #include "objects/hitBox.hpp"
 #include "objects/imageFiles.hpp"
@@ -155,7 +156,7 @@ void player::updateState(sf::RenderWindow& window, sf::Time) {
         // The slowdown lasts: a heal back to normal restores the colour only.
         m_speed = static_cast<int>(static_cast<float>(m_baseSpeed) * 0.75f);
     } else if (m_state == 3 && !m_recentred) {
-        const sf::Vector2u size = window.getSize();
+        const sf::Vector2u size = drawnSize(window);
         m_sprite.setColor(sf::Color::White);
         m_sprite.setPosition(0.5f * static_cast<float>(size.x), static_cast<float>(size.y) / 1.25f);
         m_state = 0;

@@ -3,6 +3,7 @@
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
+#include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
 #include "base/screenScale.hpp"
 #include "effects/easing.hpp"
@@ -65,7 +66,7 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     const closingStyle& style = styleOf(m_kind);
     for (std::size_t i = 0; i < style.soundCount; ++i) m_sounds[i].play();
 
-    const sf::Vector2f centre = 0.5f * sf::Vector2f(window.getSize());
+    const sf::Vector2f centre = 0.5f * sf::Vector2f(drawnSize(window));
     if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
     m_caption = sf::Text(style.caption, m_font, style.characterSize);
     const sf::FloatRect captionBounds = m_caption.getGlobalBounds();

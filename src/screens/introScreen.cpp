@@ -2,6 +2,7 @@
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
+#include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
 #include "base/screenScale.hpp"
 #include "effects/easing.hpp"
@@ -53,9 +54,9 @@ void introScreen::setUp(sf::RenderWindow& window) {
     m_logo.setOrigin(0.5f * whole.width, 0.25f * whole.height);  // the logo's centre
     m_logo.setTextureRect(kLogoRect);
     m_logo.setScale(0.5f * scale, 0.5f * scale);
-    m_logo.setPosition(0.5f * window.getSize().x, -100.f * scale);
+    m_logo.setPosition(0.5f * drawnSize(window).x, -100.f * scale);
 
-    m_overlay.setSize(sf::Vector2f(window.getSize()));
+    m_overlay.setSize(sf::Vector2f(drawnSize(window)));
     m_overlay.setPosition(0.f, 0.f);
     m_overlay.setFillColor(sf::Color(0, 0, 0, 0));
 

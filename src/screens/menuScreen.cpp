@@ -4,6 +4,7 @@
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
 #include "base/platform.hpp"
+#include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
 #include "effects/easing.hpp"
 #include "effects/overlay.hpp"
@@ -83,7 +84,7 @@ void menuScreen::buildTitle() {
 
 void menuScreen::buildItems(sf::RenderWindow& window) {
     const float scale = m_screenScale;
-    float itemY = 0.5f * window.getSize().y;
+    float itemY = 0.5f * drawnSize(window).y;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         sf::Text& item = m_items[i];
         item.setFont(m_font);
@@ -108,7 +109,7 @@ void menuScreen::setUp(sf::RenderWindow& window) {
     m_hexgrid.emplace(window, 1, m_screen);
     m_starfield.emplace(window, 2, m_screen.width());
 
-    m_veil.setSize(sf::Vector2f(window.getSize()));
+    m_veil.setSize(sf::Vector2f(drawnSize(window)));
     m_veil.setPosition(0.f, 0.f);
     setVeil(255);
 

@@ -3,6 +3,7 @@
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
+#include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
 #include "base/screenScale.hpp"
 #include "base/volume.hpp"
@@ -75,7 +76,7 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     const screenScale screen = screenScale::ofDesktop();
     m_transitionSound.play();
 
-    const sf::Vector2f size(window.getSize());
+    const sf::Vector2f size(drawnSize(window));
     for (std::size_t i = 0; i < rowCount; ++i)
         m_rows[i].emplace(kRows[i].caption, sf::Vector2f(0.5f * size.x, kRows[i].heightShare * size.y), kRows[i].max,
                           window, screen.bound());

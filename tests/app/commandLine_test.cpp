@@ -20,7 +20,8 @@ struct answer {
 };
 
 const std::string kUsage =
-    "usage: korvane [--help | --version | --scores | --window[=WIDTHxHEIGHT] | --replay FILE | --verify-replay FILE]";
+    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | [--replay FILE] "
+    "[--fullscreen | --window[=WIDTHxHEIGHT]]]";
 
 answer answerFor(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "korvane");
@@ -43,6 +44,9 @@ TEST(commandLine, helpAndVersionAnswerOnStandardOutputAndSucceed) {
     EXPECT_EQ(help.out.rfind(std::string(kUsage) + "\n", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
     EXPECT_NE(help.out.find("--window=WIDTHxHEIGHT"), std::string::npos);
+    for (const char* named : {"--fullscreen", "-h, --help", "F11", "Alt+Return"})
+        EXPECT_NE(help.out.find(named), std::string::npos) << named;
+    EXPECT_EQ(answerFor({"-h"}).out, help.out);
 
     const answer version = answerFor({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -70,9 +74,9 @@ TEST_P(refusedArguments, printOneUsageLineOnStandardErrorAndExitWith2) {
 
 INSTANTIATE_TEST_SUITE_P(
     table, refusedArguments,
-    ::testing::Values(refusedCase{{"--fullscreen"}, "--fullscreen"}, refusedCase{{"-h"}, "-h"},
-                      refusedCase{{"--HELP"}, "--HELP"}, refusedCase{{"--help="}, "--help="}, refusedCase{{""}, ""},
-                      refusedCase{{"level"}, "level"},
+    ::testing::Values(refusedCase{{"-help"}, "-help"}, refusedCase{{"-h="}, "-h="}, refusedCase{{"-hh"}, "-hh"},
+                      refusedCase{{"--fullscreen=1"}, "--fullscreen=1"}, refusedCase{{"--HELP"}, "--HELP"},
+                      refusedCase{{"--help="}, "--help="}, refusedCase{{""}, ""}, refusedCase{{"level"}, "level"},
                       // An option takes nothing after it.
                       refusedCase{{"--help", "--version"}, "--version"}, refusedCase{{"--version", "x"}, "x"},
                       refusedCase{{"x", "--help"}, "x"}, refusedCase{{"--scores", "0"}, "0"},
@@ -81,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A recording to replay is one file, named after the option, and nothing else.
                       refusedCase{{"--verify-replay", "a.rec", "b.rec"}, "b.rec"},
                       refusedCase{{"a.rec", "--replay"}, "a.rec"},
-                      refusedCase{{"--window", "--replay", "a.rec"}, "--replay"},
+                      refusedCase{{"--replay", "a.rec", "--replay", "b.rec"}, "--replay"},
+                      refusedCase{{"--window", "--verify-replay", "a.rec"}, "--verify-replay"},
+                      refusedCase{{"--verify-replay", "a.rec", "--window"}, "--window"},
+                      refusedCase{{"--fullscreen", "-h"}, "-h"},
                       // A line break or escape in an argument does not break the line.
                       refusedCase{{"a\nb\x1b[2J"}, "a?b?[2J"}));
 
@@ -135,6 +142,37 @@ TEST(commandLine, aLongRefusedArgumentIsCut) {
     EXPECT_EQ(got.err.find('\n'), got.err.size() - 1);
 }
 
+// A screen mode chosen for the run, alone or with a replay, in either order.
+TEST(commandLine, aScreenModeCombinesWithAReplayAndIsForThisRunOnly) {
+    struct modeCase {
+        std::vector<const char*> arguments;
+        commandLineAction action;
+        std::optional<screenMode> mode;
+    };
+    const modeCase cases[] = {
+        {{}, commandLineAction::play, std::nullopt},
+        {{"--fullscreen"}, commandLineAction::play, screenMode{}},
+        {{"--window"}, commandLineAction::play, screenMode{false, 1280, 720}},
+        {{"--replay", "a.rec", "--window=1024x576"}, commandLineAction::replay, screenMode{false, 1024, 576}},
+        {{"--window=1024x576", "--replay", "a.rec"}, commandLineAction::replay, screenMode{false, 1024, 576}},
+        {{"--fullscreen", "--replay", "a.rec"}, commandLineAction::replay, screenMode{}},
+        {{"--replay", "a.rec"}, commandLineAction::replay, std::nullopt},
+    };
+    for (const modeCase& c : cases) {
+        std::vector<const char*> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "korvane");
+        const commandLineReading reading = readCommandLine(static_cast<int>(arguments.size()), arguments.data());
+        EXPECT_EQ(reading.action, c.action) << arguments.size();
+        EXPECT_EQ(chosenScreenMode(reading), c.mode) << arguments.size();
+        if (c.action == commandLineAction::replay) {
+            EXPECT_STREQ(reading.file, "a.rec");
+        }
+        const answer got = answerFor(c.arguments);
+        EXPECT_EQ(got.status, std::nullopt);
+        EXPECT_EQ(got.out + got.err, "");
+    }
+}
+
 struct windowCase {
     std::vector<const char*> arguments;
     std::optional<sf::Vector2u> size;  // nullopt: refused
@@ -164,27 +202,33 @@ TEST_P(windowArguments, giveTheWindowsSizeOrOneLineAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     table, windowArguments,
-    ::testing::Values(windowCase{{"--window"}, sf::Vector2u(1280, 720), ""},
-                      windowCase{{"--window=1024x576"}, sf::Vector2u(1024, 576), ""},
-                      windowCase{{"--window=640x480"}, sf::Vector2u(640, 480), ""},
-                      windowCase{{"--window=0640x00480"}, sf::Vector2u(640, 480), ""},
-                      windowCase{{"--window=99999x99999"}, sf::Vector2u(99999, 99999), ""},
-                      windowCase{{"--window=639x480"}, std::nullopt, "the window is smaller than 640x480"},
-                      windowCase{{"--window=640x479"}, std::nullopt, "the window is smaller than 640x480"},
-                      windowCase{{"--window=0x0"}, std::nullopt, "the window is smaller than 640x480"},
-                      windowCase{{"--window="}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=1024"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=1024x"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=1024X576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=1024x576x2"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=-1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=+1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window= 1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      // Six digits could overflow on the way to a huge number; they are refused.
-                      windowCase{{"--window=100000x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window=4294968576x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
-                      windowCase{{"--window", "--window=800x600"}, std::nullopt, "--window is given twice"}));
+    ::testing::Values(
+        windowCase{{"--window"}, sf::Vector2u(1280, 720), ""},
+        windowCase{{"--window=1024x576"}, sf::Vector2u(1024, 576), ""},
+        windowCase{{"--window=640x480"}, sf::Vector2u(640, 480), ""},
+        windowCase{{"--window=0640x00480"}, sf::Vector2u(640, 480), ""},
+        windowCase{{"--window=99999x99999"}, sf::Vector2u(99999, 99999), ""},
+        windowCase{{"--window=639x480"}, std::nullopt, "the window is smaller than 640x480"},
+        windowCase{{"--window=640x479"}, std::nullopt, "the window is smaller than 640x480"},
+        windowCase{{"--window=0x0"}, std::nullopt, "the window is smaller than 640x480"},
+        windowCase{{"--window="}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=1024"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=1024x"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=1024X576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=1024x576x2"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=-1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=+1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window= 1024x576"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        // Six digits could overflow on the way to a huge number; they are refused.
+        windowCase{{"--window=100000x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window=4294968576x720"}, std::nullopt, "the window size is not WIDTHxHEIGHT"},
+        windowCase{{"--window", "--window=800x600"}, std::nullopt, "--window is given twice"},
+        // Two screen modes at once.
+        windowCase{{"--window", "--fullscreen"}, std::nullopt, "two screen modes are given"},
+        windowCase{{"--fullscreen", "--window=1024x576"}, std::nullopt, "two screen modes are given"},
+        windowCase{{"--replay", "a.rec", "--fullscreen", "--window"}, std::nullopt, "two screen modes are given"},
+        windowCase{{"--fullscreen", "--fullscreen"}, std::nullopt, "--fullscreen is given twice"}));
 
 TEST(commandLine, aWindowLargerThanTheDesktopIsRefusedInOneLine) {
     const sf::VideoMode desktop(1920, 1080, 24);

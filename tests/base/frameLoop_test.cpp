@@ -1,5 +1,8 @@
 #include "base/frameLoop.hpp"
 
+#include "base/screenFit.hpp"
+#include "base/screenWindow.hpp"
+
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -19,9 +22,13 @@ public:
     int stepsUntilEnd = -1;
 
     bool handleEvent(sf::RenderWindow&, const sf::Event& event) override {
-        calls.push_back(event.type == sf::Event::Closed ? "closed" : "event");
+        calls.push_back(event.type == sf::Event::Closed      ? "closed"
+                        : event.type == sf::Event::LostFocus ? "lost focus"
+                                                             : "event");
+        lastEvent = event;
         return event.type != sf::Event::Closed;
     }
+    bool readsEvents() const override { return reads; }
     bool beginFrame(sf::RenderWindow&) override {
         calls.push_back("begin");
         return true;
@@ -39,6 +46,8 @@ public:
 
     int result = 0;
     bool repeatsKeys = false;
+    bool reads = true;
+    sf::Event lastEvent{};
 
 protected:
     int& resultSlot() override { return result; }
@@ -113,6 +122,99 @@ TEST(frameLoop, aScreenSetsItselfUpOnlyOnItsFirstStart) {
     EXPECT_EQ(screen.result, 2);
     screen.run(window);  // returns at once: no frame
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"prepare", "prepare"}));
+}
+
+// Counts the mode changes the loop asks for.
+class countingKeeper final : public windowKeeper {
+public:
+    int switches = 0;
+    void switchMode(sf::RenderWindow&) override { ++switches; }
+    void resized(sf::RenderWindow&, sf::Vector2u) override {}
+};
+
+sf::Event withAlt(sf::Event event) {
+    event.key.alt = true;
+    return event;
+}
+
+TEST(frameLoop, theModeKeysAreTheLoopsAndTheScreenHearsOfAChangeAsOfALostFocus) {
+    using korvane::testing::keyPressed;
+    using korvane::testing::keyReleased;
+    countingKeeper keeper;
+    installWindowKeeper(&keeper);
+    recordingScreen screen;
+    manualClock clock;
+    sf::Time accumulator;
+    std::deque<sf::Event> events{keyPressed(sf::Keyboard::F11),
+                                 keyReleased(sf::Keyboard::F11),
+                                 withAlt(keyPressed(sf::Keyboard::Return)),
+                                 withAlt(keyReleased(sf::Keyboard::Return)),
+                                 keyPressed(sf::Keyboard::Return),
+                                 withAlt(keyPressed(sf::Keyboard::A))};
+    EXPECT_TRUE(pumpFrame(korvane::testing::testWindow(), screen, clock, accumulator, from(events)));
+    EXPECT_EQ(keeper.switches, 2);
+    // Return alone and Alt with another key are the screen's.
+    EXPECT_EQ(screen.calls,
+              (std::vector<std::string>{"lost focus", "lost focus", "event", "event", "begin", "end", "render"}));
+
+    // A screen that reads no events (the intro) still changes the mode, and hears nothing of it.
+    screen.calls.clear();
+    screen.reads = false;
+    events = {keyPressed(sf::Keyboard::F11)};
+    EXPECT_TRUE(pumpFrame(korvane::testing::testWindow(), screen, clock, accumulator, from(events)));
+    EXPECT_EQ(keeper.switches, 3);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"begin", "end", "render"}));
+    installWindowKeeper(nullptr);
+}
+
+TEST(frameLoop, keysTakenWhileAScreenReadsNoEventsNeverReachTheNextButACloseDoes) {
+    using korvane::testing::keyPressed;
+    using korvane::testing::keyReleased;
+    recordingScreen intro;
+    intro.reads = false;
+    manualClock clock;
+    sf::Time accumulator;
+    std::deque<sf::Event> events{keyPressed(sf::Keyboard::Escape), keyReleased(sf::Keyboard::Escape),
+                                 korvane::testing::mousePressed(sf::Mouse::Left, 10, 10),
+                                 korvane::testing::padPressed(korvane::testing::kPadB)};
+    EXPECT_TRUE(pumpFrame(korvane::testing::testWindow(), intro, clock, accumulator, from(events)));
+    EXPECT_EQ(intro.calls, (std::vector<std::string>{"begin", "end", "render"}));
+
+    // The next screen starts as if nothing had been pressed.
+    recordingScreen menu;
+    EXPECT_TRUE(pumpFrame(korvane::testing::testWindow(), menu, clock, accumulator, from(events)));
+    EXPECT_EQ(menu.calls, (std::vector<std::string>{"begin", "end", "render"}));
+
+    // The window closed during the intro: the next screen that reads events is told at once.
+    events = {korvane::testing::windowClosed()};
+    intro.calls.clear();
+    EXPECT_TRUE(pumpFrame(korvane::testing::testWindow(), intro, clock, accumulator, from(events)));
+    EXPECT_EQ(intro.calls, (std::vector<std::string>{"begin", "end", "render"}));
+    menu.calls.clear();
+    EXPECT_FALSE(pumpFrame(korvane::testing::testWindow(), menu, clock, accumulator, from(events)));
+    EXPECT_EQ(menu.calls, std::vector<std::string>{"closed"});
+    menu.calls.clear();
+    EXPECT_TRUE(pumpFrame(korvane::testing::testWindow(), menu, clock, accumulator, from(events)));
+    EXPECT_EQ(menu.calls, (std::vector<std::string>{"begin", "end", "render"}));
+}
+
+TEST(frameLoop, aLetterboxedScreenGetsThePointerOnItsOwnPicture) {
+    sf::RenderWindow& window = korvane::testing::testWindow();
+    recordingScreen screen;
+    manualClock clock;
+    sf::Time accumulator;
+    // A 1920x1080 screen in the 800x600 window: 800x450 of it shown, 75 pixels down.
+    window.setView(fittedView({1920.f, 1080.f}, window.getSize()));
+    std::deque<sf::Event> events{korvane::testing::mouseMoved(400, 300),
+                                 korvane::testing::mousePressed(sf::Mouse::Left, 0, 75)};
+    EXPECT_TRUE(pumpFrame(window, screen, clock, accumulator, from(events)));
+    EXPECT_EQ(screen.lastEvent.mouseButton.x, 0);
+    EXPECT_EQ(screen.lastEvent.mouseButton.y, 0);
+    events = {korvane::testing::mouseMoved(400, 300)};
+    EXPECT_TRUE(pumpFrame(window, screen, clock, accumulator, from(events)));
+    EXPECT_EQ(screen.lastEvent.mouseMove.x, 960);
+    EXPECT_EQ(screen.lastEvent.mouseMove.y, 540);
+    window.setView(window.getDefaultView());
 }
 
 }  // namespace

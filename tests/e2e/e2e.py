@@ -550,6 +550,155 @@ def window_on_a_large_desktop(game_dir, display, tools):
         small.close()
 
 
+# ---------------------------------------------------------------- the screen mode while playing
+
+MODE_FILE = os.path.join('data', 'screen-mode')
+WINDOW_MODE_TEXT = 'korvane screen mode 1\nmode window\nwindow 1280 720\nend\n'
+FULLSCREEN_MODE_TEXT = 'korvane screen mode 1\nmode fullscreen\nwindow 1280 720\nend\n'
+
+
+def window_size(game, title):
+    """(width, height) of the game's visible window of that title; None while there is none."""
+    found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{title}$'], env=game.env,
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    sizes = [game.window_geometry(window)[2:] for window in found]
+    return sizes[-1] if sizes else None
+
+
+def wait_window_size(game, title, size):
+    game.wait(lambda: window_size(game, title) == size, f'the "{title}" window to be {size[0]}x{size[1]}')
+
+
+def mode_file(game):
+    try:
+        with open(os.path.join(game.folder, MODE_FILE)) as file:
+            return file.read()
+    except OSError:
+        return None
+
+
+@case('screen_mode_f11', 1920, 1080)
+def screen_mode_f11(game_dir, display, tools):
+    """F11 on the menu gives a 1280x720 window showing the whole menu, a second F11 the whole
+    screen again; the mode is kept in data/screen-mode and the next start opens in it."""
+    w, h = display.width, display.height
+    game = Game(game_dir, display, tools)
+    again = None
+    try:
+        game.menu_started(0)
+        check(mode_file(game) is None, 'a mode file was written before any change')
+        game.key('F11')
+        wait_window_size(game, 'Menu', (1280, 720))
+        game.wait(lambda: mode_file(game) == WINDOW_MODE_TEXT, 'the window mode to be kept')
+        # The fullscreen menu, shrunk into the window (the same shape): the chosen item still
+        # shows, where it was, in the window's middle third of the desktop.
+        x0, y0 = (w - 1280) // 2, (h - 720) // 2
+        game.wait(lambda: game.count_pixels(game.screenshot('window-menu'), x0, y0 + 720 * 0.45, 1280 * 0.7,
+                                            720 * 0.5, MENU_COLOURS[0]) >= 150 * (1280 / 800) ** 2,
+                  'the menu whole in the window', interval=0.3)
+        game.key('F11')
+        wait_window_size(game, 'Menu', (w, h))
+        game.wait(lambda: mode_file(game) == FULLSCREEN_MODE_TEXT, 'the fullscreen mode to be kept')
+        game.wait_menu_choice(0)
+        game.key('F11')
+        wait_window_size(game, 'Menu', (1280, 720))
+        game.wait(lambda: mode_file(game) == WINDOW_MODE_TEXT, 'the window mode to be kept again')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+        check(not game.stderr, f'unexpected lines on the error stream: {game.stderr}')
+
+        # The next start opens as it was left, and lays the menu out for the window.
+        kept = mode_file(game)
+
+        def keep(folder):
+            os.makedirs(os.path.join(folder, 'data'))
+            with open(os.path.join(folder, MODE_FILE), 'w') as file:
+                file.write(kept)
+        again = Game(game_dir, display, tools, prepare=keep)
+        again.screen = (1280, 720)
+        wait_window_size(again, 'Intro', (1280, 720))
+        again.menu_started(0, live=False)
+        check(window_size(again, 'Menu') == (1280, 720), 'the menu left the window')
+        again.key('Escape')
+        check(again.finish() == 0, again.report())
+    finally:
+        game.cleanup()
+        if again:
+            again.cleanup()
+
+
+@case('screen_mode_damaged')
+def screen_mode_damaged(game_dir, display, tools):
+    """A damaged mode file is said in one line on the error stream and replaced by the default:
+    the game starts fullscreen as it always did."""
+    def damage(folder):
+        os.makedirs(os.path.join(folder, 'data'))
+        with open(os.path.join(folder, MODE_FILE), 'w') as file:
+            file.write('korvane screen mode 1\nmode sideways\nwindow 1280 720\nend\n')
+    game = Game(game_dir, display, tools, prepare=damage)
+    try:
+        game.menu_started(0)
+        check(window_size(game, 'Menu') == (display.width, display.height), 'the game did not start fullscreen')
+        check(game.stderr == ['korvane: the screen mode file data/screen-mode is damaged (line 2: not a mode); '
+                              'the game starts fullscreen and keeps that'], game.report())
+        check(mode_file(game) == FULLSCREEN_MODE_TEXT, f'the damaged file was not replaced: {mode_file(game)!r}')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
+@case('escape_during_intro')
+def escape_during_intro(game_dir, display, tools):
+    """Escape pressed and let go during the intro neither skips it nor reaches the menu: the menu
+    is still up five seconds after it appears."""
+    game = Game(game_dir, display, tools)
+    try:
+        game.visible_window('Intro')
+        check(not game.stdout, 'the menu started before the intro showed')
+        game.key('Escape', 'Return', 'Down')
+        check(game.has_title('Intro'), 'a key ended the intro')
+        game.menu_started(0)
+        time.sleep(5)
+        game.alive('the menu to stay up')
+        check(game.has_title('Menu'), 'the menu is gone')
+        game.wait_menu_choice(0)   # nor did Down move the choice
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
+@case('replay_in_a_window', 1920, 1080)
+def replay_in_a_window(game_dir, display, tools):
+    """--replay FILE --window=1024x576 plays the recording in a 1024x576 window, the run's 800x600
+    screen whole between black bands; two screen modes at once are refused with status 2."""
+    korvane = os.path.join(game_dir, 'korvane')
+    env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
+    recorded = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'replays', 'pauses.rec')
+    for arguments in (['--window', '--fullscreen'], ['--fullscreen', '--window=1024x576'],
+                      ['--replay', recorded, '--fullscreen', '--window'], ['--fullscreen', '--fullscreen']):
+        refused = subprocess.run([korvane, *arguments], env=env, capture_output=True, text=True, timeout=60)
+        check(refused.returncode == 2 and not refused.stdout and refused.stderr.count('\n') == 1,
+              f'{arguments}: {refused}')
+    game = Game(game_dir, display, tools, arguments=('--replay', os.path.abspath(recorded), '--window=1024x576'))
+    try:
+        window = game.visible_window('Replay')
+        x, y, width, height = game.window_geometry(window)
+        check((width, height) == (1024, 576), f'the replay window is {width}x{height}')
+        # 800x600 shown 576 high is 768 wide: bands of 128 pixels either side, the stars between.
+        def shown(shot):
+            return max(game.mean_colour(shot, x + 300, y, 424, 576)) > 0.02
+        shot = game.wait(lambda: (lambda s: s if shown(s) else None)(game.screenshot('replay-window')),
+                         'the replay to show', interval=0.3)
+        for band in ((x, y, 126, 576), (x + 1024 - 126, y, 126, 576)):
+            check(max(game.mean_colour(shot, *band)) < 0.004, f'the band {band} is not black')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--list', action='store_true')

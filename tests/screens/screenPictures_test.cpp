@@ -367,6 +367,53 @@ TEST_F(ScreenPictures1600, EveryScreenIsItsDesignPictureTwiceAsBig) {
     }
 }
 
+// A window the player made an odd size under a running screen shows the whole screen, drawn at
+// its own size, undistorted and centred between black bands; the reference was taken so.
+TEST_F(ScreenPictures1600, AResizedWindowShowsTheWholeScreenLetterboxed) {
+    overrideDesktopMode(sf::VideoMode(800, 600, 32));
+    const fs::path references = fs::path(KORVANE_SOURCE_DIR) / "tests/pictures";
+    const std::string name = "menu-letterboxed-700x411.png";
+    sf::RenderWindow window(sf::VideoMode(800, 600), "korvane pictures", sf::Style::None, gameContextSettings());
+    window.setVerticalSyncEnabled(false);
+    menuScreen::result = 0;
+    menuScreen screen;
+    ASSERT_TRUE(screen.start(window));
+    window.setFramerateLimit(0);
+
+    // The loop hears of the new size as the window tells it.
+    window.setSize({700, 411});
+    sf::Event resized{};
+    resized.type = sf::Event::Resized;
+    resized.size = {700, 411};
+    bool told = false;
+    manualClock clock;
+    sf::Time accumulator;
+    ASSERT_TRUE(pumpFrame(window, screen, clock, accumulator, [&](sf::Event& event) {
+        if (told) return false;
+        event = resized;
+        return told = true;
+    }));
+    ASSERT_EQ(window.getSize(), sf::Vector2u(700, 411));
+    const sf::Image picture = stepAndDraw(screen, window, 150);
+
+    // 800x600 shown 411 high is 548 wide: bands of 76 pixels on either side, black.
+    for (const unsigned x : {0u, 75u, 625u, 699u})
+        for (const unsigned y : {0u, 205u, 410u}) EXPECT_EQ(picture.getPixel(x, y), sf::Color::Black) << x << "," << y;
+    if (std::getenv("KORVANE_UPDATE_PICTURES")) {
+        ASSERT_TRUE(picture.saveToFile((references / name).string()));
+        return;
+    }
+    sf::Image reference;
+    ASSERT_TRUE(reference.loadFromFile((references / name).string())) << "no reference picture " << name;
+    const pictureDifference difference = compare(picture, reference);
+    std::printf("%s: after the blur %.1f, pixels over 16: %.3f%%\n", name.c_str(), difference.blurredWorst,
+                100.0 * difference.changedShare);
+    EXPECT_LE(difference.blurredWorst, 40.0);
+    EXPECT_LT(difference.changedShare, 0.005);
+    if (difference.blurredWorst > 40.0 || difference.changedShare >= 0.005)
+        picture.saveToFile((fs::path(KORVANE_GAME_DIR).parent_path() / "menu-letterboxed-actual.png").string());
+}
+
 // Not a check: with KORVANE_SCREEN_SHOTS naming a folder, writes the menu, a wave with its HUD
 // and the options screen at a 4:3, a 16:9, an ultrawide 21:9 and a portrait 9:16 desktop, for
 // the README's pictures of how the screens fit each shape.
