@@ -203,13 +203,16 @@ class Game:
         return found.returncode == 0
 
     def wait_title(self, title, timeout=SCREEN_TIMEOUT):
-        """Waits for the screen of that title: from then on the keys go to it."""
+        """Waits for the screen of that title: a screen takes its title once it has set itself
+        up and dropped the keys that came meanwhile, so from then on the keys go to it."""
         self.wait(lambda: self.has_title(title), f'the window titled "{title}"', timeout)
 
     def menu_started(self, count_before, timeout=SCREEN_TIMEOUT, live=True):
-        """The menu prints its two blocks of settings, the desktop size and the title position.
-        With `live`, also waits for its fade-in to end (the chosen item takes its colour), after
-        which Return takes the chosen item; a menu without its font has no items to wait for."""
+        """The menu prints its two blocks of settings, the desktop size and the title position,
+        then takes its title: from then on it reads the keys (a key that comes while a screen
+        sets itself up is dropped). With `live`, also waits for its fade-in to end (the chosen
+        item takes its colour), after which Return takes the chosen item; a menu without its font
+        has no items to wait for."""
         def printed():
             tail = [line for line in self.stdout[count_before:] if not line.startswith('bound count : ')]
             width, height = (str(size) for size in self.screen)
@@ -220,6 +223,7 @@ class Game:
                     return tail
             return None
         tail = self.wait(printed, 'the menu to start', timeout, 0.05)
+        self.wait_title('Menu', timeout)
         if live:
             self.wait_menu_choice(0, timeout)
         return tail

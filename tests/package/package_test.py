@@ -310,6 +310,7 @@ def play(root, display, home, change, arguments=(), screen=None):
         if change:
             before = len(game.stdout)
             game.key('Down', 'Down', 'Return')
+            game.wait_title('Options')   # from then on the options screen reads the keys
             time.sleep(1.5)
             game.key(*change)
             game.key('Escape')
