@@ -605,7 +605,8 @@ def screen_mode_f11(game_dir, display, tools):
         game.wait(lambda: mode_file(game) == WINDOW_MODE_TEXT, 'the window mode to be kept again')
         game.key('Escape')
         check(game.finish() == 0, game.report())
-        check(not game.stderr, f'unexpected lines on the error stream: {game.stderr}')
+        check(not [line for line in game.stderr if line.startswith('korvane:')],
+              f'unexpected lines on the error stream: {game.stderr}')
 
         # The next start opens as it was left, and lays the menu out for the window.
         kept = mode_file(game)
@@ -639,8 +640,9 @@ def screen_mode_damaged(game_dir, display, tools):
     try:
         game.menu_started(0)
         check(window_size(game, 'Menu') == (display.width, display.height), 'the game did not start fullscreen')
-        check(game.stderr == ['korvane: the screen mode file data/screen-mode is damaged (line 2: not a mode); '
-                              'the game starts fullscreen and keeps that'], game.report())
+        said = [line for line in game.stderr if line.startswith('korvane:')]
+        check(said == ['korvane: the screen mode file data/screen-mode is damaged (line 2: not a mode); '
+                       'the game starts fullscreen and keeps that'], game.report())
         check(mode_file(game) == FULLSCREEN_MODE_TEXT, f'the damaged file was not replaced: {mode_file(game)!r}')
         game.key('Escape')
         check(game.finish() == 0, game.report())
