@@ -25,13 +25,13 @@ sf::ContextSettings gameContextSettings() {
     return settings;
 }
 
-void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> windowSize) {
+void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> windowSize, const char* title) {
     const sf::ContextSettings settings = gameContextSettings();
     if (windowSize) {
         // The screens lay out for the window as they would for a desktop of its size.
         const sf::VideoMode mode(windowSize->x, windowSize->y, realDesktopMode().bitsPerPixel);
         setWindowedMode(mode);
-        window.create(mode, "Korvane", sf::Style::Titlebar | sf::Style::Close | sf::Style::Resize, settings);
+        window.create(mode, title, sf::Style::Titlebar | sf::Style::Close | sf::Style::Resize, settings);
         // In the middle of the desktop, whole, also where no window manager places it.
         const sf::VideoMode desktop = realDesktopMode();
         window.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(mode.width)) / 2,
@@ -39,7 +39,7 @@ void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> wind
     } else {
         setWindowedMode(std::nullopt);
         const sf::VideoMode mode = realDesktopMode();
-        window.create(sf::VideoMode(mode.width, mode.height, mode.bitsPerPixel), "Korvane", sf::Style::Fullscreen,
+        window.create(sf::VideoMode(mode.width, mode.height, mode.bitsPerPixel), title, sf::Style::Fullscreen,
                       settings);
     }
     window.setFramerateLimit(60);
@@ -55,9 +55,9 @@ gameWindowKeeper::gameWindowKeeper(screenMode mode, std::optional<std::filesyste
 void gameWindowKeeper::open(sf::RenderWindow& window) {
     const sf::VideoMode desktop = realDesktopMode();
     if (m_mode.fullscreen)
-        createGameWindow(window);
+        createGameWindow(window, std::nullopt, m_title);
     else
-        createGameWindow(window, windowSizeOnDesktop(m_mode, {desktop.width, desktop.height}));
+        createGameWindow(window, windowSizeOnDesktop(m_mode, {desktop.width, desktop.height}), m_title);
 }
 
 void gameWindowKeeper::switchMode(sf::RenderWindow& window) {
@@ -106,7 +106,9 @@ void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedScreen, sf:
     }
     overrideDesktopMode(sf::VideoMode(recordedScreen.x, recordedScreen.y));
     drawScreensAt(recordedWindow);
-    useGameWindowKeeper(mode, std::nullopt).open(window);
+    gameWindowKeeper& keeper = useGameWindowKeeper(mode, std::nullopt);
+    keeper.setWindowTitle("Replay");
+    keeper.open(window);
 }
 
 }  // namespace korvane

@@ -17,11 +17,12 @@ namespace korvane {
 // The game window's OpenGL context: 24-bit depth, 8-bit stencil, 4x antialiasing, OpenGL 4.0.
 sf::ContextSettings gameContextSettings();
 
-// Creates (or re-creates) `window` as the game's window with the title "Korvane" and a limit of
-// 60 frames per second: fullscreen, or, given a size, a resizable window of that size with a
-// title bar and a close button in the middle of the desktop, whose size the screens then lay
-// out for (platform's desktopMode).
-void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> windowSize = std::nullopt);
+// Creates (or re-creates) `window` as the game's window with the title "Korvane" (or `title`)
+// and a limit of 60 frames per second: fullscreen, or, given a size, a resizable window of that
+// size with a title bar and a close button in the middle of the desktop, whose size the screens
+// then lay out for (platform's desktopMode).
+void createGameWindow(sf::RenderWindow& window, std::optional<sf::Vector2u> windowSize = std::nullopt,
+                      const char* title = "Korvane");
 
 // The window's mode while the game runs: the frame loop asks it to switch the mode and tells it
 // of a resize. With a mode file it keeps every change there for the next run.
@@ -36,11 +37,14 @@ public:
     void resized(sf::RenderWindow& window, sf::Vector2u size) override;
 
     const screenMode& mode() const { return m_mode; }
+    // The title a window made anew carries until its screen names its own ("Replay").
+    void setWindowTitle(const char* title) { m_title = title; }
 
 private:
     void remember();
 
     screenMode m_mode;
+    const char* m_title = "Korvane";
     std::optional<std::filesystem::path> m_modeFile;
     bool m_saveFailureSaid = false;
 };

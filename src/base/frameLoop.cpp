@@ -99,24 +99,10 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
     return true;
 }
 
-void dropWaitingInput(sf::RenderWindow& window) {
-    // No screen runs yet: a mode change has no screen to tell.
-    class noScreen final : public frameScreen {
-    public:
-        bool handleEvent(sf::RenderWindow&, const sf::Event&) override { return true; }
-        bool step(sf::RenderWindow&, sf::Time) override { return true; }
-        void render(sf::RenderWindow&) override {}
-
-    protected:
-        int& resultSlot() override { return m_result; }
-        void setUp(sf::RenderWindow&) override {}
-
-    private:
-        int m_result = kResultNotRun;
-    } none;
+void frameScreen::dropWaitingInput(sf::RenderWindow& window) {
     sf::Event event{};
     while (window.pollEvent(event)) {
-        if (answerWindow(window, none, event) == eventFate::forScreen) dropUnread(event);
+        if (answerWindow(window, *this, event) == eventFate::forScreen) dropUnread(event);
     }
 }
 

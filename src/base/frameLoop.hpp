@@ -110,6 +110,10 @@ protected:
 
 private:
     void applyWindowSettings(sf::RenderWindow& window);
+    // Takes every event waiting on the window without handing one to the screen: the mode keys
+    // and a resize are answered, a close is kept for the first frame, keys, buttons, clicks and
+    // the pads' sticks are dropped.
+    void dropWaitingInput(sf::RenderWindow& window);
 
     std::string m_title;
 };
@@ -127,10 +131,5 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
 // Runs frames until the screen ends. The clock is restarted first, so the time spent setting
 // the screen up is not simulated.
 void runFrames(sf::RenderWindow& window, frameScreen& screen, stepClock& clock);
-
-// Takes every event waiting on the window without handing any to a screen: the mode keys and a
-// resize are answered, a close is kept for the next screen that reads events, keys, buttons,
-// clicks and the pads' sticks are dropped.
-void dropWaitingInput(sf::RenderWindow& window);
 
 }  // namespace korvane

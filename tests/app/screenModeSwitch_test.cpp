@@ -2,6 +2,7 @@
 // window keeper, on a real window of the virtual display: the screen goes on, drawn at its size
 // and letterboxed in the window; the next screen lays out for the new size; a fight pauses as
 // when the player looks away, on its tape as well; the mode is kept in the mode file.
+#include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
 #include "app/settings.hpp"
 #include "base/frameLoop.hpp"
@@ -14,6 +15,7 @@
 #include "records/recording.hpp"
 #include "screens/menuScreen.hpp"
 #include "screens/optionsScreen.hpp"
+#include "screens/replayScreen.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -232,6 +234,75 @@ TEST_F(modeSwitchRig, aRunSwitchedInItsFightReplaysTheSame) {
     overrideDesktopMode(std::nullopt);
     EXPECT_EQ(player.firstDifference(), std::nullopt);
     EXPECT_EQ(endOfRun(replayed.outcome(), levelScreen::result, player.steps()), run.end);
+}
+
+// The player resizes the window: the screen stays whole in it, the next one lays out for it, the
+// size is kept, and a window made smaller than 640x480 is set back to that.
+TEST_F(modeSwitchRig, aResizedWindowIsKeptAndNeverSmallerThan640x480) {
+    menuScreen::result = 0;
+    screen = std::make_unique<menuScreen>();
+    ASSERT_TRUE(screen->start(window));
+    ASSERT_TRUE(pressSwitch());
+    const auto resizeTo = [&](sf::Vector2u size) {
+        window.setSize(size);
+        std::deque<sf::Event> events(1);
+        events[0].type = sf::Event::Resized;
+        events[0].size = {size.x, size.y};
+        const eventSource source = [&events](sf::Event& event) {
+            if (events.empty()) return false;
+            event = events.front();
+            events.pop_front();
+            return true;
+        };
+        return pumpFrame(window, *screen, clock, accumulator, source);
+    };
+    ASSERT_TRUE(resizeTo({700, 500}));
+    EXPECT_EQ(window.getSize(), sf::Vector2u(700, 500));
+    EXPECT_EQ(window.getView().getViewport(), fittedView(sf::Vector2f(desktop()), {700, 500}).getViewport());
+    EXPECT_EQ(drawnSize(window), desktop());
+    EXPECT_EQ(desktopMode().width, 700u);
+    EXPECT_EQ(desktopMode().height, 500u);
+    EXPECT_EQ(savedMode(), "korvane screen mode 1\nmode window\nwindow 700 500\nend\n");
+
+    ASSERT_TRUE(resizeTo({500, 300}));
+    EXPECT_EQ(window.getSize(), sf::Vector2u(640, 480));
+    EXPECT_EQ(desktopMode().width, 640u);
+    EXPECT_EQ(desktopMode().height, 480u);
+    EXPECT_EQ(savedMode(), "korvane screen mode 1\nmode window\nwindow 640 480\nend\n");
+}
+
+// A replay reads nothing but its file: switched twice while it plays, it ends as recorded (a
+// pause it took from a switch would shift every recorded pause after it).
+TEST_F(modeSwitchRig, aReplayPlayingHearsNothingOfASwitch) {
+    const std::string path = std::string(KORVANE_SOURCE_DIR) + "/tests/replays/pauses.rec";
+    recordingReading reading = loadRecording(path, gameVersion());
+    ASSERT_TRUE(reading.run) << reading.problem;
+    const recording run = *reading.run;
+    overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
+    drawScreensAt(sf::Vector2u(run.windowWidth, run.windowHeight));
+    levelScreen::result = 0;
+    auto made = std::make_unique<replayScreen>(window, run);
+    replayScreen& replay = *made;
+    screen = std::move(made);
+    ASSERT_TRUE(replay.start(window));
+    // Switched in the fight, while it runs: a pause would hold the play until the recorded P.
+    int switches = 0;
+    int lastSwitch = -1000;
+    for (int frame = 0;; ++frame) {
+        const levelScreen& level = replay.level();
+        const bool running =
+            level.clocks().waveIntroOver() && level.clocks().bossIntroOver() && !level.input().paused();
+        const bool switching = switches < 2 && running && frame - lastSwitch > 300;
+        if (switching) {
+            ++switches;
+            lastSwitch = frame;
+        }
+        if (!(switching ? pressSwitch(switches == 2) : replay.beginFrame(window))) break;
+    }
+    drawScreensAt(std::nullopt);
+    overrideDesktopMode(std::nullopt);
+    EXPECT_EQ(switches, 2);
+    EXPECT_EQ(endOfRun(replay.outcome(), replay.levelResult(), run.end.steps), run.end);
 }
 
 }  // namespace
