@@ -9,6 +9,7 @@
 #include "app/gameWindow.hpp"
 #include "base/frameLoop.hpp"
 #include "base/platform.hpp"
+#include "base/screenWindow.hpp"
 #include "screens/menuScreen.hpp"
 
 #include <SFML/System/Clock.hpp>
@@ -20,6 +21,22 @@
 #include <vector>
 
 namespace {
+
+// The game's keeper, timed: how much of the switch is making the window anew.
+class timedKeeper final : public korvane::windowKeeper {
+public:
+    explicit timedKeeper(korvane::gameWindowKeeper& keeper) : m_keeper(keeper) {}
+    void switchMode(sf::RenderWindow& window) override {
+        sf::Clock clock;
+        m_keeper.switchMode(window);
+        made.push_back(clock.getElapsedTime().asSeconds() * 1000.0);
+    }
+    void resized(sf::RenderWindow& window, sf::Vector2u size) override { m_keeper.resized(window, size); }
+    std::vector<double> made;
+
+private:
+    korvane::gameWindowKeeper& m_keeper;
+};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -42,6 +59,8 @@ int main(int argc, char** argv) {
     korvane::gameWindowKeeper& keeper = korvane::useGameWindowKeeper(mode, std::nullopt);
     keeper.open(window);
     if (!window.isOpen()) return 1;
+    timedKeeper timed(keeper);
+    korvane::installWindowKeeper(&timed);
 
     korvane::menuScreen menu;
     menu.setTitle("Menu");
@@ -76,6 +95,7 @@ int main(int argc, char** argv) {
                 mode.windowHeight, switches);
     std::printf("F11 to the first frame: to a window %.1f ms, to fullscreen %.1f ms (medians)\n", median(toWindow),
                 median(toFullscreen));
+    std::printf("of which making the window anew: %.1f ms (median of both ways)\n", median(timed.made));
     std::printf("the menu's ordinary frame: %.1f ms (median, at the 60 fps limit)\n", median(ordinary));
     return 0;
 }
