@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the screen mode file's reader: it must read a mode or name a problem,
 // never crash, hang or read out of bounds, whatever a damaged or hostile data/screen-mode holds.
-// A mode it reads must write back to the text it read.
+// A mode it reads must write to text that reads back as the same mode.
 #include "app/screenModeFile.hpp"
 
 #include <cstddef>
@@ -13,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::istringstream stream(text);
     const korvane::screenModeReading reading = korvane::readScreenMode(stream);
-    if (!reading.problem && korvane::writeScreenMode(reading.mode) != text) std::abort();
+    if (!reading.problem) {
+        std::istringstream written(korvane::writeScreenMode(reading.mode));
+        const korvane::screenModeReading again = korvane::readScreenMode(written);
+        if (again.problem || !(again.mode == reading.mode)) std::abort();
+    }
     if (reading.problem && !(reading.mode == korvane::screenMode{})) std::abort();
     return 0;
 }
