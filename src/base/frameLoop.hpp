@@ -10,7 +10,8 @@
 // lays out for the window as it is then. The screen hears of a mode change as of the player
 // looking away (a lost focus), so a fight pauses. Events that came before a screen could read
 // them (during the intro, which reads none, and while a screen sets itself up) are dropped: no
-// key pressed then acts on the next screen.
+// key pressed then acts on the next screen. A screen takes its title once it reads events, so a
+// key sent after the title shows is the screen's (the end-to-end tests wait for titles).
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
