@@ -3,6 +3,7 @@
 #include "app/shell.hpp"
 #include "app/startup.hpp"
 #include "base/platform.hpp"
+#include "records/runKeeper.hpp"
 
 #include <iostream>
 #include <optional>
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
         return failed != 0 ? failed : verdict;
     }
     if (reading.action == korvane::commandLineAction::replay)
-        return korvane::guardedMain([&] { korvane::replayRecording(*recorded); });
+        return korvane::guardedMain([&] { korvane::replayRecording(*recorded, korvane::recordingDate(reading.file)); });
     if (reading.windowSize) {
         if (const auto problem = korvane::windowSizeProblem(*reading.windowSize, korvane::realDesktopMode())) {
             std::cerr << *problem << std::endl;

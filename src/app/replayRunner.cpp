@@ -52,22 +52,11 @@ int verifyRecording(const recording& run, std::ostream& out) {
     return 1;
 }
 
-void replayRecording(const recording& run) {
-    const sf::VideoMode desktop = desktopMode();
-    sf::RenderWindow& window = mainWindow();
-    if (desktop.width == run.windowWidth && desktop.height == run.windowHeight) {
-        createGameWindow(window);
-    } else {
-        overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
-        window.create(sf::VideoMode(run.windowWidth, run.windowHeight), "Korvane", sf::Style::Close,
-                      gameContextSettings());
-        window.setFramerateLimit(60);
-    }
-    window.setTitle("Replay");
+void watchRecording(sf::RenderWindow& window, const recording& run, const std::string& recorded) {
     std::optional<runEnding> ending;
     int result = kLevelLeft;
     {
-        replayScreen replay(window, run);
+        replayScreen replay(window, run, recorded);
         replay.run(window);
         result = replay.levelResult();
         ending = runEnding{replay.outcome(), 0};
@@ -79,6 +68,21 @@ void replayRecording(const recording& run) {
         window.setTitle(screenTitle(kDefeat));
         loseScreen(ending).run(window);
     }
+}
+
+void replayRecording(const recording& run, const std::string& recorded) {
+    const sf::VideoMode desktop = desktopMode();
+    sf::RenderWindow& window = mainWindow();
+    if (desktop.width == run.windowWidth && desktop.height == run.windowHeight) {
+        createGameWindow(window);
+    } else {
+        overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
+        window.create(sf::VideoMode(run.windowWidth, run.windowHeight), "Korvane", sf::Style::Close,
+                      gameContextSettings());
+        window.setFramerateLimit(60);
+    }
+    window.setTitle("Replay");
+    watchRecording(window, run, recorded);
     window.close();
 }
 
