@@ -92,18 +92,22 @@ constexpr unsigned kBodySize = 20;
 // One run of the table, one short line.
 std::string runLine(std::size_t place, const scoreEntry& run) {
     const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
-    return std::to_string(place) + ".   " + std::to_string(run.score) + "   " + wave + "   lives " +
-           std::to_string(run.lives) + "   " + std::to_string(run.accuracy) + "%   " + shownDate(run.when);
+    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + wave + "  lives " +
+           std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when);
 }
 
-// What a table that could not be read shows in place of its runs: what was found, and that the
-// file is kept aside (scoreTable's keepScore) when the next run is ranked.
+// What a table that could not be read shows in place of its runs, in one line: what was found,
+// and that the file is set aside (scoreTable's keepScore) when the next run is ranked.
 std::string damageLine(const scoreReading& reading) {
-    if (reading.newerVersion) return "Written by a newer Korvane: kept aside when the next run is ranked.";
-    // "line 12: bad score" says where; the whole reason went to the error stream.
+    const std::string aside = ": kept aside at the next ranked run.";
+    if (reading.newerVersion) return "From a newer Korvane" + aside;
+    // "line 12: bad score" says where; the whole reason went to the error stream. The others
+    // ("truncated", "not a score table") say it all.
     const std::string& problem = *reading.problem;
-    const std::string found = problem.compare(0, 5, "line ") == 0 ? problem.substr(0, problem.find(':')) : problem;
-    return "Damaged (" + found + "): kept aside when the next run is ranked.";
+    if (problem.compare(0, 5, "line ") == 0) return "Damaged at " + problem.substr(0, problem.find(':')) + aside;
+    std::string found = problem;
+    if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = static_cast<char>(found[0] - 'a' + 'A');
+    return found + aside;
 }
 
 // Polygon corners as shares of the window's width and height.
@@ -242,7 +246,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     std::error_code error;
     if (std::filesystem::is_regular_file(lastRun, error)) {
         const std::string when = recordingDate(lastRun);
-        m_lastRun = scoreRow{"your last run   " + shownDate(when), lastRun.string(), when};
+        m_lastRun = scoreRow{"your last run  " + shownDate(when), lastRun.string(), when};
     }
 
     m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;

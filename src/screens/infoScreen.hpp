@@ -64,7 +64,7 @@ public:
     static constexpr std::size_t kTabCount = 6;  // Info, Web, Credits, Assets, Scores, Controls
     static constexpr std::size_t kScoresTab = 4;
     // The Scores tab shows this many runs at once, the chosen one among them.
-    static constexpr std::size_t kRowsShown = 6;
+    static constexpr std::size_t kRowsShown = 5;
 
     // One run on the Scores tab: its line, and its recording when one is kept.
     struct scoreRow {

@@ -32,7 +32,9 @@ void replayScreen::setUp(sf::RenderWindow& window) {
     const screenScale screen = screenScale::ofDesktop();
     loadOrReport(m_font, assets::hudFont);
     m_corner.setFont(m_font);
-    m_corner.setCharacterSize(stretchedCharacterSize(kCornerSize, screen.stretch()));
+    // Grown as the HUD's texts grow.
+    m_corner.setCharacterSize(kCornerSize);
+    m_corner.setScale(screen.stretch(), screen.stretch());
     m_corner.setFillColor(kCornerColour);
     m_panel = m_level.hud().panel().getGlobalBounds();
     m_margin = kCornerMargin * screen.stretch();
@@ -46,7 +48,7 @@ void replayScreen::placeCorner() {
     if (!m_recorded.empty()) text += "\n" + shownDate(m_recorded).substr(0, 10);
     m_corner.setString(text);
     // Right-aligned in the panel's right end, beyond the time, halfway down it.
-    const sf::FloatRect ink = m_corner.getLocalBounds();
+    const sf::FloatRect ink = m_corner.getLocalBounds();  // before the scale
     m_corner.setOrigin(ink.left + ink.width, ink.top + 0.5f * ink.height);
     m_corner.setPosition(m_panel.left + m_panel.width - m_margin, m_panel.top + 0.5f * m_panel.height);
 }

@@ -132,10 +132,10 @@ TEST_F(InfoScoresTest, LeftAndRightStepThroughTheFourTables) {
                    "end\n");
     infoScreen& screen = openScores();
     EXPECT_EQ(screen.m_body.getCharacterSize(), 20u);
-    EXPECT_EQ(scoresLines(screen), (std::vector<std::string>{"Best runs, Normal   (3 of 4, Left and Right)",
-                                                             "1.   8100   wave 3   lives 1   47%   2026-12-15 20:41",
-                                                             "2.   700   boss   lives 0   9%   2026-12-16 01:02",
-                                                             "Return: choose a run to watch"}));
+    EXPECT_EQ(scoresLines(screen),
+              (std::vector<std::string>{
+                  "Best runs, Normal   (3 of 4, Left and Right)", "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41",
+                  "2.  700  boss  lives 0  9%  2026-12-16 01:02", "Return: choose a run to watch"}));
     struct stepCase {
         sf::Event event;
         const char* title;
@@ -143,13 +143,13 @@ TEST_F(InfoScoresTest, LeftAndRightStepThroughTheFourTables) {
         bool sounds;
     };
     const stepCase cases[] = {
-        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.   50   wave 1", true},
-        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.   50   wave 1", false},
-        {keyPressed(sf::Keyboard::Left), "Best runs, Normal", "1.   8100", true},
+        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.  50  wave 1", true},
+        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.  50  wave 1", false},
+        {keyPressed(sf::Keyboard::Left), "Best runs, Normal", "1.  8100", true},
         {padMoved(sf::Joystick::PovX, -100.f), "Best runs, Easy as Pie", "No runs yet", true},
         {padMoved(sf::Joystick::PovX, 0.f), "Best runs, Easy as Pie", "No runs yet", false},
-        {padMoved(sf::Joystick::X, -80.f), "Best runs, Infantile", "1.   99000   boss   lives 3   90%", true},
-        {keyPressed(sf::Keyboard::Left), "Best runs, Infantile", "1.   99000", false},
+        {padMoved(sf::Joystick::X, -80.f), "Best runs, Infantile", "1.  99000  boss  lives 3  90%", true},
+        {keyPressed(sf::Keyboard::Left), "Best runs, Infantile", "1.  99000", false},
     };
     for (const stepCase& c : cases) {
         EXPECT_TRUE(send(c.event));
@@ -175,11 +175,11 @@ TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
         const char* reported;
     };
     const damageCase cases[] = {
-        {"korvane scores 1\n2 8100", "Damaged (truncated): kept aside when the next run is ranked.", "truncated"},
+        {"korvane scores 1\n2 8100", "Truncated: kept aside at the next ranked run.", "truncated"},
         {"korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\n2 x 3 1 47 2026-12-15T20:41:07Z -\nend\n",
-         "Damaged (line 3): kept aside when the next run is ranked.", "line 3: bad score"},
+         "Damaged at line 3: kept aside at the next ranked run.", "line 3: bad score"},
         {"korvane scores 2\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra\nend\n",
-         "Written by a newer Korvane: kept aside when the next run is ranked.", "version 2, not 1"},
+         "From a newer Korvane: kept aside at the next ranked run.", "version 2, not 1"},
     };
     for (const damageCase& c : cases) {
         m_folder.write("data/scores", c.file);
@@ -214,7 +214,7 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
     ASSERT_FALSE(lastWhen.empty());
 
     infoScreen& screen = openScores();
-    EXPECT_EQ(scoresLines(screen)[1], "your last run   " + shownDate(lastWhen));
+    EXPECT_EQ(scoresLines(screen)[1], "your last run  " + shownDate(lastWhen));
     struct tableCase {
         sf::Event event;
         bool inTable;
@@ -226,10 +226,10 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
         {keyPressed(sf::Keyboard::Return), true, 0, "> your last run",
          "Return: watch this run, Escape: back   (1 of 3)"},
         {keyPressed(sf::Keyboard::Up), true, 0, "> your last run", "Return: watch"},
-        {keyPressed(sf::Keyboard::Down), true, 1, "> 1.   8100", "Return: watch this run, Escape: back   (2 of 3)"},
-        {padMoved(sf::Joystick::PovY, 100.f), true, 2, "> 2.   700", "No recording of this run is kept   (3 of 3)"},
-        {keyPressed(sf::Keyboard::Down), true, 2, "> 2.   700", "No recording"},
-        {keyPressed(sf::Keyboard::Return), true, 2, "> 2.   700", "No recording"},  // nothing to watch
+        {keyPressed(sf::Keyboard::Down), true, 1, "> 1.  8100", "Return: watch this run, Escape: back   (2 of 3)"},
+        {padMoved(sf::Joystick::PovY, 100.f), true, 2, "> 2.  700", "No recording of this run is kept   (3 of 3)"},
+        {keyPressed(sf::Keyboard::Down), true, 2, "> 2.  700", "No recording"},
+        {keyPressed(sf::Keyboard::Return), true, 2, "> 2.  700", "No recording"},  // nothing to watch
         {padPressed(kPadB), false, 2, nullptr, "Return: choose a run to watch"},
         {padPressed(kPadA), true, 0, "> your last run", "Return: watch"},
         {keyPressed(sf::Keyboard::Escape), false, 0, nullptr, "Return: choose"},
@@ -279,7 +279,7 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
     // Without a last run's recording the table starts at the best run.
     std::filesystem::remove(last);
     infoScreen& noLast = openScores();
-    EXPECT_EQ(scoresLines(noLast)[1].rfind("1.   8100", 0), 0u);
+    EXPECT_EQ(scoresLines(noLast)[1].rfind("1.  8100", 0), 0u);
     EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
     EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
     EXPECT_EQ(noLast.chosen()->recording, "data/replays/best-2.rec");
@@ -380,13 +380,17 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
     // A window larger than the virtual display keeps its size; nothing is shown.
     sf::RenderWindow window(sf::VideoMode(c.width, c.height), "korvane panel", sf::Style::None);
     ASSERT_EQ(window.getSize(), sf::Vector2u(c.width, c.height));
-    // The Scores tab at its fullest: ten runs of the difficulty shown, with the widest numbers.
+    // The Scores tab at its fullest: the last run and ten runs of the difficulty shown, with the
+    // widest numbers, the best one recorded.
     std::string table = "korvane scores 1\n";
-    for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z -\n";
+    for (int i = 0; i < 10; ++i)
+        table += "1 999999999 3 99 100 2026-12-15T20:41:07Z " + std::string(i == 0 ? "best-1.rec" : "-") + "\n";
     m_folder.write("data/scores", table + "end\n");
+    m_folder.write("data/replays/last.rec", "a recording");
+    m_folder.write("data/replays/best-1.rec", "a recording");
+
     m_screen.emplace();
     ASSERT_TRUE(m_screen->start(window));
-
     const thor::ConcaveShape& panel = m_screen->m_polygons[2];
     std::vector<point> corners;
     for (std::size_t i = 0; i < panel.getPointCount(); ++i) {
@@ -395,13 +399,10 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
     }
     const double margin = 4.0 * c.width / 800.0;  // four pixels at 800 wide, scaled like the text
 
-    for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
-        if (tab > 0) {
-            ASSERT_TRUE(m_screen->handleEvent(window, keyPressed(sf::Keyboard::Down)));
-        }
+    const auto expectInside = [&](const std::string& what) {
         m_screen->beginFrame(window);
         const std::vector<sf::FloatRect> ink = glyphInk(m_screen->m_body);
-        ASSERT_GT(ink.size(), 20u) << "tab " << tab;
+        ASSERT_GT(ink.size(), 20u) << what;
         std::size_t outside = 0;
         double smallest = std::numeric_limits<double>::infinity();
         sf::FloatRect nearest;
@@ -415,9 +416,30 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
                 }
             }
         }
-        EXPECT_EQ(outside, 0u) << "tab " << tab << ": glyphs outside the panel";
-        EXPECT_GE(smallest, margin) << "tab " << tab << ": the glyph at (" << nearest.left << ", " << nearest.top
+        EXPECT_EQ(outside, 0u) << what << ": glyphs outside the panel";
+        EXPECT_GE(smallest, margin) << what << ": the glyph at (" << nearest.left << ", " << nearest.top
                                     << ") comes within " << smallest << " px of the panel's edge";
+    };
+    const auto pressKey = [&](sf::Keyboard::Key key) { ASSERT_TRUE(m_screen->handleEvent(window, keyPressed(key))); };
+
+    for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
+        if (tab > 0) pressKey(sf::Keyboard::Down);
+        expectInside("tab " + std::to_string(tab));
+    }
+    // In the Scores tab's table: at its top, with the longest hint, and at its bottom.
+    pressKey(sf::Keyboard::Up);
+    pressKey(sf::Keyboard::Return);
+    expectInside("the table's first run");
+    for (int run = 1; run <= 10; ++run) pressKey(sf::Keyboard::Down);
+    expectInside("the table's last run");
+    // A table that cannot be read, with the last run still offered.
+    for (const char* damaged : {"korvane scores 2\nend\n", "not a score table\n"}) {
+        m_folder.write("data/scores", damaged);
+        ::testing::internal::CaptureStderr();
+        m_screen.emplace(scoresPlace{1, 0});
+        ASSERT_TRUE(m_screen->start(window));
+        ::testing::internal::GetCapturedStderr();
+        expectInside(damaged);
     }
 }
 
