@@ -396,6 +396,30 @@ def watch_from_scores(game_dir, display, tools):
         game.cleanup()
 
 
+@case('replay_flag_viewer')
+def replay_flag_viewer(game_dir, display, tools):
+    """`korvane --replay FILE`: the same viewer, its corner, F held to the end screen, then out with
+    status 0."""
+    def prepare(folder):
+        shutil.copy2(os.path.join(GOLDEN_RUNS, 'win.rec'), os.path.join(folder, 'win.rec'))
+    w, h = display.width, display.height
+    game = Game(game_dir, display, tools, prepare=prepare, arguments=('--replay', 'win.rec'))
+    try:
+        game.wait_title('Replay')
+        corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
+        game.wait(lambda: game.count_pixels(game.screenshot('replay-flag'), *corner,
+                                            lambda r, g, b: min(r, g, b) > 200) > 100, 'the replay corner')
+        game.xdo('keydown', 'f')
+        try:
+            game.wait_title('You Win!', timeout=240)
+        finally:
+            game.xdo('keyup', 'f')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
 @case('audio')
 def audio(game_dir, display, tools):
     game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(80, 100, 1)),
