@@ -55,6 +55,8 @@ public:
 
 protected:
     int& resultSlot() override { return result; }
+    // The pointer would only hide the fight, as in the level.
+    bool showsPointer() const override { return false; }
     void setUp(sf::RenderWindow& window) override;
 
 private:

@@ -84,6 +84,7 @@ TEST_F(ReplayViewerTest, FastForwardReachesTheSameEndInAQuarterOfTheFrames) {
 // when the window loses the focus (their release would never come); the corner says which.
 TEST_F(ReplayViewerTest, PauseAndFastForwardFollowTheirKeys) {
     open(viewedRun());  // its first 240 frames run one step each
+    EXPECT_FALSE(pointerShown());
     EXPECT_EQ(m_viewer->corner().getString().toAnsiString(), "Replay\nInfantile\n2026-12-15");
     struct keyCase {
         sf::Event event;
