@@ -107,8 +107,9 @@ void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedScreen, sf:
     overrideDesktopMode(sf::VideoMode(recordedScreen.x, recordedScreen.y));
     drawScreensAt(recordedWindow);
     gameWindowKeeper& keeper = useGameWindowKeeper(mode, std::nullopt);
-    keeper.setWindowTitle("Replay");
+    // Titled "Replay" once the viewer reads its keys, and so again whenever F11 makes it anew.
     keeper.open(window);
+    keeper.setWindowTitle("Replay");
 }
 
 }  // namespace korvane

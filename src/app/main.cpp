@@ -4,6 +4,7 @@
 #include "app/shell.hpp"
 #include "app/startup.hpp"
 #include "base/platform.hpp"
+#include "records/runKeeper.hpp"
 
 #include <filesystem>
 #include <iostream>
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
     const std::optional<korvane::screenMode> chosen = korvane::chosenScreenMode(reading);
     if (reading.action == korvane::commandLineAction::replay) {
         korvane::chooseReplayMode(chosen);
-        return korvane::guardedMain([&] { korvane::replayRecording(*recorded); });
+        return korvane::guardedMain([&] { korvane::replayRecording(*recorded, korvane::recordingDate(reading.file)); });
     }
     // Without one the game starts as the player left it, and keeps every change.
     std::optional<std::filesystem::path> modeFile;

@@ -52,25 +52,31 @@ int verifyRecording(const recording& run, std::ostream& out) {
     return 1;
 }
 
-void replayRecording(const recording& run) {
-    sf::RenderWindow& window = mainWindow();
-    openReplayWindow(window, {run.screenWidth, run.screenHeight}, {run.windowWidth, run.windowHeight});
-    window.setTitle("Replay");
+void watchRecording(sf::RenderWindow& window, const recording& run, const std::string& recorded) {
     std::optional<runEnding> ending;
     int result = kLevelLeft;
     {
-        replayScreen replay(window, run);
+        replayScreen replay(window, run, recorded);
+        replay.setTitle(screenTitle(kReplay));
         replay.run(window);
         result = replay.levelResult();
         ending = runEnding{replay.outcome(), 0};
     }
     if (result == kLevelWon) {
-        window.setTitle(screenTitle(kVictory));
-        winScreen(ending).run(window);
+        winScreen closing(ending);
+        closing.setTitle(screenTitle(kVictory));
+        closing.run(window);
     } else if (result == kLevelLost) {
-        window.setTitle(screenTitle(kDefeat));
-        loseScreen(ending).run(window);
+        loseScreen closing(ending);
+        closing.setTitle(screenTitle(kDefeat));
+        closing.run(window);
     }
+}
+
+void replayRecording(const recording& run, const std::string& recorded) {
+    sf::RenderWindow& window = mainWindow();
+    openReplayWindow(window, {run.screenWidth, run.screenHeight}, {run.windowWidth, run.windowHeight});
+    watchRecording(window, run, recorded);
     window.close();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Recorded runs played again: in the window, step for step as they were played, ending on the
-// victory or defeat screen; or without drawing or sound and as fast as the machine allows, to
-// check that the game still plays them the same.
+// Recorded runs played again: in the window, step for step as they were played (the viewer can
+// pause them and speed them up), ending on the victory or defeat screen; or without drawing or sound and as fast as the
+// machine allows, to check that the game still plays them the same.
 
 #include "records/recording.hpp"
 #include "records/runResult.hpp"
@@ -23,8 +23,13 @@ std::optional<recording> recordingToReplay(const std::string& path, std::ostream
 // (with the first step that differs) when they do not.
 int verifyRecording(const recording& run, std::ostream& out);
 
-// Plays `run` back in the game's window (its own size when it differs from the desktop's) and
-// shows the victory or defeat screen it ended on. Keys are ignored but Escape.
-void replayRecording(const recording& run);
+// Plays `run` in `window` and, when it ended won or lost, the victory or defeat screen with its
+// recorded score. `recorded` is when the run was played, for the viewer's corner. Keys are
+// ignored but the viewer's own (P, F, Escape).
+void watchRecording(sf::RenderWindow& window, const recording& run, const std::string& recorded);
+
+// Plays `run` back in the game's window (its own size when it differs from the desktop's) as
+// watchRecording does, then closes the window.
+void replayRecording(const recording& run, const std::string& recorded = "");
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
+#include "app/replayRunner.hpp"
 #include "app/startup.hpp"
 #include "base/platform.hpp"
 #include "base/screenResults.hpp"
@@ -41,12 +42,14 @@ struct route {
 };
 
 // Where each screen's result leads.
-constexpr std::array<route, 11> kRoutes{{
+constexpr std::array<route, 13> kRoutes{{
     {kMenu, kMenuPlay, kLevel},
     {kMenu, kMenuInfo, kInfo},
     {kMenu, kMenuOptions, kOptions},
     {kMenu, kMenuQuit, kQuit},
     {kInfo, kBackToMenu, kMenu},
+    {kInfo, kWatchRun, kReplay},
+    {kReplay, kBackToMenu, kInfo},
     {kOptions, kBackToMenu, kMenu},
     {kLevel, kLevelLeft, kMenu},
     {kLevel, kLevelLost, kDefeat},
@@ -55,8 +58,8 @@ constexpr std::array<route, 11> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 9> kTitles{
-    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", ""}};
+constexpr std::array<const char*, 10> kTitles{
+    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay"}};
 
 const auto nothingToKeep = [](const auto&, int) {};
 
@@ -66,6 +69,9 @@ void followResult(unsigned screen, int result) {
 
 // The finished run the next victory or defeat screen shows.
 std::optional<runEnding> lastEnding;
+// The run chosen on the Scores tab, and where the tab stood when the replay ends.
+std::optional<chosenRun> runToWatch;
+std::optional<scoresPlace> scoresToShow;
 
 // Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
@@ -141,6 +147,7 @@ void runCurrentScreen() {
         case kLevel: showLevel(); break;
         case kVictory: showVictory(); break;
         case kDefeat: showDefeat(); break;
+        case kReplay: showReplay(); break;
         default: break;
     }
 }
@@ -155,7 +162,10 @@ void showIntro() {
 }
 
 void showMenu() { runScreen<menuScreen>(kMenu, nothingToKeep); }
-void showInfo() { runScreen<infoScreen>(kInfo, nothingToKeep); }
+void showInfo() {
+    const auto keepChoice = [](const infoScreen& info, int) { runToWatch = info.chosen(); };
+    runScreen<infoScreen>(kInfo, keepChoice, std::exchange(scoresToShow, std::nullopt));
+}
 void showOptions() { runScreen<optionsScreen>(kOptions, nothingToKeep); }
 void showLevel() {
     // Every run is recorded, from a seed of its own.
@@ -169,5 +179,23 @@ void showLevel() {
 }
 void showVictory() { runScreen<winScreen>(kVictory, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 void showDefeat() { runScreen<loseScreen>(kDefeat, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
+
+void showReplay() {
+    const std::optional<chosenRun> chosen = std::exchange(runToWatch, std::nullopt);
+    if (chosen) {
+        scoresToShow = chosen->place;
+        // A recording that cannot be replayed is said in one line; the tab comes back.
+        if (const std::optional<recording> run = recordingToReplay(chosen->recording, std::cerr)) {
+            // The run plays as it was laid out, on a screen of another size too.
+            const sf::VideoMode screen = desktopMode();
+            const bool otherScreen = screen.width != run->screenWidth || screen.height != run->screenHeight;
+            if (otherScreen) overrideDesktopMode(sf::VideoMode(run->screenWidth, run->screenHeight));
+            watchRecording(mainWindow(), *run, chosen->when);
+            if (otherScreen) overrideDesktopMode(std::nullopt);
+        }
+    }
+    releaseFreedMemory();
+    followResult(kReplay, kBackToMenu);
+}
 
 }  // namespace korvane

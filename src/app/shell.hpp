@@ -22,6 +22,7 @@ enum : unsigned {
     kVictory = 6,
     kDefeat = 7,
     kQuit = 8,
+    kReplay = 9,  // a run chosen on the info screen's Scores tab, watched
 };
 
 extern unsigned gameState;
@@ -50,6 +51,8 @@ void showOptions();
 void showLevel();
 void showVictory();
 void showDefeat();
+// Watches the run chosen on the Scores tab, then goes back to the tab.
+void showReplay();
 
 // The screen that follows `screen` when it finished with `result`; nullopt when the table does
 // not name that result, in which case the same screen runs again.

@@ -25,7 +25,7 @@ const std::array<keyBinding, 14> kKeys{{
     {sf::Keyboard::Tab, actionSet::of({action::nextRow})},
     {sf::Keyboard::Delete, actionSet::of({action::clearWave})},
     {sf::Keyboard::B, actionSet::of({action::callBoss})},
-    {sf::Keyboard::F, actionSet::of({action::winLevel})},
+    {sf::Keyboard::F, actionSet::of({action::winLevel, action::fastForward})},
     {sf::Keyboard::L, actionSet::of({action::loseLevel})},
     {sf::Keyboard::K, actionSet::of({action::loseLife})},
 }};
@@ -36,10 +36,11 @@ struct buttonBinding {
 };
 
 // A fires, takes and skips; B goes back but never quits or leaves a fight; Back is Escape
-// without the quit; Start pauses.
-const std::array<buttonBinding, 4> kButtons{{
+// without the quit; Start pauses; the right shoulder speeds a replay up.
+const std::array<buttonBinding, 5> kButtons{{
     {0, actionSet::of({action::accept, action::fire, action::dismiss})},
     {1, actionSet::of({action::back, action::dismiss})},
+    {5, actionSet::of({action::fastForward})},
     {6, actionSet::of({action::back, action::leave, action::dismiss})},
     {7, actionSet::of({action::pause})},
 }};

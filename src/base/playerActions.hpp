@@ -1,8 +1,8 @@
 #pragma once
 // Keys and gamepads become the game's own actions here and nowhere else: screens react to what
 // the player asks for, never to a device. Pads are read through the multimedia library's own
-// joystick events; the buttons are numbered as Linux numbers a common pad's (A 0, B 1, Back 6,
-// Start 7), and the left stick and the D-pad move as the arrows do.
+// joystick events; the buttons are numbered as Linux numbers a common pad's (A 0, B 1, the right
+// shoulder 5, Back 6, Start 7), and the left stick and the D-pad move as the arrows do.
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Joystick.hpp>
@@ -31,6 +31,7 @@ enum class action : unsigned {
     winLevel,     // F, practice
     loseLevel,    // L, practice
     loseLife,     // K, practice
+    fastForward,  // F, the right shoulder button: a replay plays at four times speed while held
     interrupted,  // the window lost the focus, or a pad was unplugged: the player is away
     count
 };

@@ -14,8 +14,10 @@ inline constexpr int kMenuInfo = 3;
 inline constexpr int kMenuOptions = 4;
 inline constexpr int kMenuQuit = 5;
 
-// The info, options, victory and defeat screens.
+// The info, options, victory and defeat screens, and the replay viewer.
 inline constexpr int kBackToMenu = 2;
+// The info screen: a run chosen on the Scores tab, to watch.
+inline constexpr int kWatchRun = 3;
 
 // The level.
 inline constexpr int kLevelLost = 3;

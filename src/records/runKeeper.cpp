@@ -4,7 +4,9 @@
 #include "base/screenResults.hpp"
 #include "records/scoreTable.hpp"
 
+#include <chrono>
 #include <ostream>
+#include <system_error>
 
 namespace korvane {
 
@@ -20,6 +22,19 @@ void keepRecording(const std::filesystem::path& path, const std::string& recordi
 runFiles gameRunFiles() { return {kScoresPath, "data/replays"}; }
 
 std::string bestReplayName(int difficulty) { return "best-" + std::to_string(tableDifficulty(difficulty)) + ".rec"; }
+
+std::string recordingDate(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    using std::chrono::system_clock;
+    std::error_code error;
+    const fs::file_time_type changed = fs::last_write_time(path, error);
+    if (error) return "";
+    // The file clock need not be the system's: carried over through the time between them now.
+    const auto since = changed - fs::file_time_type::clock::now();
+    const system_clock::time_point when =
+        system_clock::now() + std::chrono::duration_cast<system_clock::duration>(since);
+    return utcTimestamp(system_clock::to_time_t(when));
+}
 
 std::optional<runEnding> finishRun(const runResult& run, int levelResult, const std::string& recording,
                                    const runFiles& files, std::time_t now, std::ostream& err) {

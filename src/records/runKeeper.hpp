@@ -24,6 +24,11 @@ runFiles gameRunFiles();
 inline const std::string kLastReplay = "last.rec";
 std::string bestReplayName(int difficulty);
 
+// When the run recorded at `path` ended, in UTC ("2026-12-15T20:41:07Z"): the game writes a
+// run's recording as the run ends, so the file's last change is that moment (a copy made
+// since carries the copy's). Empty when the file cannot be looked at.
+std::string recordingDate(const std::filesystem::path& path);
+
 // The ending to show for a run that ended with the level's `levelResult` at `now`, after
 // keeping its recording (the text of the file) and entering it in the table; problems with the
 // files are said on `err`, one line each. Nullopt when the player left the level (no closing

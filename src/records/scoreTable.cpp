@@ -190,7 +190,10 @@ scoreReading readScores(std::istream& stream) {
         if (lineNumber == 1) {
             const std::optional<int> version = versionOf(line);
             if (!version) return fail("not a score table");
-            if (*version != kScoresVersion) return fail("version " + std::to_string(*version) + ", not 1");
+            if (*version != kScoresVersion) {
+                reading.newerVersion = *version > kScoresVersion;
+                return fail("version " + std::to_string(*version) + ", not 1");
+            }
             continue;
         }
         if (line == kEndLine) {
@@ -270,6 +273,11 @@ std::string utcTimestamp(std::time_t when) {
     char text[32];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
     return std::string(text, length);
+}
+
+std::string shownDate(const std::string& utc) {
+    if (!isTimestamp(utc)) return utc;
+    return utc.substr(0, 10) + " " + utc.substr(11, 5);
 }
 
 scoreEntry entryFor(const runResult& run, std::time_t when) {

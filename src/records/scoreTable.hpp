@@ -66,6 +66,7 @@ private:
 struct scoreReading {
     scoreTable table;
     std::optional<std::string> problem;
+    bool newerVersion = false;  // the problem is a table written by a newer version of the game
 };
 
 // Reads a table file, taking at most a little more than the largest valid file holds; the
@@ -87,6 +88,10 @@ int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntr
 
 // "2026-12-15T20:41:07Z".
 std::string utcTimestamp(std::time_t when);
+
+// "2026-12-15T20:41:07Z" as the screens show it: "2026-12-15 20:41". Other text comes back as
+// it is.
+std::string shownDate(const std::string& utc);
 
 // The table entry of a finished run, made at `when`.
 scoreEntry entryFor(const runResult& run, std::time_t when);

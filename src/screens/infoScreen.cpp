@@ -9,13 +9,17 @@
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
 #include "gui/rgba.hpp"
+#include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace korvane {
@@ -72,28 +76,38 @@ Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng
 Pictures and sounds: synthesised by the game's own asset
 generator (tools/) while the game is built.)"},
     {"Scores", {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},  // the body comes from the table
+    {"Controls", {0, 100, 100, 255}, {255, 255, 0, 255}, R"(
+
+Arrows or the stick move, Space or A fires, P or Start pauses,
+Escape or Back leaves; Return or A takes, B goes back.
+F11 or Alt+Return: fullscreen or a window, at any time.
+A replay: P pauses, holding F or the right shoulder speeds it.
+
+Practice keys, which keep a run out of the table: Delete
+clears a wave, B calls the boss, F wins, L loses, K costs a life.)"},
 }};
 
-constexpr std::size_t kScoresTab = 4;
-// The pages' text size; a table of ten runs needs smaller letters to fit the panel.
 constexpr unsigned kBodySize = 20;
-constexpr unsigned kScoresSize = 13;
 
-// The Scores tab's body: the ten best runs of `difficulty`, one short line each.
-std::string scoresText(const scoreTable& table, int difficulty) {
-    // Three blank lines of the smaller letters keep the title as far down as the other pages' text.
-    std::string text = "\n\n\nBest runs, " + std::string(difficultyName(difficulty)) + "\n";
-    const std::vector<scoreEntry>& runs = table.best(difficulty);
-    if (runs.empty()) text += "No runs yet: win or lose one to see it here.";
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const scoreEntry& run = runs[i];
-        const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
-        // "2026-12-15T20:41:07Z" as "2026-12-15 20:41"
-        const std::string when = run.when.substr(0, 10) + " " + run.when.substr(11, 5);
-        text += std::to_string(i + 1) + ".   " + std::to_string(run.score) + "   " + wave + "   lives " +
-                std::to_string(run.lives) + "   " + std::to_string(run.accuracy) + "%   " + when + "\n";
-    }
-    return text;
+// One run of the table, one short line.
+std::string runLine(std::size_t place, const scoreEntry& run) {
+    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
+    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + wave + "  lives " +
+           std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when);
+}
+
+// What a table that could not be read shows in place of its runs, in one line: what was found,
+// and that the file is set aside (scoreTable's keepScore) when the next run is ranked.
+std::string damageLine(const scoreReading& reading) {
+    const std::string aside = ": kept aside at the next ranked run.";
+    if (reading.newerVersion) return "From a newer Korvane" + aside;
+    // "line 12: bad score" says where; the whole reason went to the error stream. The others
+    // ("truncated", "not a score table") say it all.
+    const std::string& problem = *reading.problem;
+    if (problem.compare(0, 5, "line ") == 0) return "Damaged at " + problem.substr(0, problem.find(':')) + aside;
+    std::string found = problem;
+    if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = static_cast<char>(found[0] - 'a' + 'A');
+    return found + aside;
 }
 
 // Polygon corners as shares of the window's width and height.
@@ -144,7 +158,8 @@ const sf::Time kWobbleTime = sf::seconds(2.f);
 
 int infoScreen::result = kResultNotRun;
 
-infoScreen::infoScreen() : settingsCopy(settingsReader::info) {
+infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo)
+    : settingsCopy(settingsReader::info), m_comeBackTo(comeBackTo) {
     result = kResultNotRun;
     loadTransition(workingVolume(m_effectsVolume));
 }
@@ -224,12 +239,80 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     m_tabSound.load(assets::tabSound.path, "Could not load mousetab.wav", workingVolume(m_effectsVolume));
 
-    const scoreReading scores = loadScores(kScoresPath);
-    if (scores.problem) reportError("The score table " + kScoresPath + " is damaged (" + *scores.problem + ")");
-    m_scoresText = scoresText(scores.table, static_cast<int>(m_difficultyLevel));
+    m_scores = loadScores(kScoresPath);
+    if (m_scores.problem) reportError("The score table " + kScoresPath + " is damaged (" + *m_scores.problem + ")");
+    m_lastRun.reset();
+    const std::filesystem::path lastRun = gameRunFiles().replays / kLastReplay;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(lastRun, error)) {
+        const std::string when = recordingDate(lastRun);
+        m_lastRun = scoreRow{"your last run  " + shownDate(when), lastRun.string(), when};
+    }
 
     m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;
     m_selectedTab = 0;
+    m_inTable = false;
+    m_chosenRun = 0;
+    m_scoresDifficulty = tableDifficulty(static_cast<int>(m_difficultyLevel));
+    if (m_comeBackTo) {
+        m_selectedTab = kScoresTab;
+        m_scoresDifficulty = tableDifficulty(m_comeBackTo->difficulty);
+    }
+    buildRows();
+    if (m_comeBackTo && !m_rows.empty()) {
+        m_inTable = true;
+        m_chosenRun = std::min(m_comeBackTo->run, m_rows.size() - 1);
+    }
+}
+
+void infoScreen::buildRows() {
+    m_rows.clear();
+    if (m_lastRun) m_rows.push_back(*m_lastRun);
+    const std::vector<scoreEntry>& runs = m_scores.table.best(m_scoresDifficulty);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        scoreRow row{runLine(i + 1, runs[i]), "", runs[i].when};
+        // The table names the recording only of a difficulty's best run; it may be gone since.
+        const std::filesystem::path recording = gameRunFiles().replays / runs[i].replay;
+        std::error_code error;
+        if (runs[i].replay != "-" && std::filesystem::is_regular_file(recording, error))
+            row.recording = recording.string();
+        m_rows.push_back(row);
+    }
+}
+
+void infoScreen::stepTable(int direction) {
+    const int next = m_scoresDifficulty + direction;
+    if (next < 0 || next >= kDifficultyCount) return;
+    m_tabSound.play();
+    m_scoresDifficulty = next;
+    m_chosenRun = 0;
+    buildRows();
+    if (m_rows.empty()) m_inTable = false;
+}
+
+std::string infoScreen::scoresText() const {
+    // Two blank lines keep the title as far down as the other pages' text.
+    std::string text = "\n\nBest runs, " + std::string(difficultyName(m_scoresDifficulty)) + "   (" +
+                       std::to_string(m_scoresDifficulty + 1) + " of 4, Left and Right)\n";
+    // The rows shown follow the chosen one down the table.
+    const std::size_t first = m_chosenRun >= kRowsShown ? m_chosenRun + 1 - kRowsShown : 0;
+    const std::size_t last = std::min(first + kRowsShown, m_rows.size());
+    for (std::size_t i = first; i < last; ++i)
+        text += (m_inTable && i == m_chosenRun ? "> " : "") + m_rows[i].line + "\n";
+    // In place of the table's runs, what became of them.
+    if (m_scores.problem)
+        text += damageLine(m_scores) + "\n";
+    else if (m_scores.table.best(m_scoresDifficulty).empty())
+        text += "No runs yet: win or lose one to see it here.\n";
+    if (m_rows.empty()) return text;
+    const std::string count = "   (" + std::to_string(m_chosenRun + 1) + " of " + std::to_string(m_rows.size()) + ")";
+    if (!m_inTable)
+        text += "Return: choose a run to watch";
+    else if (m_rows[m_chosenRun].recording.empty())
+        text += "No recording of this run is kept" + count;
+    else
+        text += "Return: watch this run, Escape: back" + count;
+    return text;
 }
 
 void infoScreen::afterFrames() { m_tabSound.stop(); }
@@ -240,6 +323,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         return false;
     }
     const actionSet actions = m_actions.read(event);
+    if (m_inTable) return tableKeys(actions);
     if (actions.pressed(action::back)) {
         result = kBackToMenu;
         return false;
@@ -252,15 +336,45 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         m_tabSound.play();
         ++m_selectedTab;
     }
+    if (m_selectedTab == kScoresTab) {
+        if (const int direction = actions.horizontalPress()) stepTable(direction);
+        if (actions.pressed(action::accept) && !m_rows.empty()) {
+            m_tabSound.play();
+            m_inTable = true;
+            m_chosenRun = 0;
+        }
+    }
+    return true;
+}
+
+bool infoScreen::tableKeys(const actionSet& actions) {
+    if (actions.pressed(action::back)) {
+        m_tabSound.play();
+        m_inTable = false;
+        return true;
+    }
+    if (actions.pressed(action::up) && m_chosenRun > 0) {
+        m_tabSound.play();
+        --m_chosenRun;
+    }
+    if (actions.pressed(action::down) && m_chosenRun + 1 < m_rows.size()) {
+        m_tabSound.play();
+        ++m_chosenRun;
+    }
+    if (const int direction = actions.horizontalPress()) stepTable(direction);
+    if (m_inTable && actions.pressed(action::accept) && !m_rows[m_chosenRun].recording.empty()) {
+        const scoreRow& row = m_rows[m_chosenRun];
+        m_chosen = chosenRun{row.recording, row.when, {m_scoresDifficulty, m_chosenRun}};
+        result = kWatchRun;
+        return false;
+    }
     return true;
 }
 
 bool infoScreen::beginFrame(sf::RenderWindow&) {
     for (std::size_t i = 0; i < kTabCount; ++i)
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
-    const bool scores = m_selectedTab == kScoresTab;
-    m_body.setString(scores ? m_scoresText : kPages[m_selectedTab].body);
-    m_body.setCharacterSize(scores ? kScoresSize : kBodySize);
+    m_body.setString(m_selectedTab == kScoresTab ? scoresText() : kPages[m_selectedTab].body);
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

@@ -1,14 +1,19 @@
 #pragma once
-// The info screen: five tabs (Info, Web, Credits, Assets, Scores) chosen with Up and Down (a
-// pad's stick or D-pad), the chosen tab's text on a panel (the Scores tab shows the best runs of
-// the difficulty set on the options screen), a spinner beside the tab, over drifting star tiles,
-// the white hex grid and three coloured polygons. Escape, a pad's B or closing the window goes
-// back to the menu.
+// The info screen: six tabs (Info, Web, Credits, Assets, Scores, Controls) chosen with Up and
+// Down (a pad's stick or D-pad), the chosen tab's text on a panel, a spinner beside the tab,
+// over drifting star tiles, the white hex grid and three coloured polygons. Escape, a pad's B or
+// closing the window goes back to the menu.
+//
+// The Scores tab shows the best runs of one difficulty, first the one set on the options screen;
+// Left and Right step through the four. Return (A) enters the table: Up and Down choose a run
+// ("your last run" first, when its recording is kept), Return (A) watches one that has its
+// recording, Escape (B) goes back to the tabs.
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
 #include "base/playerActions.hpp"
 #include "effects/hexgrid.hpp"
+#include "records/scoreTable.hpp"
 #include "screens/soundCue.hpp"
 #include "screens/transitionSweep.hpp"
 #include "thor/Shapes/ConcaveShape.hpp"
@@ -20,18 +25,35 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
+// Where the Scores tab stands: the difficulty whose table it shows and the run chosen in it.
+struct scoresPlace {
+    int difficulty = 1;
+    std::size_t run = 0;
+};
+
+// A run chosen on the Scores tab to watch: its recording, when it was played (UTC, empty when
+// unknown), and where the tab stood, to come back to.
+struct chosenRun {
+    std::string recording;
+    std::string when;
+    scoresPlace place;
+};
+
 class infoScreen : public frameScreen, public settingsCopy, public transitionSweep {
 public:
-    // 0 built, 1 running, 2 left (back to the menu).
+    // 0 built, 1 running, 2 left (back to the menu), 3 a run chosen to watch.
     static int result;
 
-    // Loads the settings and the transition sound.
-    infoScreen();
+    // Loads the settings and the transition sound. With a place, the screen opens on the Scores
+    // tab, in the table, at that run (coming back from watching it).
+    explicit infoScreen(std::optional<scoresPlace> comeBackTo = std::nullopt);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Shows the selected tab: colours, body text and the spinner's place.
@@ -39,7 +61,20 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
 
-    static constexpr std::size_t kTabCount = 5;  // Info, Web, Credits, Assets, Scores
+    static constexpr std::size_t kTabCount = 6;  // Info, Web, Credits, Assets, Scores, Controls
+    static constexpr std::size_t kScoresTab = 4;
+    // The Scores tab shows this many runs at once, the chosen one among them.
+    static constexpr std::size_t kRowsShown = 5;
+
+    // One run on the Scores tab: its line, and its recording when one is kept.
+    struct scoreRow {
+        std::string line;
+        std::string recording;  // the path, empty when there is none
+        std::string when;       // UTC
+    };
+
+    // The run the player chose to watch (after the screen ended with 3).
+    const std::optional<chosenRun>& chosen() const { return m_chosen; }
     static constexpr std::size_t kPolygonCount = 3;
 
     std::array<sf::Sprite, 4> m_starTiles;
@@ -50,7 +85,14 @@ public:
     float m_tileDrop = 1.f;    // desktop height / 600: how the tiles stretch and fall
     sf::Font m_font;
     sf::Text m_body;
-    std::string m_scoresText;  // the Scores tab's body, from data/scores
+    // The Scores tab: the table read from data/scores (or what was wrong with it), the last
+    // run's recording, the difficulty shown, whether the player is in the table and at which run.
+    scoreReading m_scores;
+    std::optional<scoreRow> m_lastRun;
+    std::vector<scoreRow> m_rows;
+    int m_scoresDifficulty = 1;
+    bool m_inTable = false;
+    std::size_t m_chosenRun = 0;
     std::array<sf::Text, kTabCount> m_tabs;
     sf::Texture m_starTexture;
     bool m_tilesOpaque = false;  // every pixel of the star picture
@@ -74,6 +116,16 @@ private:
     void placeStarTiles();
     void buildTabs(sf::Vector2f size);
     void moveTiles(sf::Time dt);
+    // The rows of the difficulty shown, "your last run" first.
+    void buildRows();
+    // Left (-1) or Right (+1) on the Scores tab: the next difficulty's table, within the four.
+    void stepTable(int direction);
+    // The keys of the Scores tab's table; false when a run was chosen to watch.
+    bool tableKeys(const actionSet& actions);
+    std::string scoresText() const;
+
+    std::optional<scoresPlace> m_comeBackTo;
+    std::optional<chosenRun> m_chosen;
 };
 
 }  // namespace korvane

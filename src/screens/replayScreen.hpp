@@ -1,16 +1,24 @@
 #pragma once
 // A recorded run played back in the window: each frame shown plays one recorded frame of the
-// level (its keys and its steps), so the run goes by at the speed it was played. The player's
-// keys are ignored but Escape, which ends the replay, as closing the window does.
+// level (its keys and its steps), so the run goes by at the speed it was played. A corner of the
+// HUD's panel says it is a replay, of which difficulty, recorded when. The viewer's own keys are
+// the only ones read: P (a pad's Start) pauses and resumes, F (the right shoulder button) held
+// plays four recorded frames a frame, Escape (B, Back) or closing the window leaves. No other
+// key reaches the level, which takes nothing but the recording.
 
 #include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
 #include "base/screenResults.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
 #include "records/recording.hpp"
 #include "records/runResult.hpp"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <string>
 
 namespace korvane {
 
@@ -19,12 +27,17 @@ public:
     // 0 built, 1 running, 2 finished.
     int result = kResultNotRun;
 
-    replayScreen(sf::RenderWindow& window, recording run);
+    // How many recorded frames each frame plays while fast-forward is held.
+    static constexpr int kFastFrames = 4;
+
+    // `recorded` is when the run was played, in UTC ("2026-12-15T20:41:07Z"); the corner shows
+    // its day. Empty when nobody knows.
+    replayScreen(sf::RenderWindow& window, recording run, std::string recorded = "");
     replayScreen(const replayScreen&) = delete;
     replayScreen& operator=(const replayScreen&) = delete;
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
-    // Plays the next recorded frame.
+    // Plays the next recorded frame, four while fast-forward is held, none while paused.
     bool beginFrame(sf::RenderWindow& window) override;
     // The recorded frames bring their own steps.
     bool step(sf::RenderWindow& window, sf::Time dt) override;
@@ -34,15 +47,33 @@ public:
     int levelResult() const { return m_levelResult; }
     runResult outcome() const { return m_level.outcome(); }
     const levelScreen& level() const { return m_level; }
+    const levelTape& tape() const { return m_tape; }
+    bool paused() const { return m_paused; }
+    bool fast() const { return m_fast; }
+    // The corner's text, as the last frame drew it.
+    const sf::Text& corner() const { return m_corner; }
 
 protected:
     int& resultSlot() override { return result; }
+    // The pointer would only hide the fight, as in the level.
+    bool showsPointer() const override { return false; }
     void setUp(sf::RenderWindow& window) override;
 
 private:
+    // The corner's text for the viewer's state, placed at the right end of the HUD's panel.
+    void placeCorner();
+
     levelTape m_tape;
     levelScreen m_level;
+    std::string m_recorded;
     int m_levelResult = kLevelLeft;
+    actionReader m_actions;
+    bool m_paused = false;
+    bool m_fast = false;
+    sf::Font m_font;
+    sf::Text m_corner;
+    sf::FloatRect m_panel;
+    float m_margin = 0.f;
 };
 
 }  // namespace korvane

@@ -24,6 +24,13 @@ TEST(gameFlow, theLevelEndsInVictoryDefeatOrBackAtTheMenu) {
     EXPECT_EQ(nextScreen(kLevel, kLevelLeft), kMenu);
 }
 
+// A run chosen on the info screen's Scores tab is watched, then the tab comes back.
+TEST(gameFlow, aRunChosenOnTheScoresTabIsWatchedAndTheTabComesBack) {
+    EXPECT_EQ(nextScreen(kInfo, kWatchRun), kReplay);
+    EXPECT_EQ(nextScreen(kReplay, kBackToMenu), kInfo);
+    EXPECT_STREQ(screenTitle(kReplay), "Replay");
+}
+
 TEST(gameFlow, everyOtherScreenGoesBackToTheMenu) {
     for (const unsigned screen : {kInfo, kOptions, kVictory, kDefeat})
         EXPECT_EQ(nextScreen(screen, kBackToMenu), kMenu) << "screen " << screen;

@@ -28,7 +28,7 @@ using testing::windowEvent;
 
 constexpr std::array<const char*, static_cast<std::size_t>(action::count)> kNames{
     {"up", "down", "left", "right", "accept", "back", "quit", "leave", "dismiss", "fire", "pause", "nextRow",
-     "clearWave", "callBoss", "winLevel", "loseLevel", "loseLife", "interrupted"}};
+     "clearWave", "callBoss", "winLevel", "loseLevel", "loseLife", "fastForward", "interrupted"}};
 
 // The names of the actions an event pressed, and of those it released, in the enum's order.
 std::string pressedNames(const actionSet& actions) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         bindingCase{"Tab", keyPressed(sf::Keyboard::Tab), keyReleased(sf::Keyboard::Tab), "nextRow"},
         bindingCase{"Delete", keyPressed(sf::Keyboard::Delete), keyReleased(sf::Keyboard::Delete), "clearWave"},
         bindingCase{"KeyB", keyPressed(sf::Keyboard::B), keyReleased(sf::Keyboard::B), "callBoss"},
-        bindingCase{"F", keyPressed(sf::Keyboard::F), keyReleased(sf::Keyboard::F), "winLevel"},
+        bindingCase{"F", keyPressed(sf::Keyboard::F), keyReleased(sf::Keyboard::F), "winLevel fastForward"},
         bindingCase{"L", keyPressed(sf::Keyboard::L), keyReleased(sf::Keyboard::L), "loseLevel"},
         bindingCase{"K", keyPressed(sf::Keyboard::K), keyReleased(sf::Keyboard::K), "loseLife"},
         bindingCase{"OtherKey", keyPressed(sf::Keyboard::A), keyReleased(sf::Keyboard::A), ""},
@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         bindingCase{"PadB", padPressed(kPadB), padReleased(kPadB), "back dismiss"},
         bindingCase{"PadBack", padPressed(kPadBack), padReleased(kPadBack), "back leave dismiss"},
         bindingCase{"PadStart", padPressed(kPadStart), padReleased(kPadStart), "pause"},
+        bindingCase{"PadRightShoulder", padPressed(5), padReleased(5), "fastForward"},
         bindingCase{"PadOtherButton", padPressed(3), padReleased(3), ""},
         bindingCase{"SecondPadA", padPressed(kPadA, 5), padReleased(kPadA, 5), "accept dismiss fire"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -13,6 +13,7 @@ screenshots and the sound OpenAL Soft captures. Every wait is for something the 
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -335,6 +336,84 @@ def close_closing_screens(game_dir, display, tools):
             game.wait_title(title)
             game.close_window()
             game.menu_started(before)
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
+GOLDEN_RUNS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'replays')
+
+
+@case('watch_from_scores')
+def watch_from_scores(game_dir, display, tools):
+    """The best run of Infantile (the golden win, 6,000 steps) chosen on the info screen's Scores
+    tab and watched: the viewer's corner shows, P pauses, F held speeds it to the victory screen,
+    which leads back to the tab, in its table (the first Escape leaves the table, the second the
+    info screen)."""
+    def prepare(folder):
+        write_settings(folder, settings_text(0, 0, 0))
+        os.makedirs(os.path.join(folder, 'data', 'replays'))
+        shutil.copy2(os.path.join(GOLDEN_RUNS, 'win.rec'), os.path.join(folder, 'data', 'replays', 'best-0.rec'))
+        with open(os.path.join(folder, 'data', 'scores'), 'w') as file:
+            file.write('korvane scores 1\n0 5000 4 2 85 2026-12-15T20:41:07Z best-0.rec\nend\n')
+    w, h = display.width, display.height
+    game = Game(game_dir, display, tools, prepare=prepare)
+    try:
+        game.menu_started(0)
+        game.menu_take(1)
+        game.wait_title('Info')
+        game.key('Down', 'Down', 'Down', 'Down', 'Return', 'Return')
+        game.wait_title('Replay')
+        # The corner: white letters on the grey HUD panel, right of the time.
+        corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
+        game.wait(lambda: game.count_pixels(game.screenshot('replay'), *corner,
+                                            lambda r, g, b: min(r, g, b) > 200) > 100, 'the replay corner')
+        game.key('p')
+        paused = game.screenshot('replay-paused')
+        time.sleep(1)
+        check(changed_pixels(paused, game.screenshot('replay-still-paused'), (0, 0, w, int(h * 0.9)), 60) == 0,
+              'the paused replay moved')
+        game.key('p')
+        started = time.monotonic()
+        game.xdo('keydown', 'f')
+        try:
+            game.wait_title('You Win!', timeout=240)
+        finally:
+            game.xdo('keyup', 'f')
+        print(f'the 100 s run watched to its end in {time.monotonic() - started:.1f} s with F held')
+        game.key('Escape')
+        game.wait_title('Info')
+        game.key('Escape')   # out of the table: still the info screen
+        time.sleep(1)
+        check(game.has_title('Info'), f'the first Escape left the info screen: {game.report()}')
+        before = len(game.stdout)
+        game.key('Escape')
+        game.menu_started(before)
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
+@case('replay_flag_viewer')
+def replay_flag_viewer(game_dir, display, tools):
+    """`korvane --replay FILE`: the same viewer, its corner, F held to the end screen, then out with
+    status 0."""
+    def prepare(folder):
+        shutil.copy2(os.path.join(GOLDEN_RUNS, 'win.rec'), os.path.join(folder, 'win.rec'))
+    w, h = display.width, display.height
+    game = Game(game_dir, display, tools, prepare=prepare, arguments=('--replay', 'win.rec'))
+    try:
+        game.wait_title('Replay')
+        corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
+        game.wait(lambda: game.count_pixels(game.screenshot('replay-flag'), *corner,
+                                            lambda r, g, b: min(r, g, b) > 200) > 100, 'the replay corner')
+        game.xdo('keydown', 'f')
+        try:
+            game.wait_title('You Win!', timeout=240)
+        finally:
+            game.xdo('keyup', 'f')
         game.key('Escape')
         check(game.finish() == 0, game.report())
     finally:

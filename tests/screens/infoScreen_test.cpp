@@ -1,12 +1,16 @@
 #include "screens/infoScreen.hpp"
 
+#include "records/runKeeper.hpp"
+#include "records/scoreTable.hpp"
 #include "screens/screenFixture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -48,10 +52,11 @@ TEST_F(InfoScreenTest, UpAndDownWalkTheTabsWithinTheEnds) {
         std::size_t tab;
         bool sounds;
     };
-    const keyCase cases[] = {{sf::Keyboard::Up, 0, false},  {sf::Keyboard::Down, 1, true},
-                             {sf::Keyboard::Down, 2, true}, {sf::Keyboard::Down, 3, true},
-                             {sf::Keyboard::Down, 4, true}, {sf::Keyboard::Down, 4, false},
-                             {sf::Keyboard::Up, 3, true},   {sf::Keyboard::Return, 3, false}};
+    const keyCase cases[] = {{sf::Keyboard::Up, 0, false},   {sf::Keyboard::Down, 1, true},
+                             {sf::Keyboard::Down, 2, true},  {sf::Keyboard::Down, 3, true},
+                             {sf::Keyboard::Down, 4, true},  {sf::Keyboard::Down, 5, true},
+                             {sf::Keyboard::Down, 5, false}, {sf::Keyboard::Up, 4, true},
+                             {sf::Keyboard::Up, 3, true},    {sf::Keyboard::Return, 3, false}};
     for (const keyCase& c : cases) {
         screen.m_tabSound.stop();
         EXPECT_TRUE(press(c.key));
@@ -79,34 +84,205 @@ TEST_F(InfoScreenTest, SelectedTabIsHighlightedAndShowsItsText) {
     }
     EXPECT_THAT(bodies[2], ::testing::HasSubstr("https://www.sfml-dev.org"));
     EXPECT_THAT(bodies[3], ::testing::HasSubstr("https://fonts.google.com"));
+    for (const char* key :
+         {"F11 or Alt+Return", "Practice keys, which keep a run out of the table", "Delete", "right shoulder"})
+        EXPECT_THAT(bodies[5], ::testing::HasSubstr(key));
     EXPECT_EQ(screen.m_tabs[0].getFillColor(), sf::Color(0, 100, 100, 255));
 }
 
-TEST_F(InfoScreenTest, ScoresTabShowsTheBestRunsOfTheDifficultySet) {
-    writeSettings(15, 15, 2);
+// The Scores tab's lines after its two blank ones: the title, the runs, the hint.
+std::vector<std::string> scoresLines(const infoScreen& screen) {
+    std::vector<std::string> all = lines(screen.m_body.getString().toAnsiString());
+    all.erase(all.begin(), all.begin() + std::min<std::size_t>(2, all.size()));
+    return all;
+}
+
+class InfoScoresTest : public InfoScreenTest {
+protected:
+    void SetUp() override {
+        writeSound("sound/mousetab.wav");
+        writeSettings(15, 15, 2);
+    }
+    // Opens the screen (or the one coming back from a replay) and goes to the Scores tab.
+    infoScreen& openScores(std::optional<scoresPlace> comeBackTo = std::nullopt) {
+        m_screen.emplace(comeBackTo);
+        EXPECT_TRUE(m_screen->start(testWindow()));
+        for (std::size_t tab = m_screen->m_selectedTab; tab < infoScreen::kScoresTab; ++tab) press(sf::Keyboard::Down);
+        m_screen->beginFrame(testWindow());
+        return *m_screen;
+    }
+    bool send(const sf::Event& event) {
+        m_screen->m_tabSound.stop();
+        const bool goesOn = m_screen->handleEvent(testWindow(), event);
+        if (goesOn) m_screen->beginFrame(testWindow());
+        return goesOn;
+    }
+    bool sounded() const { return m_screen->m_tabSound.sound().getStatus() == sf::Sound::Playing; }
+};
+
+// Left and Right, on the keyboard or a pad, step through the four tables within the ends,
+// starting at the difficulty set on the options screen; the text keeps the other tabs' size.
+TEST_F(InfoScoresTest, LeftAndRightStepThroughTheFourTables) {
     m_folder.write("data/scores",
                    "korvane scores 1\n"
                    "0 99000 4 3 90 2026-12-01T10:00:00Z -\n"
                    "2 8100 3 1 47 2026-12-15T20:41:07Z -\n"
                    "2 700 4 0 9 2026-12-16T01:02:03Z -\n"
+                   "3 50 1 0 2 2026-12-16T02:00:00Z -\n"
                    "end\n");
-    infoScreen& screen = open();
-    for (int i = 0; i < 4; ++i) press(sf::Keyboard::Down);
-    EXPECT_EQ(screen.m_body.getString(),
-              "\n\n\nBest runs, Normal\n"
-              "1.   8100   wave 3   lives 1   47%   2026-12-15 20:41\n"
-              "2.   700   boss   lives 0   9%   2026-12-16 01:02\n");
-    press(sf::Keyboard::Up);
-    EXPECT_EQ(screen.m_body.getCharacterSize(), 20u);  // the other pages keep their size
+    infoScreen& screen = openScores();
+    EXPECT_EQ(screen.m_body.getCharacterSize(), 20u);
+    EXPECT_EQ(scoresLines(screen),
+              (std::vector<std::string>{
+                  "Best runs, Normal   (3 of 4, Left and Right)", "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41",
+                  "2.  700  boss  lives 0  9%  2026-12-16 01:02", "Return: choose a run to watch"}));
+    struct stepCase {
+        sf::Event event;
+        const char* title;
+        const char* firstRun;
+        bool sounds;
+    };
+    const stepCase cases[] = {
+        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.  50  wave 1", true},
+        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.  50  wave 1", false},
+        {keyPressed(sf::Keyboard::Left), "Best runs, Normal", "1.  8100", true},
+        {padMoved(sf::Joystick::PovX, -100.f), "Best runs, Easy as Pie", "No runs yet", true},
+        {padMoved(sf::Joystick::PovX, 0.f), "Best runs, Easy as Pie", "No runs yet", false},
+        {padMoved(sf::Joystick::X, -80.f), "Best runs, Infantile", "1.  99000  boss  lives 3  90%", true},
+        {keyPressed(sf::Keyboard::Left), "Best runs, Infantile", "1.  99000", false},
+    };
+    for (const stepCase& c : cases) {
+        EXPECT_TRUE(send(c.event));
+        const std::vector<std::string> shown = scoresLines(screen);
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[0].rfind(c.title, 0), 0u) << shown[0];
+        EXPECT_EQ(shown[1].rfind(c.firstRun, 0), 0u) << shown[1];
+        EXPECT_EQ(sounded(), c.sounds) << c.title;
+    }
+    // Up and Down still move between the tabs.
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Down)));
+    EXPECT_EQ(screen.m_selectedTab, 5u);
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Up)));
+    EXPECT_EQ(screen.m_selectedTab, 4u);
+}
 
-    // A damaged table is said in one line and the tab shows no runs.
-    m_folder.write("data/scores", "korvane scores 1\n2 8100");
-    ::testing::internal::CaptureStderr();
-    infoScreen& again = open();
-    EXPECT_THAT(lines(::testing::internal::GetCapturedStderr()),
-                ::testing::Contains("The score table data/scores is damaged (truncated)"));
-    for (int i = 0; i < 4; ++i) press(sf::Keyboard::Down);
-    EXPECT_THAT(again.m_body.getString().toAnsiString(), ::testing::HasSubstr("No runs yet"));
+// A table that cannot be read says what was found, and that it will be set aside, in one line in
+// place of "No runs yet"; the whole reason goes to the error stream as before.
+TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
+    struct damageCase {
+        const char* file;
+        const char* said;
+        const char* reported;
+    };
+    const damageCase cases[] = {
+        {"korvane scores 1\n2 8100", "Truncated: kept aside at the next ranked run.", "truncated"},
+        {"korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\n2 x 3 1 47 2026-12-15T20:41:07Z -\nend\n",
+         "Damaged at line 3: kept aside at the next ranked run.", "line 3: bad score"},
+        {"korvane scores 2\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra\nend\n",
+         "From a newer Korvane: kept aside at the next ranked run.", "version 2, not 1"},
+    };
+    for (const damageCase& c : cases) {
+        m_folder.write("data/scores", c.file);
+        ::testing::internal::CaptureStderr();
+        infoScreen& screen = openScores();
+        EXPECT_THAT(lines(::testing::internal::GetCapturedStderr()),
+                    ::testing::Contains(std::string("The score table data/scores is damaged (") + c.reported + ")"));
+        EXPECT_EQ(scoresLines(screen),
+                  (std::vector<std::string>{"Best runs, Normal   (3 of 4, Left and Right)", c.said}));
+        // Every table of it is the same story, and none can be entered.
+        EXPECT_TRUE(send(keyPressed(sf::Keyboard::Right)));
+        EXPECT_EQ(scoresLines(screen).back(), c.said);
+        EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+        EXPECT_FALSE(screen.m_inTable);
+    }
+}
+
+// Return enters the table, where Up and Down choose a run ("your last run" first), Return
+// watches one whose recording is kept, and Escape goes back to the tabs; a second Escape
+// leaves for the menu.
+TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
+    m_folder.write("data/scores",
+                   "korvane scores 1\n"
+                   "2 8100 3 1 47 2026-12-15T20:41:07Z best-2.rec\n"
+                   "2 700 4 0 9 2026-12-16T01:02:03Z -\n"
+                   "end\n");
+    m_folder.write("data/replays/best-2.rec", "a recording");
+    m_folder.write("data/replays/last.rec", "a recording");
+    const std::filesystem::path last = m_folder.path() / "data/replays/last.rec";
+    std::filesystem::last_write_time(last, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string lastWhen = recordingDate("data/replays/last.rec");
+    ASSERT_FALSE(lastWhen.empty());
+
+    infoScreen& screen = openScores();
+    EXPECT_EQ(scoresLines(screen)[1], "your last run  " + shownDate(lastWhen));
+    struct tableCase {
+        sf::Event event;
+        bool inTable;
+        std::size_t run;
+        const char* chosenLine;  // the line marked as chosen
+        const char* hint;        // the last line starts so
+    };
+    const tableCase cases[] = {
+        {keyPressed(sf::Keyboard::Return), true, 0, "> your last run",
+         "Return: watch this run, Escape: back   (1 of 3)"},
+        {keyPressed(sf::Keyboard::Up), true, 0, "> your last run", "Return: watch"},
+        {keyPressed(sf::Keyboard::Down), true, 1, "> 1.  8100", "Return: watch this run, Escape: back   (2 of 3)"},
+        {padMoved(sf::Joystick::PovY, 100.f), true, 2, "> 2.  700", "No recording of this run is kept   (3 of 3)"},
+        {keyPressed(sf::Keyboard::Down), true, 2, "> 2.  700", "No recording"},
+        {keyPressed(sf::Keyboard::Return), true, 2, "> 2.  700", "No recording"},  // nothing to watch
+        {padPressed(kPadB), false, 2, nullptr, "Return: choose a run to watch"},
+        {padPressed(kPadA), true, 0, "> your last run", "Return: watch"},
+        {keyPressed(sf::Keyboard::Escape), false, 0, nullptr, "Return: choose"},
+        {keyPressed(sf::Keyboard::Up), false, 0, nullptr, nullptr},  // the tabs again: Assets
+    };
+    for (const tableCase& c : cases) {
+        EXPECT_TRUE(send(c.event));
+        EXPECT_EQ(infoScreen::result, 1);
+        EXPECT_EQ(screen.m_inTable, c.inTable);
+        if (c.inTable) {
+            EXPECT_EQ(screen.m_chosenRun, c.run);
+        }
+        const std::vector<std::string> shown = scoresLines(screen);
+        const long marked =
+            std::count_if(shown.begin(), shown.end(), [](const std::string& line) { return line.rfind("> ", 0) == 0; });
+        EXPECT_EQ(marked, c.chosenLine ? 1 : 0);
+        if (c.chosenLine) {
+            EXPECT_THAT(shown, ::testing::Contains(::testing::StartsWith(c.chosenLine)));
+        }
+        if (c.hint) {
+            EXPECT_EQ(shown.back().rfind(c.hint, 0), 0u) << shown.back();
+        }
+    }
+    EXPECT_EQ(screen.m_selectedTab, 3u);
+
+    // Return on the best run: the screen ends, with the run to watch and where to come back to.
+    infoScreen& again = openScores();
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Right)));  // Very Hard: no runs, so no table to enter
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Left)));
+    for (const sf::Keyboard::Key key : {sf::Keyboard::Return, sf::Keyboard::Down}) EXPECT_TRUE(send(keyPressed(key)));
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_EQ(infoScreen::result, kWatchRun);
+    ASSERT_TRUE(again.chosen());
+    EXPECT_EQ(again.chosen()->recording, "data/replays/best-2.rec");
+    EXPECT_EQ(again.chosen()->when, "2026-12-15T20:41:07Z");
+    EXPECT_EQ(again.chosen()->place.difficulty, 2);
+    EXPECT_EQ(again.chosen()->place.run, 1u);
+
+    // Coming back from the replay: the Scores tab, in the table, at the same run.
+    infoScreen& back = openScores(again.chosen()->place);
+    EXPECT_EQ(back.m_selectedTab, infoScreen::kScoresTab);
+    EXPECT_TRUE(back.m_inTable);
+    EXPECT_EQ(back.m_chosenRun, 1u);
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_EQ(back.chosen()->recording, "data/replays/best-2.rec");
+
+    // Without a last run's recording the table starts at the best run.
+    std::filesystem::remove(last);
+    infoScreen& noLast = openScores();
+    EXPECT_EQ(scoresLines(noLast)[1].rfind("1.  8100", 0), 0u);
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_EQ(noLast.chosen()->recording, "data/replays/best-2.rec");
 }
 
 // The ink box of every visible glyph of a text, in window coordinates.
@@ -204,13 +380,17 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
     // A window larger than the virtual display keeps its size; nothing is shown.
     sf::RenderWindow window(sf::VideoMode(c.width, c.height), "korvane panel", sf::Style::None);
     ASSERT_EQ(window.getSize(), sf::Vector2u(c.width, c.height));
-    // The Scores tab at its fullest: ten runs of the difficulty shown, with the widest numbers.
+    // The Scores tab at its fullest: the last run and ten runs of the difficulty shown, with the
+    // widest numbers, the best one recorded.
     std::string table = "korvane scores 1\n";
-    for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z -\n";
+    for (int i = 0; i < 10; ++i)
+        table += "1 999999999 3 99 100 2026-12-15T20:41:07Z " + std::string(i == 0 ? "best-1.rec" : "-") + "\n";
     m_folder.write("data/scores", table + "end\n");
+    m_folder.write("data/replays/last.rec", "a recording");
+    m_folder.write("data/replays/best-1.rec", "a recording");
+
     m_screen.emplace();
     ASSERT_TRUE(m_screen->start(window));
-
     const thor::ConcaveShape& panel = m_screen->m_polygons[2];
     std::vector<point> corners;
     for (std::size_t i = 0; i < panel.getPointCount(); ++i) {
@@ -219,13 +399,10 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
     }
     const double margin = 4.0 * c.width / 800.0;  // four pixels at 800 wide, scaled like the text
 
-    for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
-        if (tab > 0) {
-            ASSERT_TRUE(m_screen->handleEvent(window, keyPressed(sf::Keyboard::Down)));
-        }
+    const auto expectInside = [&](const std::string& what) {
         m_screen->beginFrame(window);
         const std::vector<sf::FloatRect> ink = glyphInk(m_screen->m_body);
-        ASSERT_GT(ink.size(), 20u) << "tab " << tab;
+        ASSERT_GT(ink.size(), 20u) << what;
         std::size_t outside = 0;
         double smallest = std::numeric_limits<double>::infinity();
         sf::FloatRect nearest;
@@ -239,9 +416,30 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
                 }
             }
         }
-        EXPECT_EQ(outside, 0u) << "tab " << tab << ": glyphs outside the panel";
-        EXPECT_GE(smallest, margin) << "tab " << tab << ": the glyph at (" << nearest.left << ", " << nearest.top
+        EXPECT_EQ(outside, 0u) << what << ": glyphs outside the panel";
+        EXPECT_GE(smallest, margin) << what << ": the glyph at (" << nearest.left << ", " << nearest.top
                                     << ") comes within " << smallest << " px of the panel's edge";
+    };
+    const auto pressKey = [&](sf::Keyboard::Key key) { ASSERT_TRUE(m_screen->handleEvent(window, keyPressed(key))); };
+
+    for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
+        if (tab > 0) pressKey(sf::Keyboard::Down);
+        expectInside("tab " + std::to_string(tab));
+    }
+    // In the Scores tab's table: at its top, with the longest hint, and at its bottom.
+    pressKey(sf::Keyboard::Up);
+    pressKey(sf::Keyboard::Return);
+    expectInside("the table's first run");
+    for (int run = 1; run <= 10; ++run) pressKey(sf::Keyboard::Down);
+    expectInside("the table's last run");
+    // A table that cannot be read, with the last run still offered.
+    for (const char* damaged : {"korvane scores 2\nend\n", "not a score table\n"}) {
+        m_folder.write("data/scores", damaged);
+        ::testing::internal::CaptureStderr();
+        m_screen.emplace(scoresPlace{1, 0});
+        ASSERT_TRUE(m_screen->start(window));
+        ::testing::internal::GetCapturedStderr();
+        expectInside(damaged);
     }
 }
 

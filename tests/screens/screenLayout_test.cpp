@@ -14,11 +14,13 @@
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "level/levelScreen.hpp"
+#include "records/recording.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
 #include "screens/loseScreen.hpp"
 #include "screens/menuScreen.hpp"
 #include "screens/optionsScreen.hpp"
+#include "screens/replayScreen.hpp"
 #include "screens/winScreen.hpp"
 #include "support/levelDriver.hpp"
 #include "support/testWindow.hpp"
@@ -213,33 +215,75 @@ const layoutScene kLayoutScenes[] = {
          return layout;
      }},
     {"info",
-     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+     [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+         // A full Scores table of the widest runs, and the last run's recording.
+         std::string table = "korvane scores 1\n";
+         for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z best-1.rec\n";
+         folder.write("data/scores", table + "end\n");
+         folder.write("data/replays/last.rec", "a recording");
+         folder.write("data/replays/best-1.rec", "a recording");
          infoScreen::result = 0;
          infoScreen screen;
          screen.start(window);
          sceneLayout layout;
          // Every tab's page, the tabs slid in; the body stays above the panel's lower edge.
          const sf::Vector2f size(window.getSize());
+         std::vector<std::string> bodies;
          for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
              run(screen, window, 70);
              const std::string n = std::to_string(tab);
-             sf::FloatRect body = screen.m_body.getGlobalBounds();
-             layout.elements.push_back({"body " + n, body});
+             bodies.push_back("body " + n);
+             layout.elements.push_back({bodies.back(), screen.m_body.getGlobalBounds()});
              layout.elements.push_back({"tab " + n, screen.m_tabs[tab].getGlobalBounds()});
+             layout.mayOverlap.emplace_back("tab " + n, "panel");
              screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
          }
+         // The Scores tab's table entered, at its last run.
+         screen.handleEvent(window, keyPressed(sf::Keyboard::Up));
+         screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
+         for (int i = 0; i < 10; ++i) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+         run(screen, window, 1);
+         bodies.push_back("body in the table");
+         layout.elements.push_back({bodies.back(), screen.m_body.getGlobalBounds()});
          layout.elements.push_back({"panel", sf::FloatRect(0.f, 0.f, size.x, size.y / 1.1f), false});
-         for (std::size_t tab = 0; tab < infoScreen::kTabCount; ++tab) {
-             const std::string n = std::to_string(tab);
-             layout.staysInside.emplace_back("body " + n, "panel");
-             layout.mayOverlap.emplace_back("body " + n, "panel");
-             for (std::size_t other = 0; other < infoScreen::kTabCount; ++other)
-                 if (other != tab) layout.mayOverlap.emplace_back("body " + n, "body " + std::to_string(other));
-             layout.mayOverlap.emplace_back("tab " + n, "panel");
+         for (const std::string& body : bodies) {
+             layout.staysInside.emplace_back(body, "panel");
+             layout.mayOverlap.emplace_back(body, "panel");
+             for (const std::string& other : bodies)
+                 if (other != body) layout.mayOverlap.emplace_back(body, other);
          }
          for (const sf::Sprite& tile : screen.m_starTiles)
              layout.backgrounds["tiles"].push_back(tile.getGlobalBounds());
          addCells(layout, *screen.m_hexgrid);
+         return layout;
+     }},
+    {"replay",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         // A recording made on this screen: the viewer's corner on the HUD's panel, right of the
+         // time, clear of the play above the panel.
+         recording run;
+         run.version = "1.0";
+         run.screenWidth = window.getSize().x;
+         run.screenHeight = window.getSize().y;
+         run.windowWidth = window.getSize().x;
+         run.windowHeight = window.getSize().y;
+         run.difficulty = 1;
+         run.frames.assign(1, recordedFrame{1, 100000, {}, "", {}});
+         levelScreen::result = 0;
+         replayScreen viewer(window, run, "2026-12-15T20:41:07Z");
+         viewer.start(window);
+         viewer.handleEvent(window, keyPressed(sf::Keyboard::P));  // the longest first line
+         viewer.render(window);
+         sceneLayout layout;
+         const levelHud& hud = viewer.level().hud();
+         layout.elements.push_back({"corner", viewer.corner().getGlobalBounds()});
+         layout.elements.push_back({"hud panel", hud.panel().getGlobalBounds(), false});
+         layout.elements.push_back({"time", hud.timeText().getGlobalBounds()});
+         layout.elements.push_back({"lives label", hud.livesLabel().getGlobalBounds()});
+         layout.elements.push_back({"ship", viewer.level().ship().m_sprite.getGlobalBounds()});
+         layout.staysInside = {{"corner", "hud panel"}};
+         layout.mayOverlap = {{"corner", "hud panel"}, {"time", "hud panel"}, {"lives label", "hud panel"}};
+         layout.mayTouch = {{"ship", "hud panel"}};
          return layout;
      }},
     {"wave captions",

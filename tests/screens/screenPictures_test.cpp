@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -131,6 +132,23 @@ const pictureScene kPictureScenes[] = {
          infoScreen::result = 0;
          infoScreen screen;
          screen.start(window);
+         return stepAndDraw(screen, window, 150);
+     }},
+    {"scores",
+     [](sf::RenderWindow& window) {
+         // The Scores tab's table, at its best run, which has its recording.
+         std::ofstream("data/scores") << "korvane scores 1\n"
+                                         "1 41230 4 2 63 2026-12-15T20:41:07Z best-1.rec\n"
+                                         "1 8100 3 1 47 2026-12-14T18:02:55Z -\n"
+                                         "1 700 2 0 9 2026-12-13T09:30:00Z -\n"
+                                         "end\n";
+         std::filesystem::create_directories("data/replays");
+         std::ofstream("data/replays/best-1.rec") << "a recording\n";
+         infoScreen::result = 0;
+         infoScreen screen;
+         screen.start(window);
+         for (int tab = 0; tab < 4; ++tab) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+         screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
          return stepAndDraw(screen, window, 150);
      }},
     {"wave",

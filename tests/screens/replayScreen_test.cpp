@@ -1,0 +1,191 @@
+#include "screens/replayScreen.hpp"
+
+#include "app/replayRunner.hpp"
+#include "app/shell.hpp"
+#include "base/screenResults.hpp"
+#include "records/recording.hpp"
+#include "screens/infoScreen.hpp"
+#include "screens/screenFixture.hpp"
+#include "screens/winScreen.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace korvane;
+using namespace korvane::testing;
+
+// A golden run won on Infantile: the boss beaten in 6000 steps, for 5000 points.
+const std::filesystem::path kViewedRun = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays/win.rec";
+
+class ReplayViewerTest : public screenTest {
+protected:
+    static recording viewedRun(const std::string& path = kViewedRun.string()) {
+        std::ostringstream err;
+        std::optional<recording> run = recordingToReplay(path, err);
+        EXPECT_TRUE(run) << err.str();
+        return run ? *run : recording{};
+    }
+    replayScreen& open(const recording& run, const std::string& when = "2026-12-15T20:41:07Z") {
+        m_viewer.emplace(testWindow(), run, when);
+        EXPECT_TRUE(m_viewer->start(testWindow()));
+        return *m_viewer;
+    }
+    // Frames shown until the replay ends (the last one included), at most `most`.
+    int framesToEnd(int most = 100000) {
+        int frames = 1;
+        while (frames < most && m_viewer->beginFrame(testWindow())) ++frames;
+        return frames;
+    }
+    bool send(const sf::Event& event) { return m_viewer->handleEvent(testWindow(), event); }
+    // The steps the next `frames` frames run.
+    int stepsOver(int frames) {
+        const int before = m_viewer->tape().steps();
+        for (int i = 0; i < frames; ++i) EXPECT_TRUE(m_viewer->beginFrame(testWindow()));
+        m_viewer->render(testWindow());
+        return m_viewer->tape().steps() - before;
+    }
+    std::string cornerTitle() const { return lines(m_viewer->corner().getString().toAnsiString()).at(0); }
+
+    std::optional<replayScreen> m_viewer;
+};
+
+// Holding fast-forward plays four recorded frames a frame, each with its own steps, so the run
+// ends where it ended at normal speed, in a quarter of the frames.
+TEST_F(ReplayViewerTest, FastForwardReachesTheSameEndInAQuarterOfTheFrames) {
+    const recording run = viewedRun();
+    open(run);
+    const int normalFrames = framesToEnd();
+    EXPECT_EQ(m_viewer->levelResult(), kLevelWon);
+    const runResult normal = m_viewer->outcome();
+    EXPECT_EQ(normal.score, run.end.score);
+    EXPECT_EQ(m_viewer->tape().steps(), run.end.steps);
+    EXPECT_FALSE(m_viewer->tape().firstDifference());
+
+    open(run);
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::F)));
+    const int fastFrames = framesToEnd();
+    EXPECT_EQ(m_viewer->levelResult(), kLevelWon);
+    EXPECT_EQ(m_viewer->outcome(), normal);
+    EXPECT_EQ(m_viewer->tape().steps(), run.end.steps);
+    EXPECT_FALSE(m_viewer->tape().firstDifference());
+    EXPECT_NEAR(fastFrames, (normalFrames + 3) / 4, 1);
+}
+
+// P and Start pause and resume; F and the right shoulder speed the run up while held, and stop
+// when the window loses the focus (their release would never come); the corner says which.
+TEST_F(ReplayViewerTest, PauseAndFastForwardFollowTheirKeys) {
+    open(viewedRun());  // its first 240 frames run one step each
+    EXPECT_FALSE(pointerShown());
+    EXPECT_EQ(m_viewer->corner().getString().toAnsiString(), "Replay\nInfantile\n2026-12-15");
+    struct keyCase {
+        sf::Event event;
+        bool paused;
+        bool fast;
+        int stepsOverTwoFrames;
+        const char* title;
+    };
+    const keyCase cases[] = {
+        {keyPressed(sf::Keyboard::P), true, false, 0, "Replay paused"},
+        {keyReleased(sf::Keyboard::P), true, false, 0, "Replay paused"},
+        {keyPressed(sf::Keyboard::F), true, true, 0, "Replay paused"},
+        {keyPressed(sf::Keyboard::P), false, true, 8, "Replay x4"},
+        {keyReleased(sf::Keyboard::F), false, false, 2, "Replay"},
+        {padPressed(kPadStart), true, false, 0, "Replay paused"},
+        {padPressed(kPadStart), false, false, 2, "Replay"},
+        {padPressed(5), false, true, 8, "Replay x4"},
+        {padReleased(5), false, false, 2, "Replay"},
+        {keyPressed(sf::Keyboard::F), false, true, 8, "Replay x4"},
+        {windowEvent(sf::Event::LostFocus), false, false, 2, "Replay"},
+    };
+    for (const keyCase& c : cases) {
+        EXPECT_TRUE(send(c.event));
+        EXPECT_EQ(m_viewer->paused(), c.paused) << c.title;
+        EXPECT_EQ(m_viewer->fast(), c.fast) << c.title;
+        EXPECT_EQ(stepsOver(2), c.stepsOverTwoFrames) << c.title;
+        EXPECT_EQ(cornerTitle(), c.title);
+    }
+}
+
+// The level takes nothing but the recording: the player's keys and buttons change nothing.
+TEST_F(ReplayViewerTest, OtherKeysNeverReachTheLevel) {
+    const recording run = viewedRun();
+    open(run);
+    const std::vector<sf::Event> others = {
+        keyPressed(sf::Keyboard::Space),  keyPressed(sf::Keyboard::Left),    keyPressed(sf::Keyboard::Delete),
+        keyPressed(sf::Keyboard::B),      keyPressed(sf::Keyboard::L),       keyPressed(sf::Keyboard::K),
+        keyPressed(sf::Keyboard::Return), keyPressed(sf::Keyboard::Tab),     padPressed(kPadA),
+        padMoved(sf::Joystick::X, 100.f), windowEvent(sf::Event::LostFocus), keyReleased(sf::Keyboard::Left)};
+    int frames = 0;
+    for (bool goesOn = true; goesOn && frames < 100000; ++frames) {
+        if (frames % 97 == 0) {
+            for (const sf::Event& event : others) EXPECT_TRUE(send(event));
+        }
+        goesOn = m_viewer->beginFrame(testWindow());
+    }
+    EXPECT_EQ(m_viewer->levelResult(), kLevelWon);
+    EXPECT_EQ(m_viewer->outcome().score, run.end.score);
+    EXPECT_EQ(m_viewer->tape().steps(), run.end.steps);
+    EXPECT_FALSE(m_viewer->tape().firstDifference());
+}
+
+TEST_F(ReplayViewerTest, EscapeBBackOrClosingTheWindowLeaves) {
+    const recording run = viewedRun();
+    for (const sf::Event& leaving :
+         {keyPressed(sf::Keyboard::Escape), padPressed(kPadB), padPressed(kPadBack), windowClosed()}) {
+        open(run);
+        stepsOver(30);
+        EXPECT_FALSE(send(leaving));
+        EXPECT_EQ(m_viewer->finalResult(), kBackToMenu);
+        EXPECT_EQ(m_viewer->levelResult(), kLevelLeft);
+    }
+}
+
+// From the Scores tab to the end: the best run chosen, the replay watched (fast) to its victory
+// screen with the recorded score, and the way back to the tab, at the same run.
+TEST_F(ReplayViewerTest, ARunChosenOnTheScoresTabIsWatchedToItsEndScreen) {
+    writeSettings(15, 15, 0);
+    m_folder.write("data/scores", "korvane scores 1\n0 5000 4 2 85 2026-12-15T20:41:07Z best-0.rec\nend\n");
+    std::filesystem::create_directories(m_folder.path() / "data/replays");
+    std::filesystem::copy_file(kViewedRun, m_folder.path() / "data/replays/best-0.rec");
+
+    infoScreen::result = 0;
+    std::optional<infoScreen> info(std::in_place);
+    ASSERT_TRUE(info->start(testWindow()));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(info->handleEvent(testWindow(), keyPressed(sf::Keyboard::Down)));
+    EXPECT_TRUE(info->handleEvent(testWindow(), padPressed(kPadA)));
+    EXPECT_FALSE(info->handleEvent(testWindow(), padPressed(kPadA)));
+    ASSERT_EQ(nextScreen(kInfo, info->finalResult()), std::optional<unsigned>(kReplay));
+    const chosenRun chosen = *info->chosen();
+    info.reset();
+
+    const recording run = viewedRun(chosen.recording);
+    open(run, chosen.when);
+    EXPECT_EQ(m_viewer->corner().getString().toAnsiString(), "Replay\nInfantile\n2026-12-15");
+    EXPECT_TRUE(send(padPressed(5)));
+    framesToEnd();
+    ASSERT_EQ(m_viewer->levelResult(), kLevelWon);
+    winScreen victory(runEnding{m_viewer->outcome(), 0});
+    ASSERT_TRUE(victory.start(testWindow()));
+    ASSERT_TRUE(victory.m_scoreLine);
+    // The recorded run called the boss with a practice key, and says so as it did.
+    EXPECT_EQ(victory.m_scoreLine->getString().toAnsiString(), "Score 5000 (practice)");
+
+    EXPECT_EQ(nextScreen(kReplay, kBackToMenu), std::optional<unsigned>(kInfo));
+    infoScreen::result = 0;
+    infoScreen back(chosen.place);
+    ASSERT_TRUE(back.start(testWindow()));
+    EXPECT_EQ(back.m_selectedTab, infoScreen::kScoresTab);
+    EXPECT_TRUE(back.m_inTable);
+    EXPECT_EQ(back.m_chosenRun, 0u);
+}
+
+}  // namespace
