@@ -133,6 +133,9 @@ TEST(StickDeadZone, PressesOncePastAQuarterAndLetsGoUnderFifteenPercent) {
 TEST(StickDeadZone, AStickPushedStraightAcrossEndsOneSideAndStartsTheOther) {
     actionReader reader;
     expectMoves(reader, sf::Joystick::X, {{80.f, "right", ""}, {-80.f, "left", "right"}, {-5.f, "", "left"}});
+    // Swung past the middle to the other side's dead zone: let go, not held on the side it left.
+    expectMoves(reader, sf::Joystick::X, {{60.f, "right", ""}, {-20.f, "", "right"}, {-10.f, "", ""}});
+    expectMoves(reader, sf::Joystick::Y, {{-40.f, "up", ""}, {20.f, "", "up"}, {30.f, "down", ""}});
     expectMoves(reader, sf::Joystick::Y, {{50.f, "down", ""}, {-12.f, "", "down"}, {-50.f, "up", ""}});
 }
 

@@ -17,8 +17,9 @@
 // program can be asked about it; with KORVANE_SCREEN_SHOTS naming a folder, the victory screen
 // of that ending and the info screen's Scores tab are written there as pictures.
 
+#include "../levelDrive/levelDrive.hpp"
+
 #include "app/commandLine.hpp"
-#include "app/settings.hpp"
 #include "base/frameLoop.hpp"
 #include "base/platform.hpp"
 #include "level/levelScreen.hpp"
@@ -74,24 +75,7 @@ constexpr float kSideRoom = 24.f;
 constexpr unsigned kScreenWidth = 800;
 constexpr unsigned kScreenHeight = 600;
 
-sf::Event keyEvent(Keyboard::Key key, bool pressed) {
-    sf::Event event{};
-    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key.code = key;
-    return event;
-}
-
-// A run folder of its own: the built game's assets linked in, the options set to Infantile.
-std::filesystem::path makeRunFolder(const std::filesystem::path& gameDir) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("korvane-win-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
-    for (const char* assets : {"img", "sound", "fonts"})
-        fs::create_directory_symlink(gameDir / assets, folder / assets);
-    fs::current_path(folder);
-    opstruct::saveOptions(opstruct{0, 0, kInfantile}, kOptionsPath.c_str());
-    return folder;
-}
+using tools::keyEvent;
 
 // How far ahead the bot follows a shot it would fire: more steps than one takes to leave the screen.
 constexpr int kShotSteps = 60;
@@ -341,29 +325,28 @@ int main(int argc, char* argv[]) {
                                    : std::random_device{}();
     const char* shotsFolder = std::getenv("KORVANE_SCREEN_SHOTS");
     const std::filesystem::path shots = shotsFolder ? std::filesystem::absolute(shotsFolder) : std::filesystem::path();
-    const std::filesystem::path folder = makeRunFolder(gameDir);
+    const std::filesystem::path folder = tools::makeRunFolder(gameDir, "korvane-win-", kInfantile);
 
     overrideDesktopMode(sf::VideoMode(kScreenWidth, kScreenHeight));
     sf::RenderWindow window(sf::VideoMode(kScreenWidth, kScreenHeight), "Korvane", sf::Style::None);
-    levelTape tape = levelTape::recorder(seed, gameVersion());
     int result = kLevelLeft;
     runResult outcome;
+    recordedEnd end;
+    std::string recorded;
     {
-        levelScreen level(window, nullptr, &tape);
-        if (!level.start(window)) return 1;
+        tools::levelDrive drive(window, seed);
+        if (!drive.started()) return 1;
+        const levelScreen& level = drive.level();
         winBot bot(wholeLevel);
         bool goesOn = true;
         int wave = level.waveNumber();
         // At the game's own pace: the fire clock and the boss's voice run on the wall clock.
         auto next = std::chrono::steady_clock::now();
         for (int frame = 0; goesOn && frame < kMostFrames; ++frame) {
-            for (const sf::Event& event : bot.keysFor(level, frame))
-                if (goesOn) goesOn = level.handleEvent(window, event);
-            if (goesOn) goesOn = level.step(window, kTimePerFrame);
-            if (goesOn) level.endSteps(window);
+            goesOn = drive.frame(bot.keysFor(level, frame), 1);
             if (level.waveNumber() != wave) {
                 wave = level.waveNumber();
-                std::cout << "step " << tape.steps() << ": wave " << wave << ", score " << level.score().score()
+                std::cout << "step " << drive.tape().steps() << ": wave " << wave << ", score " << level.score().score()
                           << ", lives " << level.score().lives() << std::endl;
             }
             next += std::chrono::microseconds(16667);
@@ -372,10 +355,10 @@ int main(int argc, char* argv[]) {
         std::cout << "wave " << level.waveNumber() << ", boss health " << level.boss().boss().m_health << std::endl;
         result = levelScreen::result;
         outcome = level.outcome();
+        // The run is kept as the game's shell keeps it: its recording, then its place in the table.
+        end = drive.end();
+        recorded = writeRecording(drive.finish());
     }
-    // The run is kept as the game's shell keeps it: its recording, then its place in the table.
-    const recordedEnd end = endOfRun(outcome, result, tape.steps());
-    const std::string recorded = writeRecording(tape.finish(end));
     const std::optional<runEnding> ending =
         finishRun(outcome, result, recorded, gameRunFiles(), std::time(nullptr), std::cerr);
     std::cout << "seed " << seed << ": " << end.how << ", score " << end.score << " wave " << end.wave << " lives "
