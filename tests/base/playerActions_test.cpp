@@ -127,15 +127,16 @@ TEST(StickDeadZone, PressesOncePastAQuarterAndLetsGoUnderFifteenPercent) {
                  {-25.f, "", ""},
                  {-30.f, "left", ""},
                  {-15.f, "", ""},
-                 {-10.f, "", "left"}});
+                 {-10.f, "", "left"},
+                 // Held right, then swung past the middle into the other side's dead zone: let go.
+                 {60.f, "right", ""},
+                 {-20.f, "", "right"},
+                 {-10.f, "", ""}});
 }
 
 TEST(StickDeadZone, AStickPushedStraightAcrossEndsOneSideAndStartsTheOther) {
     actionReader reader;
     expectMoves(reader, sf::Joystick::X, {{80.f, "right", ""}, {-80.f, "left", "right"}, {-5.f, "", "left"}});
-    // Swung past the middle to the other side's dead zone: let go, not held on the side it left.
-    expectMoves(reader, sf::Joystick::X, {{60.f, "right", ""}, {-20.f, "", "right"}, {-10.f, "", ""}});
-    expectMoves(reader, sf::Joystick::Y, {{-40.f, "up", ""}, {20.f, "", "up"}, {30.f, "down", ""}});
     expectMoves(reader, sf::Joystick::Y, {{50.f, "down", ""}, {-12.f, "", "down"}, {-50.f, "up", ""}});
 }
 

@@ -232,6 +232,7 @@ TEST(LevelInvariantsInPlay, HoldThroughAFightPlayedByItsHooks) {
     press(sf::Keyboard::Delete, true);
     play(5);
     EXPECT_EQ(rig.level->waveNumber(), 2);
+    play(610);  // the second wave's introduction, which takes no keys
     press(sf::Keyboard::B, true);
     play(5);
     EXPECT_EQ(rig.level->waveNumber(), 4);

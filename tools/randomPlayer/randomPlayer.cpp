@@ -19,12 +19,16 @@
 // figures and exits 0. GAME_DIR is the built game's folder.
 
 #include "../levelDrive/levelDrive.hpp"
+#include "../levelDrive/winBot.hpp"
 
 #include "app/replayRunner.hpp"
 #include "base/frameLoop.hpp"
 #include "base/platform.hpp"
 #include "level/levelInvariants.hpp"
 #include "level/rules.hpp"
+#include "objects/ammo.hpp"
+#include "objects/enemy.hpp"
+#include "objects/killer.hpp"
 #include "objects/voiceCheck.hpp"
 #include "records/recording.hpp"
 
@@ -89,6 +93,7 @@ struct playStyle {
     double aim = 0.5;       // the share of frames it steers towards what it shoots at
     double chaos = 0.05;    // the share of frames with a press of anything at all
     double fire = 0.3;      // the share of frames it presses fire in, when fire is up
+    double bot = 0.3;       // the share of its turns in which it lets the win recorder's bot play
 };
 
 // A stick position: anywhere along the axis, or just about the press and release points.
@@ -133,8 +138,13 @@ public:
         const bool fighting = level.clocks().waveIntroOver() && level.clocks().bossIntroOver();
         if (fighting && level.input().paused() && chance(0.04)) pressPause(events);
         if (fighting && !level.input().paused()) {
-            steer(level, events);
-            fire(level, events);
+            if (m_framesToTurn-- <= 0) turn(level, events);
+            if (m_bot) {
+                for (const sf::Event& event : m_bot->keysFor(level, 1)) events.push_back(event);
+            } else {
+                steer(level, events);
+                fire(level, events);
+            }
         }
         if (chance(m_style.chaos)) anything(events);
         return events;
@@ -159,21 +169,44 @@ private:
         }
     }
 
+    // Every so often it changes its mind: which way it wanders, whether it aims, at what, and
+    // whether it lets the bot play a while (after letting go of what it held, as the bot starts
+    // with nothing held).
+    void turn(const levelScreen& level, std::vector<sf::Event>& events) {
+        m_framesToTurn = static_cast<int>(m_random() % 40);
+        m_wayWhenWandering = static_cast<int>(m_random() % 3) - 1;
+        m_aimNow = chance(m_style.aim);
+        m_target = pickTarget(level);
+        // The bot plays only the boss: in a wave its looking ahead costs more than the steps.
+        const bool botPlays = level.waveNumber() >= 4 && chance(m_style.bot);
+        if (botPlays == m_bot.has_value()) return;
+        for (const Keyboard::Key key : {Keyboard::Left, Keyboard::Right, Keyboard::Space})
+            events.push_back(tools::keyEvent(key, false));
+        m_fireDown = false;
+        m_way = 0;
+        if (botPlays)
+            m_bot.emplace(true);
+        else
+            m_bot.reset();
+    }
+
     // Towards what it shoots at in the frames it aims, else on whichever way it was going.
     void steer(const levelScreen& level, std::vector<sf::Event>& events) {
-        if (m_framesToTurn-- <= 0) {
-            m_framesToTurn = static_cast<int>(m_random() % 40);
-            m_wayWhenWandering = static_cast<int>(m_random() % 3) - 1;
-            m_aimNow = chance(m_style.aim);
-            m_target = pickTarget(level);
-        }
+        // The boss sways: his eyes are followed frame by frame.
+        if (level.waveNumber() >= 4) m_target = pickTarget(level);
         int way = m_wayWhenWandering;
-        if (m_aimNow && m_target) {
-            const sf::FloatRect ship = level.ship().m_sprite.getGlobalBounds();
-            const float gun = ship.left + 0.5f * ship.width;
-            way = gun < *m_target - 3.f ? 1 : gun > *m_target + 3.f ? -1 : 0;
+        const sf::FloatRect ship = level.ship().m_sprite.getGlobalBounds();
+        const float gun = ship.left + 0.5f * ship.width;
+        if (m_aimNow && m_target) way = gun < *m_target - 3.f ? 1 : gun > *m_target + 3.f ? -1 : 0;
+        // A player who aims also steps out from under what falls on the ship.
+        if (const std::optional<float> threat = m_aimNow ? fallingOn(level, ship) : std::nullopt) {
+            way = *threat > gun ? -1 : 1;
+            if (ship.left < 30.f) way = 1;
+            if (ship.left + ship.width > level.screenSize().x - 60.f) way = -1;
         }
-        if (way == m_way) return;
+        // What the level holds, which a press of anything may have changed, against where it wants to go.
+        const int held = (level.input().right() ? 1 : 0) - (level.input().left() ? 1 : 0);
+        if (way == held && way == m_way) return;
         m_way = way;
         if (m_style.pad) {
             events.push_back(
@@ -182,6 +215,25 @@ private:
         }
         events.push_back(tools::keyEvent(Keyboard::Left, way < 0));
         events.push_back(tools::keyEvent(Keyboard::Right, way > 0));
+    }
+
+    // The nearest shot falling on the ship from not far above, if any.
+    static std::optional<float> fallingOn(const levelScreen& level, const sf::FloatRect& ship) {
+        std::optional<float> nearest;
+        const float middle = ship.left + 0.5f * ship.width;
+        const auto look = [&](const std::list<ammo>& shots, float reach) {
+            for (const ammo& shot : shots) {
+                const sf::Vector2f at = shot.getPosition();
+                const bool above = at.y < ship.top + ship.height && at.y > ship.top - reach;
+                const bool inColumn = at.x > ship.left - 24.f && at.x < ship.left + ship.width + 24.f;
+                if (above && inColumn && (!nearest || std::abs(at.x - middle) < std::abs(*nearest - middle)))
+                    nearest = at.x;
+            }
+        };
+        look(level.formation().m_shots, 140.f);
+        look(level.boss().boss().m_shots, 140.f);
+        look(level.boss().boss().m_missiles, level.screenSize().y);
+        return nearest;
     }
 
     // The middle of a ship of the formation, or of the boss's eyes.
@@ -258,10 +310,11 @@ private:
     playStyle m_style;
     int m_framesToTurn = 0;
     int m_wayWhenWandering = 0;
-    int m_way = 0;
+    int m_way = 0;  // the way it last steered
     bool m_aimNow = false;
     std::optional<float> m_target;
     bool m_fireDown = false;
+    std::optional<tools::winBot> m_bot;  // while the bot plays
 };
 
 playStyle styleOf(std::uint32_t seed) {
@@ -273,6 +326,7 @@ playStyle styleOf(std::uint32_t seed) {
     style.aim = std::uniform_real_distribution<double>(0.3, 0.95)(random);
     style.chaos = std::uniform_real_distribution<double>(0.01, 0.25)(random);
     style.fire = std::uniform_real_distribution<double>(0.1, 0.6)(random);
+    style.bot = std::uniform_real_distribution<double>(0.0, 0.9)(random);
     return style;
 }
 
@@ -282,6 +336,7 @@ struct runFigures {
     bool practice = false;
     bool bossReached = false;
     bool bossBeaten = false;
+    int bossHealth = 100;
     double playSeconds = 0.0;
 };
 
@@ -338,6 +393,7 @@ runFigures playRun(sf::RenderWindow& window, std::uint32_t seed, const fs::path&
         }
         figures.playSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         figures.bossBeaten = level.waveNumber() == 5;
+        figures.bossHealth = level.boss().boss().m_health;
         figures.end = drive.end();
         recorded = writeRecording(drive.finish());
         if (!broken.empty()) throw failure{broken + "\n  recording " + keepRecording(keep, seed, recorded)};
@@ -458,7 +514,8 @@ int main(int argc, char* argv[]) {
             if (single || stepsWanted == 0 || runs % 50 == 0) {
                 std::cout << "run " << runs << " seed " << thisSeed << ": " << figures.end.how << ", score "
                           << figures.end.score << " wave " << figures.end.wave << " lives " << figures.end.lives
-                          << " steps " << figures.end.steps << (figures.practice ? " (practice)" : "") << std::endl;
+                          << " steps " << figures.end.steps << ", boss health " << figures.bossHealth
+                          << (figures.practice ? " (practice)" : "") << std::endl;
             }
         }
     } catch (const failure& broken) {
