@@ -41,15 +41,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,6 +98,7 @@ struct playStyle {
     double chaos = 0.05;    // the share of frames with a press of anything at all
     double fire = 0.3;      // the share of frames it presses fire in, when fire is up
     double bot = 0.3;       // the share of its turns in which it lets the win recorder's bot play
+    sf::Vector2u screen{kScreenWidth, kScreenHeight};  // the screen, and the window filling it
 };
 
 // A stick position: anywhere along the axis, or just about the press and release points.
@@ -327,6 +332,14 @@ playStyle styleOf(std::uint32_t seed) {
     style.chaos = std::uniform_real_distribution<double>(0.01, 0.25)(random);
     style.fire = std::uniform_real_distribution<double>(0.1, 0.6)(random);
     style.bot = std::uniform_real_distribution<double>(0.0, 0.9)(random);
+    // One player in five is steady: it hardly presses anything else and lets the bot fight the boss.
+    if (random() % 5 == 0) {
+        style.chaos = 0.002;
+        style.bot = 1.0;
+    }
+    // Most runs at the size the level is laid out for, the others stretched to a wide or large screen.
+    static const std::array<sf::Vector2u, 4> kOtherScreens{{{1920, 1080}, {1280, 720}, {1024, 768}, {640, 480}}};
+    if (random() % 4 == 0) style.screen = kOtherScreens[random() % kOtherScreens.size()];
     return style;
 }
 
@@ -354,9 +367,23 @@ std::string keepRecording(const fs::path& keep, std::uint32_t seed, const std::s
 }
 
 // One run: played with every invariant checked, then its recording verified and recorded again.
-runFigures playRun(sf::RenderWindow& window, std::uint32_t seed, const fs::path& keep) {
+// A hidden window filling a screen of `size`, made once for all the runs of that size.
+sf::RenderWindow& windowFor(sf::Vector2u size) {
+    static std::map<std::pair<unsigned, unsigned>, std::unique_ptr<sf::RenderWindow>> windows;
+    overrideDesktopMode(sf::VideoMode(size.x, size.y));
+    std::unique_ptr<sf::RenderWindow>& window = windows[{size.x, size.y}];
+    if (!window) {
+        window =
+            std::make_unique<sf::RenderWindow>(sf::VideoMode(size.x, size.y), "Korvane random play", sf::Style::None);
+        window->setVisible(false);
+    }
+    return *window;
+}
+
+runFigures playRun(std::uint32_t seed, const fs::path& keep) {
     const playStyle style = styleOf(seed);
     tools::setDifficulty(style.difficulty);
+    sf::RenderWindow& window = windowFor(style.screen);
     manualClock fireClock;
     steppedVoice voice;
     runFigures figures;
@@ -475,17 +502,15 @@ int main(int argc, char* argv[]) {
 
     fs::create_directories(keep);
     const fs::path folder = tools::makeRunFolder(gameDir, "korvane-random-", 0);
-    overrideDesktopMode(sf::VideoMode(kScreenWidth, kScreenHeight));
-    sf::RenderWindow window(sf::VideoMode(kScreenWidth, kScreenHeight), "Korvane random play", sf::Style::None);
-    window.setVisible(false);
 
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t processorAtStart = std::clock();
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     long long steps = 0;
     int runs = 0, practiceRuns = 0, reached = 0, beaten = 0, won = 0, lost = 0, left = 0, capped = 0;
-    int fairRuns = 0, fairReached = 0, fairBeaten = 0;
+    int fairRuns = 0, fairReached = 0, fairBeaten = 0, otherScreens = 0, padRuns = 0;
     std::array<int, kDifficulties> byDifficulty{};
     double playSeconds = 0.0;
     int status = 0;
@@ -493,11 +518,14 @@ int main(int argc, char* argv[]) {
         for (int run = 0;; ++run) {
             if (single ? run == 1 : stepsWanted > 0 ? steps >= stepsWanted : elapsed() >= seconds) break;
             const std::uint32_t thisSeed = single ? *single : runSeed(seed, run);
-            const runFigures figures = playRun(window, thisSeed, keep);
+            const runFigures figures = playRun(thisSeed, keep);
             ++runs;
             steps += figures.end.steps;
             playSeconds += figures.playSeconds;
-            ++byDifficulty[static_cast<std::size_t>(styleOf(thisSeed).difficulty)];
+            const playStyle style = styleOf(thisSeed);
+            ++byDifficulty[static_cast<std::size_t>(style.difficulty)];
+            otherScreens += style.screen != sf::Vector2u(kScreenWidth, kScreenHeight);
+            padRuns += style.pad;
             practiceRuns += figures.practice;
             reached += figures.bossReached;
             beaten += figures.bossBeaten;
@@ -523,11 +551,15 @@ int main(int argc, char* argv[]) {
         status = 1;
     }
     const double wall = elapsed();
-    std::cout << "random play: " << runs << " runs, " << steps << " steps in " << wall << " s ("
-              << static_cast<long long>(steps / std::max(wall, 1e-9)) << " steps a second with the checks, "
-              << static_cast<long long>(steps / std::max(playSeconds, 1e-9)) << " played)" << std::endl;
+    const double processor = static_cast<double>(std::clock() - processorAtStart) / CLOCKS_PER_SEC;
+    std::cout << "random play: " << runs << " runs, " << steps << " steps in " << wall << " s, " << processor
+              << " s of processor (" << static_cast<long long>(steps / std::max(wall, 1e-9))
+              << " steps a second with the checks and replays, "
+              << static_cast<long long>(steps / std::max(processor, 1e-9)) << " a processor second; "
+              << static_cast<long long>(steps / std::max(playSeconds, 1e-9)) << " a second of play alone)" << std::endl;
     std::cout << "  difficulties 0-3: " << byDifficulty[0] << " " << byDifficulty[1] << " " << byDifficulty[2] << " "
-              << byDifficulty[3] << "; practice keys in " << practiceRuns << std::endl;
+              << byDifficulty[3] << "; practice keys in " << practiceRuns << ", a pad in " << padRuns
+              << ", a screen other than 800x600 in " << otherScreens << std::endl;
     std::cout << "  boss reached " << percent(reached, runs) << ", beaten " << percent(beaten, runs)
               << "; without practice keys: reached " << percent(fairReached, fairRuns) << ", beaten "
               << percent(fairBeaten, fairRuns) << std::endl;
