@@ -6,11 +6,12 @@
 //     korvane_random_player GAME_DIR [--seconds S | --steps N] [--seed SEED] [--run SEED] [--keep DIR]
 //
 // Each run has its own seed, which seeds the level and the player: its difficulty, whether it
-// may press practice keys, whether it plays with the keyboard or a pad, how well it aims and how
-// wildly it presses anything else (keys, pad buttons, sticks anywhere along any axis, pads
-// plugged in and out, the focus lost). The level runs headless: a hidden window for the graphics
-// context, the sound muted, the picture-only work left out; the fire clock moves with the steps
-// and the boss's taunt lasts its length in steps.
+// may press practice keys, whether it plays with the keyboard or a pad, the screen, how well it
+// aims, how often it lets the win recorder's bot fight the boss, and how wildly it presses
+// anything else (keys, pad buttons, sticks anywhere along any axis, pads plugged in and out, the
+// focus lost, the pause). The level runs headless: a hidden window for the graphics context, the
+// sound muted, the picture-only work left out; the fire clock moves with the steps and the boss's
+// taunt lasts its length in steps.
 //
 // By default it plays for 40 seconds (--seconds), or until N steps have run (--steps), from
 // runs seeded by SEED (by default 1); --run plays the one run of that seed. A broken invariant,
