@@ -117,6 +117,25 @@ TEST(RecordedEvents, GiveBackTheEventTheLevelTook) {
     EXPECT_FALSE(recordedEventOf(moved));  // the pointer changes no play
 }
 
+// A recording tape handed stand-ins reads them in place of the wall clock and the sound, and
+// keeps what they said.
+TEST(TapeStandIns, ARecordingTapeReadsTheClockAndTheVoiceItIsGiven) {
+    struct playingVoice final : voiceCheck {
+        bool stopped(bool) override { return false; }
+    } voice;
+    manualClock clock;
+    levelTape tape = levelTape::recorder(1u, "1.0", {&clock, &voice});
+    clock.advance(sf::seconds(0.005f));
+    EXPECT_EQ(tape.getElapsedTime(), sf::seconds(0.005f));
+    EXPECT_FALSE(tape.stopped(true));  // the sound says stopped, the stand-in playing
+    EXPECT_EQ(tape.restart(), sf::seconds(0.005f));
+    EXPECT_EQ(clock.getElapsedTime(), sf::Time::Zero);
+    const recording run = tape.finish(recordedEnd{});
+    ASSERT_EQ(run.frames.size(), 1u);
+    EXPECT_EQ(run.frames[0].fireReadings, "b");
+    EXPECT_EQ(run.frames[0].voiceChanges, std::vector<int>{0});
+}
+
 // A key the multimedia library does not know (code -1: a media key) changes no play; a run in
 // which one was pressed still reads back and replays.
 TEST_F(LevelReplay, AnUnknownKeyLeavesARecordingThatReadsBack) {
