@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end tests,
-# the Debian package checked and played from an unpacked root, built again from a second clone and
-# compared byte for byte, the game built from the source release, a minute of fuzzing of the
-# settings, score, recording and screen mode readers, and the unit and screen tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer; after the Release build all of them run side by side. Without a
-# display it runs under a virtual one; sound goes to OpenAL Soft's null output. Each stage's line
-# carries the clock time and the time since the start, and a summary of the stages' wall times
-# closes the run.
+# Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end tests
+# with forty seconds of random play beside them, the Debian package checked and played from an
+# unpacked root, built again from a second clone and compared byte for byte, the game built from
+# the source release, a minute of fuzzing of the settings, score, recording and screen mode
+# readers, and the unit and screen tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# after the Release build all of them run side by side. Without a display it runs under a virtual
+# one; sound goes to OpenAL Soft's null output. Each stage's line carries the clock time and the
+# time since the start, and a summary of the stages' wall times closes the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

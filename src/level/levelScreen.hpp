@@ -65,6 +65,7 @@ public:
 
     // ---- what the level is at ----
     sf::Vector2f scale() const { return m_scale; }
+    sf::Vector2f screenSize() const { return m_screenSize; }  // the screen the level is laid out for
     const opstruct& settings() const { return m_settings; }
     int waveNumber() const { return m_waveNumber; }  // 1..3 the waves, 4 the boss, 5 the boss beaten
     const levelClocks& clocks() const { return m_clocks; }

@@ -32,8 +32,9 @@ std::uint64_t foldDigest(std::uint64_t digest, std::uint64_t value) {
     return digest;
 }
 
-levelTape levelTape::recorder(std::uint32_t seed, const std::string& version) {
+levelTape levelTape::recorder(std::uint32_t seed, const std::string& version, tapeStandIns world) {
     levelTape tape;
+    tape.m_world = world;
     tape.m_run.seed = seed;
     tape.m_run.version = version;
     tape.m_digest = kDigestStart;
@@ -65,6 +66,11 @@ void levelTape::took(const sf::Event& event) {
 
 std::optional<recordedKey> recordedEventOf(const sf::Event& event) {
     const auto pad = [](unsigned id) { return static_cast<int>(id); };
+    // A key the multimedia library does not know (a media key, a layout's own) asks for nothing,
+    // and its code is none a recording can hold.
+    const bool unknownKey = (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) &&
+                            event.key.code == sf::Keyboard::Unknown;
+    if (unknownKey) return std::nullopt;
     switch (event.type) {
         case sf::Event::KeyPressed: return recordedKey{'p', static_cast<int>(event.key.code)};
         case sf::Event::KeyReleased: return recordedKey{'r', static_cast<int>(event.key.code)};
@@ -124,7 +130,7 @@ void levelTape::startFrame() {
 
 sf::Time levelTape::restart() {
     if (m_playing) return sf::Time::Zero;
-    return m_wallClock.restart();
+    return m_world.fireClock ? m_world.fireClock->restart() : m_wallClock.restart();
 }
 
 sf::Time levelTape::getElapsedTime() const {
@@ -134,7 +140,7 @@ sf::Time levelTape::getElapsedTime() const {
         ++m_fireReading;
         return fireReadingOf(reading);
     }
-    const sf::Time reading = m_wallClock.getElapsedTime();
+    const sf::Time reading = m_world.fireClock ? m_world.fireClock->getElapsedTime() : m_wallClock.getElapsedTime();
     m_frame.fireReadings += fireClass(reading);
     return reading;
 }
@@ -149,6 +155,7 @@ bool levelTape::stopped(bool soundStopped) {
         ++m_voiceReading;
         return m_voiceStopped;
     }
+    if (m_world.voice) soundStopped = m_world.voice->stopped(soundStopped);
     if (soundStopped != m_voiceStopped) m_frame.voiceChanges.push_back(m_voiceReading);
     m_voiceStopped = soundStopped;
     ++m_voiceReading;

@@ -18,10 +18,18 @@
 
 namespace korvane {
 
+// What a recording tape reads in place of the world: a run played faster than real time keeps a
+// clock of its steps and a voice that lasts its length in steps; a run recorded again from its
+// replay reads the replay's tape. Null: the wall clock, the sound itself.
+struct tapeStandIns {
+    stepClock* fireClock = nullptr;
+    voiceCheck* voice = nullptr;
+};
+
 class levelTape final : public stepClock, public voiceCheck {
 public:
     // A tape that records a run starting from `seed`, for the program's `version`.
-    static levelTape recorder(std::uint32_t seed, const std::string& version);
+    static levelTape recorder(std::uint32_t seed, const std::string& version, tapeStandIns world = {});
     // A tape that plays `run` back.
     static levelTape player(recording run);
 
@@ -68,6 +76,7 @@ private:
     recording m_run;
     bool m_playing = false;
     systemClock m_wallClock;  // the fire clock while recording
+    tapeStandIns m_world;
 
     // This frame: its keys, the fire clock's readings and the voice readings so far.
     // A reading of the fire clock is part of the record, though reading a clock changes nothing.

@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -213,7 +214,8 @@ bool player::hitBoss(killer& boss, sf::Sprite& explosion, sf::Sound& sound, cons
         const bool lands = eyes.y < at.y && at.y < eyes.y + eyesSize.y && eyes.x < at.x && at.x < eyes.x + eyesSize.x;
         if (lands) {
             startExplosion(explosion, at, sound, explosionBuffer, animator, animationId);
-            boss.m_health -= kBossDamage;
+            // A shot that lands once his health is gone (he was taunting) hurts no further.
+            boss.m_health = std::max(boss.m_health - kBossDamage, 0);
             m_shots.erase(shot);
             return true;
         }

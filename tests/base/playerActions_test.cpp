@@ -128,7 +128,11 @@ TEST(StickDeadZone, PressesOncePastAQuarterAndLetsGoUnderFifteenPercent) {
                  {-25.f, "", ""},
                  {-30.f, "left", ""},
                  {-15.f, "", ""},
-                 {-10.f, "", "left"}});
+                 {-10.f, "", "left"},
+                 // Held right, then swung past the middle into the other side's dead zone: let go.
+                 {60.f, "right", ""},
+                 {-20.f, "", "right"},
+                 {-10.f, "", ""}});
 }
 
 TEST(StickDeadZone, AStickPushedStraightAcrossEndsOneSideAndStartsTheOther) {

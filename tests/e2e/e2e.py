@@ -16,6 +16,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from driver import (MENU_COLOURS, Failure, Game, VirtualDisplay, audio_levels, check, read_settings,  # noqa: F401
@@ -778,6 +779,41 @@ def replay_in_a_window(game_dir, display, tools):
         check(game.finish() == 0, game.report())
     finally:
         game.cleanup()
+
+@case('verify_replay')
+def verify_replay(game_dir, display, tools):
+    """`korvane --verify-replay` itself: a golden run matches (0), the same run with one number of
+    its end line changed differs (1), a damaged file cannot be replayed (2)."""
+    golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'replays', 'pauses.rec')
+    with open(golden) as file:
+        text = file.read()
+    head, end = text.rstrip('\n').rsplit('\n', 1)
+    how, score, wave, lives, steps = end.split()[1:]
+    folder = tempfile.mkdtemp(prefix='korvane-verify-')
+    try:
+        for assets in ('img', 'sound', 'fonts'):
+            os.symlink(os.path.join(game_dir, assets), os.path.join(folder, assets))
+        files = {
+            'intact.rec': text,
+            'other-lives.rec': f'{head}\nend {how} {score} {wave} {int(lives) + 1} {steps}\n',
+            'damaged.rec': text.replace('\nf ', '\nf x', 1),
+        }
+        for name, content in files.items():
+            with open(os.path.join(folder, name), 'w') as file:
+                file.write(content)
+        env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
+        for name, status, line in (
+                ('intact.rec', 0, f'score {score} wave {wave} lives {lives} steps {steps}\nmatches the recording'),
+                ('other-lives.rec', 1, 'differs from the recording by step '),
+                ('damaged.rec', 2, 'korvane: cannot replay damaged.rec: ')):
+            done = subprocess.run([os.path.join(game_dir, 'korvane'), '--verify-replay', name], cwd=folder, env=env,
+                                  capture_output=True, text=True, timeout=120)
+            printed = done.stdout + done.stderr
+            print(f'{name}: status {done.returncode}: {printed.strip()}')
+            check(done.returncode == status, f'{name}: status {done.returncode}, not {status}: {printed}')
+            check(line in printed, f'{name}: no "{line}" in {printed!r}')
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():

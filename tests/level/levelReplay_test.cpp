@@ -117,6 +117,36 @@ TEST(RecordedEvents, GiveBackTheEventTheLevelTook) {
     EXPECT_FALSE(recordedEventOf(moved));  // the pointer changes no play
 }
 
+// A recording tape handed stand-ins reads them in place of the wall clock and the sound, and
+// keeps what they said.
+TEST(TapeStandIns, ARecordingTapeReadsTheClockAndTheVoiceItIsGiven) {
+    struct playingVoice final : voiceCheck {
+        bool stopped(bool) override { return false; }
+    } voice;
+    manualClock clock;
+    levelTape tape = levelTape::recorder(1u, "1.0", {&clock, &voice});
+    clock.advance(sf::seconds(0.005f));
+    EXPECT_EQ(tape.getElapsedTime(), sf::seconds(0.005f));
+    EXPECT_FALSE(tape.stopped(true));  // the sound says stopped, the stand-in playing
+    EXPECT_EQ(tape.restart(), sf::seconds(0.005f));
+    EXPECT_EQ(clock.getElapsedTime(), sf::Time::Zero);
+    const recording run = tape.finish(recordedEnd{});
+    ASSERT_EQ(run.frames.size(), 1u);
+    EXPECT_EQ(run.frames[0].fireReadings, "b");
+    EXPECT_EQ(run.frames[0].voiceChanges, std::vector<int>{0});
+}
+
+// A key the multimedia library does not know (code -1: a media key) changes no play; a run in
+// which one was pressed still reads back and replays.
+TEST_F(LevelReplay, AnUnknownKeyLeavesARecordingThatReadsBack) {
+    keyScript script = kRun;
+    script[650].push_back({Keyboard::Unknown, true});
+    script[651].push_back({Keyboard::Unknown, false});
+    const recording run = recordScript(script);
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(run, out), 0) << out.str();
+}
+
 TEST_F(LevelReplay, ARecordedRunPlaysBackToTheSameEndStepForStep) {
     const recording run = recordScript(kRun);
     EXPECT_EQ(run.end.how, "lost");
@@ -168,6 +198,29 @@ TEST_F(LevelReplay, ARunThatNoLongerPlaysTheSameIsCaughtByItsChecks) {
     for (const recording& changed : {otherSeed, shotMissing}) {
         std::ostringstream report;
         EXPECT_EQ(verifyRecording(changed, report), 1) << report.str();
+        EXPECT_NE(report.str().find("differs from the recording by step "), std::string::npos) << report.str();
+    }
+}
+
+// A recorded end that differs from the replay's in any one of its fields does not match: the
+// score, the wave, the spare lives, the steps, or how the level ended.
+TEST_F(LevelReplay, AnEndDifferingInAnyOneFieldDoesNotMatch) {
+    const recording run = recordScript(kRun);
+    struct endField {
+        const char* name;
+        void (*change)(recordedEnd&);
+    };
+    const endField fields[] = {
+        {"score", [](recordedEnd& end) { end.score += 10; }}, {"wave", [](recordedEnd& end) { end.wave -= 1; }},
+        {"lives", [](recordedEnd& end) { end.lives += 1; }},  {"steps", [](recordedEnd& end) { end.steps += 1; }},
+        {"how", [](recordedEnd& end) { end.how = "won"; }},
+    };
+    for (const endField& field : fields) {
+        recording changed = run;
+        field.change(changed.end);
+        EXPECT_FALSE(changed.end == run.end) << field.name;
+        std::ostringstream report;
+        EXPECT_EQ(verifyRecording(changed, report), 1) << field.name << ": " << report.str();
         EXPECT_NE(report.str().find("differs from the recording by step "), std::string::npos) << report.str();
     }
 }

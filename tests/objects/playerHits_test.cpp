@@ -194,6 +194,17 @@ TEST_F(ShotsAgainstBoss, AShotAboveTheTopEndsTheCall) {
     EXPECT_EQ(ship.m_shots.size(), 1u);
 }
 
+// His health ends at zero: a shot landing once it is gone (while he taunts, when it cannot beat
+// him) still lands, and leaves it at zero.
+TEST_F(ShotsAgainstBoss, HealthStopsAtZero) {
+    boss.m_health = 2;
+    for (int shot = 0; shot < 3; ++shot) {
+        addShot(170.f, 210.f);
+        EXPECT_TRUE(hit());
+        EXPECT_EQ(boss.m_health, 0);
+    }
+}
+
 TEST_F(ShotsAgainstBoss, TurnsEnragedOnlyBelowHalfHealth) {
     boss.m_health = 52;
     for (int expectedState : {0, 1}) {

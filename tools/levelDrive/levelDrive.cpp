@@ -1,0 +1,82 @@
+#include "levelDrive.hpp"
+
+#include "app/commandLine.hpp"
+#include "app/settings.hpp"
+#include "base/frameLoop.hpp"
+#include "base/platform.hpp"
+#include "level/tapePlayback.hpp"
+
+#include <SFML/Audio/Listener.hpp>
+
+#include <random>
+
+namespace korvane::tools {
+
+sf::Event keyEvent(sf::Keyboard::Key key, bool pressed) {
+    sf::Event event{};
+    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    event.key.code = key;
+    return event;
+}
+
+std::filesystem::path makeRunFolder(const std::filesystem::path& gameDir, const std::string& prefix, int difficulty) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / (prefix + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    for (const char* assets : {"img", "sound", "fonts"})
+        fs::create_directory_symlink(gameDir / assets, folder / assets);
+    fs::current_path(folder);
+    setDifficulty(difficulty);
+    return folder;
+}
+
+void setDifficulty(int difficulty) { opstruct::saveOptions(opstruct{0, 0, difficulty}, kOptionsPath.c_str()); }
+
+levelDrive::levelDrive(sf::RenderWindow& window, std::uint32_t seed, tapeStandIns world, bool unseen)
+    : m_window(window), m_tape(levelTape::recorder(seed, gameVersion(), world)), m_level(window, nullptr, &m_tape) {
+    if (unseen) m_level.playUnseen();
+    m_started = m_level.start(window);
+}
+
+bool levelDrive::frame(const std::vector<sf::Event>& events, int steps, const hookWatch& watch) {
+    for (const sf::Event& event : events) {
+        if (!m_goesOn) break;
+        m_goesOn = m_level.handleEvent(m_window, event);
+        if (watch) watch(levelHook::event);
+    }
+    for (int i = 0; i < steps && m_goesOn; ++i) {
+        m_goesOn = m_level.step(m_window, kTimePerFrame);
+        if (watch) watch(levelHook::step);
+    }
+    if (m_goesOn) m_level.endSteps(m_window);
+    return m_goesOn;
+}
+
+recordedEnd levelDrive::end() const { return endOfRun(m_level.outcome(), levelScreen::result, m_tape.steps()); }
+
+recording levelDrive::finish() { return m_tape.finish(end()); }
+
+std::optional<recording> recordAgain(const recording& run, sf::RenderWindow& given) {
+    overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
+    std::optional<sf::RenderWindow> own;
+    if (given.getSize() != sf::Vector2u(run.windowWidth, run.windowHeight)) {
+        own.emplace(sf::VideoMode(run.windowWidth, run.windowHeight), "Korvane replay", sf::Style::None);
+        own->setVisible(false);
+    }
+    sf::RenderWindow& window = own ? *own : given;
+    // A recording level takes its difficulty from the options, as the game does.
+    setDifficulty(run.difficulty);
+    levelTape replay = levelTape::player(run);
+    levelDrive drive(window, run.seed, {&replay, &replay}, true);
+    if (!drive.started()) return std::nullopt;
+    sf::Listener::setGlobalVolume(0.f);
+    std::vector<sf::Event> events;
+    while (replay.nextFrame()) {
+        events.clear();
+        for (const recordedKey& key : replay.frame().keys) events.push_back(levelTape::eventOf(key));
+        if (!drive.frame(events, replay.frame().steps)) break;
+    }
+    return drive.finish();
+}
+
+}  // namespace korvane::tools

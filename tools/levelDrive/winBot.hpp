@@ -1,0 +1,238 @@
+#pragma once
+// A small bot that plays the level to win, reading it as a player reads the screen; the win
+// recorder plays whole runs with it, the random player lends it the frames in which it aims.
+// In a wave it steps out from under a falling shot, else moves under the enemy its shot would
+// meet soonest (the formation sways while the shot rises), and fires when a shot is free and
+// would land. Against the boss it steps out from under what falls on the ship, else keeps it
+// under his eyes (the only place he can be hurt), firing whenever a shot is free. Without the
+// whole level it calls the boss with B once the first wave's introduction is over.
+
+#include "levelDrive.hpp"
+
+#include "base/frameLoop.hpp"
+#include "level/levelScreen.hpp"
+#include "objects/ammo.hpp"
+#include "objects/enemy.hpp"
+#include "objects/enemyWave.hpp"
+#include "objects/killer.hpp"
+#include "objects/player.hpp"
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <list>
+#include <optional>
+#include <vector>
+
+namespace korvane::tools {
+
+using sf::Keyboard;
+
+// The bot reads the level as laid out at 800x600, its distances grown with the scale.
+constexpr float kDesignWidth = 800.f;
+constexpr float kDesignHeight = 600.f;
+// How far (in pixels) the ship's gun may be from the middle of the eyes before it moves.
+constexpr float kAimSlack = 4.f;
+// What the bot dodges (pixels at 800x600): shots this far above the ship, missiles at any
+// height (they hang, then fall fast), within this much of either side of the ship.
+constexpr float kShotReach = 140.f;
+constexpr float kSideRoom = 24.f;
+// How far ahead the bot follows a shot it would fire: more steps than one takes to leave the screen.
+constexpr int kShotSteps = 60;
+
+// One frame's keys from what the level shows.
+class winBot {
+public:
+    explicit winBot(bool wholeLevel) : m_wholeLevel(wholeLevel) {}
+
+    std::vector<sf::Event> keysFor(const levelScreen& level, int frame) {
+        std::vector<sf::Event> keys;
+        if (frame == 0) keys.push_back(keyEvent(Keyboard::Return, false));  // the menu's Return, let go
+        // Keys are sent only in a fight: the introductions take none, not even a release, so the
+        // keys the bot holds stay the keys the level holds.
+        const bool fighting = level.clocks().waveIntroOver() && level.clocks().bossIntroOver();
+        if (!fighting) return keys;
+        if (level.waveNumber() < 4) {
+            if (m_wholeLevel) {
+                fightWave(level, keys);
+            } else if (!m_calledBoss) {
+                // Past the first wave's introduction, straight to the boss.
+                keys.push_back(keyEvent(Keyboard::B, true));
+                keys.push_back(keyEvent(Keyboard::B, false));
+                m_calledBoss = true;
+            }
+            return keys;
+        }
+        if (!level.boss().active()) return keys;
+        const killer& boss = level.boss().boss();
+        const float eyes = boss.m_eyes.getPosition().x + 0.5f * boss.m_eyes.getSize().x;
+        const std::optional<float> threat = nearer(level, fallingOnShip(level, boss.m_shots, kShotReach),
+                                                   fallingOnShip(level, boss.m_missiles, kDesignHeight));
+        steer(level, threat, eyes, kAimSlack, keys);
+        fire(level.ship().m_shots.size() < 2, keys);
+        return keys;
+    }
+
+private:
+    // The wave: out from under the formation's shot, else under the enemy a shot would meet
+    // soonest; a shot goes only when it would land.
+    void fightWave(const levelScreen& level, std::vector<sf::Event>& keys) {
+        const std::list<enemy>& enemies = level.formation().m_enemies;
+        if (enemies.empty()) return;
+        const std::array<sf::Vector2f, kShotSteps> sway = swayAhead(level);
+        const player& ship = level.ship();
+        const float gun = gunOf(ship);
+        std::optional<float> target;
+        for (const enemy& candidate : enemies) {
+            const std::optional<float> met = metAt(level, candidate, sway, gun);
+            if (met && (!target || std::abs(*met - gun) < std::abs(*target - gun))) target = met;
+        }
+        steer(level, fallingOnShip(level, level.formation().m_shots, kShotReach), target.value_or(gun), kAimSlack,
+              keys);
+        // The ship moves in the step before it fires.
+        const float moved = static_cast<float>(ship.m_speed) * level.scale().x * kTimePerFrame.asSeconds();
+        const float gunAtFire = gun + (m_right ? moved : 0.f) - (m_left ? moved : 0.f);
+        fire(ship.m_shots.size() < 2 && wouldLand(level, enemies, sway, gunAtFire), keys);
+    }
+
+    // Where the formation will have moved after each of the next steps: a formation of one
+    // enemy, swaying as the real one does, stepped ahead.
+    static std::array<sf::Vector2f, kShotSteps> swayAhead(const levelScreen& level) {
+        enemyWave probe;
+        probe.m_sway = level.formation().m_sway;
+        probe.m_enemies.push_back(level.formation().m_enemies.front());
+        const sf::Vector2f start = probe.m_enemies.front().getPosition();
+        std::array<sf::Vector2f, kShotSteps> moved{};
+        for (std::size_t i = 1; i < moved.size(); ++i) {
+            probe.update(kTimePerFrame, level.scale().x);
+            moved[i] = probe.m_enemies.front().getPosition() - start;
+        }
+        return moved;
+    }
+
+    // A shot fired from `gun` now, step by step: in a fight it moves twice a step (the ship's
+    // step and the fight's), then meets the formation as it stands after the steps before.
+    template <class Meets>
+    static void followShot(const levelScreen& level, float gun, Meets meets) {
+        ammo shot(0, {gun, level.ship().getPosition().y}, level.scale().y);
+        for (int step = 1; step < kShotSteps; ++step) {
+            shot.update(kTimePerFrame);
+            shot.update(kTimePerFrame);
+            if (shot.getPosition().y < 0.f) return;
+            if (meets(shot.getPosition(), step - 1)) return;
+        }
+    }
+
+    // The middle of `target` when a shot from `gun` reaches its height; nullopt if it never does.
+    static std::optional<float> metAt(const levelScreen& level, const enemy& target,
+                                      const std::array<sf::Vector2f, kShotSteps>& sway, float gun) {
+        const sf::FloatRect box = target.getGlobalBounds();
+        std::optional<float> middle;
+        followShot(level, gun, [&](sf::Vector2f at, int swayStep) {
+            const sf::Vector2f moved = sway[static_cast<std::size_t>(swayStep)];
+            if (at.y > box.top + box.height + moved.y) return false;
+            middle = box.left + 0.5f * box.width + moved.x;
+            return true;
+        });
+        return middle;
+    }
+
+    static bool wouldLand(const levelScreen& level, const std::list<enemy>& enemies,
+                          const std::array<sf::Vector2f, kShotSteps>& sway, float gun) {
+        bool lands = false;
+        followShot(level, gun, [&](sf::Vector2f at, int swayStep) {
+            const sf::Vector2f moved = sway[static_cast<std::size_t>(swayStep)];
+            for (const enemy& target : enemies) {
+                sf::FloatRect box = target.getGlobalBounds();
+                box.left += moved.x;
+                box.top += moved.y;
+                if (box.contains(at)) lands = true;
+            }
+            return lands;
+        });
+        return lands;
+    }
+
+    // Where the ship's shot leaves from: the middle of its top edge.
+    static float gunOf(const player& ship) {
+        const sf::FloatRect sprite = ship.m_sprite.getGlobalBounds();
+        return sprite.left + 0.5f * sprite.width;
+    }
+
+    // The falling shot nearest the ship's middle among those above it, within `reach` and beside it.
+    static std::optional<float> fallingOnShip(const levelScreen& level, const std::list<ammo>& falling, float reach) {
+        const player& ship = level.ship();
+        const float scale = level.scale().x;
+        const sf::FloatRect box(ship.getPosition(), ship.getSize() * scale);
+        const float middle = box.left + 0.5f * box.width;
+        std::optional<float> threat;
+        for (const ammo& projectile : falling) {
+            const sf::Vector2f at = projectile.getPosition();
+            const bool above = at.y < box.top + box.height && at.y > box.top - reach * scale;
+            const bool inColumn =
+                at.x > box.left - kSideRoom * scale && at.x < box.left + box.width + kSideRoom * scale;
+            if (above && inColumn && (!threat || std::abs(at.x - middle) < std::abs(*threat - middle))) threat = at.x;
+        }
+        return threat;
+    }
+
+    // Of two threats, the one nearer the ship's middle.
+    static std::optional<float> nearer(const levelScreen& level, std::optional<float> a, std::optional<float> b) {
+        if (!a || !b) return a ? a : b;
+        const sf::FloatRect box(level.ship().getPosition(), level.ship().getSize() * level.scale().x);
+        const float middle = box.left + 0.5f * box.width;
+        return std::abs(*a - middle) <= std::abs(*b - middle) ? a : b;
+    }
+
+    // Out of the way of what falls on the ship first, then the gun under `target`.
+    void steer(const levelScreen& level, std::optional<float> threat, float target, float slack,
+               std::vector<sf::Event>& keys) {
+        const player& ship = level.ship();
+        const float scale = level.scale().x;
+        const sf::FloatRect box(ship.getPosition(), ship.getSize() * scale);
+        const float middle = box.left + 0.5f * box.width;
+        const float width = kDesignWidth;
+        bool goLeft = false;
+        bool goRight = false;
+        if (threat) {
+            goLeft = *threat > middle;
+            if (goLeft && box.left < kSideRoom * scale) goLeft = false;
+            if (!goLeft && box.left + box.width > width * scale - kSideRoom * scale) goLeft = true;
+            goRight = !goLeft;
+        } else {
+            const float gun = gunOf(ship);
+            goLeft = gun > target + slack;
+            goRight = gun < target - slack;
+        }
+        send(keys, Keyboard::Left, goLeft, m_left);
+        send(keys, Keyboard::Right, goRight, m_right);
+    }
+
+    // A press, then its release the next frame: the ship fires once a press, two shots at most.
+    void fire(bool wanted, std::vector<sf::Event>& keys) {
+        if (m_fireDown) {
+            keys.push_back(keyEvent(Keyboard::Space, false));
+            m_fireDown = false;
+        } else if (wanted) {
+            keys.push_back(keyEvent(Keyboard::Space, true));
+            m_fireDown = true;
+        }
+    }
+
+    static void send(std::vector<sf::Event>& keys, Keyboard::Key key, bool down, bool& held) {
+        if (held == down) return;
+        held = down;
+        keys.push_back(keyEvent(key, down));
+    }
+
+    bool m_wholeLevel = false;
+    bool m_calledBoss = false;
+    bool m_left = false;
+    bool m_right = false;
+    bool m_fireDown = false;
+};
+
+}  // namespace korvane::tools
