@@ -180,8 +180,9 @@ def check_command_line(root, deb, scratch):
         version = run([command, '--version'], env=clean_env())
         check(version.returncode == 0 and version.stdout.strip() == f'korvane {expected_version}' and not version.stderr,
               f'{command} --version: {version}')
-        for refused in ('--fullscreen', '--window=12x'):
-            unknown = run([command, refused], env=clean_env(HOME=home))
+        # An unknown argument, a malformed size and two screen modes at once.
+        for refused in (['--fulscreen'], ['--window=12x'], ['--fullscreen', '--window']):
+            unknown = run([command, *refused], env=clean_env(HOME=home))
             check(unknown.returncode == 2 and not unknown.stdout and unknown.stderr.count('\n') == 1
                   and 'usage: korvane' in unknown.stderr, f'{command} {refused}: {unknown}')
 
