@@ -92,7 +92,12 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     const sf::FloatRect bossBounds = m_boss.getGlobalBounds();
     m_boss.setOrigin(0.5f * bossBounds.width, 0.5f * bossBounds.height);
     m_boss.setPosition(centre);
-    m_boss.setScale(scale, scale);
+    // Up to 16:9 the picture grows with the texts. A wider screen has the texts' 16:9 sizes but
+    // no more height for the picture: it keeps its 800 x 600 share of the height, and the score
+    // line falls on clear ground below it instead of over its fangs.
+    const bool widerThan16x9 = screen.width() > screen.stretch();
+    const float pictureScale = widerThan16x9 ? screen.bound() : scale;
+    m_boss.setScale(pictureScale, pictureScale);
 
     m_glowBar.setSize({100.f * scale, 25.f * scale});
     const sf::FloatRect barBounds = m_glowBar.getGlobalBounds();
