@@ -144,11 +144,12 @@ sceneLayout closingScene(sf::RenderWindow& window, testing::scopedRunFolder&) {
     layout.elements.push_back({"score line", screen.m_scoreLine->getGlobalBounds()});
     layout.elements.push_back({"boss", screen.m_boss.getGlobalBounds()});
     layout.elements.push_back({"glow bar", screen.m_glowBar.getGlobalBounds()});
-    layout.mayOverlap = {{"caption", "boss"},
-                         {"caption", "glow bar"},
-                         {"boss", "glow bar"},
-                         {"score line", "boss"},
-                         {"score line", "glow bar"}};
+    layout.mayOverlap = {
+        {"caption", "boss"}, {"caption", "glow bar"}, {"boss", "glow bar"}, {"score line", "glow bar"}};
+    // Up to 16:9 the score line crosses the boss's jaw by design; on a wider screen it stands on
+    // clear ground below the picture.
+    const sf::Vector2u size = window.getSize();
+    if (9 * size.x <= 16 * size.y + 9) layout.mayOverlap.emplace_back("score line", "boss");
     addStars(layout, *screen.m_starfield);
     return layout;
 }
