@@ -17,7 +17,7 @@ bool levelScreen::bossBranch(sf::RenderWindow& window, sf::Time dt) {
     if (!m_boss.active()) return true;
 
     m_boss.animate(dt, m_scale.x);
-    if (m_seen) showBossIntro(window, m_clocks.boss());
+    if (m_seen) m_captions.showBoss(window, m_clocks.boss());
     m_boss.slideIn(m_clocks.boss(), m_scale.x);
     if (m_clocks.bossIntroOver() && !m_input.paused()) return bossFightStep(window, dt);
     return true;

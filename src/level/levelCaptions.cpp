@@ -8,9 +8,10 @@
 
 namespace korvane {
 
-void levelCaptions::setUp(const sf::Font& font, float scale) {
+void levelCaptions::setUp(const sf::Font& font, float scale, float drop) {
     m_font = &font;
     m_scale = scale;
+    m_drop = drop;
     m_wave.m_scale = {0.f, 0.f};
     m_boss.m_scale = {0.f, 0.f};
 }
@@ -18,8 +19,8 @@ void levelCaptions::setUp(const sf::Font& font, float scale) {
 void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window, sf::Time elapsed) {
     const sf::Vector2f size(drawnSize(window));
     constexpr int kCyan = 3;
-    target =
-        gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font, {0.5f * size.x, 0.5f * size.y}, kCyan);
+    target = gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font,
+                         {0.5f * size.x, 0.5f * m_drop * size.y}, kCyan);
     const std::optional<captionLook> look = captionAt(row, elapsed.asSeconds());
     if (!look) return;
     target.setCharacterSize(look->characterSize);

@@ -13,8 +13,11 @@ namespace korvane {
 
 class levelCaptions {
 public:
-    // Both captions start closed; they are written in `font` (kept by reference).
-    void setUp(const sf::Font& font, float scale);
+    // Both captions start closed; they are written in `font` (kept by reference) and grow by
+    // `scale`. The play (the formation, the boss) reaches `drop` times as far down the field as
+    // on the design's screen (the width's scale over the height's: 1 at 4:3, 4/3 at 16:9), and
+    // so does a caption's middle, which keeps it between the play and the ship.
+    void setUp(const sf::Font& font, float scale, float drop = 1.f);
 
     // The caption of wave `waveNumber` (nothing for the boss phases), or of the boss, `elapsed`
     // into its introduction.
@@ -34,6 +37,7 @@ private:
 
     const sf::Font* m_font = nullptr;
     float m_scale = 1.f;
+    float m_drop = 1.f;
     gui::button m_wave;
     gui::button m_boss;
 };

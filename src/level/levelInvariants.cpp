@@ -54,7 +54,7 @@ levelSnapshot snapshotOf(const levelScreen& level) {
     shot.paused = level.input().paused();
     const player& ship = level.ship();
     shot.shipPosition = ship.getPosition();
-    shot.shipSize = ship.getSize();
+    shot.shipSize = level.shipSize();
     // At its full speed: a ship slowed by damage may have got beyond at full speed before.
     shot.shipStep =
         static_cast<float>(std::max(ship.m_speed, ship.m_baseSpeed)) * level.scale().x * kTimePerFrame.asSeconds();

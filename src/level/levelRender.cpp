@@ -2,6 +2,8 @@
 
 #include "level/levelScreen.hpp"
 
+#include "level/playField.hpp"
+
 namespace korvane {
 
 void levelScreen::render(sf::RenderWindow& window) {
@@ -10,6 +12,7 @@ void levelScreen::render(sf::RenderWindow& window) {
     window.clear(sf::Color(0, 0, 0, 255));
 
     window.draw(*m_background);
+    const viewScope inField(window, fieldView(window));
     if (m_wave.m_ready && m_waveNumber <= 3) window.draw(m_wave);
     window.draw(m_ship);
     m_hud.drawPanel(window);
@@ -31,9 +34,13 @@ void levelScreen::refreshHud() {
 }
 
 void levelScreen::showTutorial(sf::RenderWindow& window, sf::Time elapsed) {
+    const viewScope inField(window, fieldView(window));
     m_captions.showWave(m_waveNumber, window, elapsed);
 }
 
-void levelScreen::showBossIntro(sf::RenderWindow& window, sf::Time elapsed) { m_captions.showBoss(window, elapsed); }
+void levelScreen::showBossIntro(sf::RenderWindow& window, sf::Time elapsed) {
+    const viewScope inField(window, fieldView(window));
+    m_captions.showBoss(window, elapsed);
+}
 
 }  // namespace korvane

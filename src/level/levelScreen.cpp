@@ -1,8 +1,10 @@
 #include "level/levelScreen.hpp"
 
 #include "app/workingSettings.hpp"
+#include "base/platform.hpp"
 #include "base/screenFit.hpp"
 #include "level/loadOrReport.hpp"
+#include "level/playField.hpp"
 #include "level/rules.hpp"
 #include "objects/imageFiles.hpp"
 #include "records/scoreTable.hpp"
@@ -26,8 +28,19 @@ levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, lev
     m_wave.m_ready = false;
 }
 
+sf::View levelScreen::fieldView(const sf::RenderTarget& window) const {
+    return playFieldView(window.getView(), window.getSize(), m_field, sf::Vector2f(m_desktop));
+}
+
 void levelScreen::setUp(sf::RenderWindow& window) {
-    m_screen = screenScale::ofDesktop();
+    const sf::VideoMode desktop = desktopMode();
+    m_desktop = {desktop.width, desktop.height};
+    m_field = playField(m_desktop);
+    const sf::View screenView = window.getView();
+    const sf::Vector2u drawn = drawnSize(window);
+    const viewScope inField(window, fieldView(window));
+
+    m_screen = screenScale({m_field.width, m_field.height});
     m_screenSize = m_screen.size();
     // Play (speeds, distances, the formation and the boss) follows the width and the height.
     m_scale = {m_screen.width(), m_screen.height()};
@@ -39,9 +52,16 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_boss.setUp(window, m_scale.x);
     m_sounds.loadBossDrone(m_settings.m_effects);
     m_hud.build(m_hudFont, m_screen, m_ship.m_health, m_boss.boss().m_health, m_score.lives());
-    m_background.emplace(window, 2, m_scale.x);
+    {
+        // The background fills the whole screen, the play only its field.
+        const viewScope onScreen(window, screenView);
+        m_background.emplace(window, 2, screenScale(sf::Vector2f(m_desktop)).width());
+    }
     m_explosion.setUp(m_scale.x);
-    m_captions.setUp(m_textFont, m_screen.stretch());
+    // The captions keep the design's size against the field's height and its place against the
+    // play, so at 16:9 they stay clear of the formation's lowest row, of the boss and of the
+    // ship as at 800 x 600.
+    m_captions.setUp(m_textFont, m_screen.bound(), m_scale.x / m_scale.y);
     m_hud.buildPauseOverlay(m_textFont, drawnSize(window), m_screen);
     m_tally.setUp(m_hudFont, drawnSize(window), m_screen.stretch());
     m_sounds.loadPause(m_settings.m_effects);
@@ -51,9 +71,8 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_random.seed(m_tape ? m_tape->seed() : std::random_device{}());
     if (m_tape) {
         m_boss.boss().m_voiceCheck = m_tape;
-        const sf::Vector2u drawn = drawnSize(window);
-        m_tape->begin(tableDifficulty(m_settings.m_difficulty), static_cast<unsigned>(m_screenSize.x),
-                      static_cast<unsigned>(m_screenSize.y), drawn.x, drawn.y);
+        // The recording keeps the whole screen: a replay works the same field out of it.
+        m_tape->begin(tableDifficulty(m_settings.m_difficulty), m_desktop.x, m_desktop.y, drawn.x, drawn.y);
     }
     m_shotsFired = 0;
     m_practiceUsed = false;

@@ -57,7 +57,8 @@ public:
     bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
 
-    // The caption of the current wave's introduction, or of the boss's, `elapsed` into it.
+    // The caption of the current wave's introduction, or of the boss's, `elapsed` into it (for
+    // tests; the steps show them themselves).
     void showTutorial(sf::RenderWindow& window, sf::Time elapsed);
     void showBossIntro(sf::RenderWindow& window, sf::Time elapsed);
     // Sets the score, the time and the bars from the current state, as every frame does.
@@ -65,7 +66,13 @@ public:
 
     // ---- what the level is at ----
     sf::Vector2f scale() const { return m_scale; }
-    sf::Vector2f screenSize() const { return m_screenSize; }  // the screen the level is laid out for
+    sf::Vector2f screenSize() const { return m_screenSize; }  // the field's size, which the level lays out for
+    // Where the level plays on the screen (level/playField.hpp), in the screen's pixels. Everything
+    // of the level but its background is laid out in the field, from (0, 0) to its size.
+    sf::FloatRect field() const { return m_field; }
+    // The view the level draws and steps through on `window`: the field's place on the screen as
+    // the frame loop shows the screen in the window now.
+    sf::View fieldView(const sf::RenderTarget& window) const;
     const opstruct& settings() const { return m_settings; }
     int waveNumber() const { return m_waveNumber; }  // 1..3 the waves, 4 the boss, 5 the boss beaten
     const levelClocks& clocks() const { return m_clocks; }
@@ -77,6 +84,8 @@ public:
     const levelSounds& sounds() const { return m_sounds; }
     const levelExplosion& explosion() const { return m_explosion; }
     const player& ship() const { return m_ship; }
+    // The ship's picture as drawn, which the band it may move in is measured in.
+    sf::Vector2f shipSize() const { return m_ship.getSize() * m_screen.stretch(); }
     const enemyWave& formation() const { return m_wave; }
     const bossPhase& boss() const { return m_boss; }
     const starfield& background() const { return *m_background; }
@@ -144,8 +153,10 @@ private:
     void pauseWhileAway();
 
     // geometry, settings and fonts
-    screenScale m_screen{{screenScale::kDesignWidth, screenScale::kDesignHeight}};
-    sf::Vector2f m_screenSize;
+    screenScale m_screen{{screenScale::kDesignWidth, screenScale::kDesignHeight}};  // the field's scales
+    sf::Vector2u m_desktop;                                                         // the whole screen
+    sf::FloatRect m_field;           // where the level plays on the screen
+    sf::Vector2f m_screenSize;       // the field's size, which the level lays out for
     sf::Vector2f m_scale{1.f, 1.f};  // width and height scales, which play follows
     opstruct m_settings;
     sf::Font m_textFont;

@@ -3,6 +3,7 @@
 #include "level/levelScreen.hpp"
 
 #include "base/screenFit.hpp"
+#include "level/playField.hpp"
 
 #include <cstddef>
 
@@ -13,10 +14,12 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
     // A player who went away during a caption or a tally finds the fight paused.
     if (m_input.pauseOwed() && m_clocks.waveIntroOver() && m_clocks.bossIntroOver()) pauseWhileAway();
     if (m_seen) m_background->update(window, dt);
+    // The rest of the step measures the field: the objects read their play size from the view.
+    const viewScope inField(window, fieldView(window));
     m_explosion.update(dt);
     if (m_seen) {
         m_hud.blink(dt);
-        if (m_waveNumber <= 3) showTutorial(window, m_clocks.wave());
+        if (m_waveNumber <= 3) m_captions.showWave(m_waveNumber, window, m_clocks.wave());
         if (m_clocks.wave() < kCaptionGrowth) m_captions.growWave(m_clocks.wave());
         m_tally.slide(m_clocks.tally(), m_scale.x, drawnSize(window));
         m_tally.update();
@@ -42,8 +45,10 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
 void levelScreen::shipStep(sf::RenderWindow& window, sf::Time dt) {
     m_ship.updateState(window, dt);
 
-    // The band the ship may move in; a move that starts inside may end slightly beyond it.
-    const sf::Vector2f size = m_ship.getSize();
+    // The band the ship may move in; a move that starts inside may end slightly beyond it. It is
+    // measured in the ship's picture as drawn, so every size keeps as much of the ship in the
+    // field as the design's 800 x 600 does.
+    const sf::Vector2f size = shipSize();
     const float speed = static_cast<float>(m_ship.m_speed) * m_scale.x;
     if (m_input.left() && m_ship.getPosition().x >= -size.x / 2.f) m_ship.move(-speed, 0.f, dt);
     if (m_input.right() && m_ship.getPosition().x <= m_screenSize.x - 2.f * size.x) m_ship.move(speed, 0.f, dt);

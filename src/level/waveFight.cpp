@@ -69,7 +69,7 @@ void levelScreen::waveEnd(sf::RenderWindow& window) {
     if (m_waveNumber <= 3) m_wave.spawn(window, 4, 10, m_scale.x);
     // The next wave's caption starts closed now: the frame drawn before the next step would
     // otherwise show the finished wave's caption at full size.
-    showTutorial(window, m_clocks.wave());
+    m_captions.showWave(m_waveNumber, window, m_clocks.wave());
     m_captions.growWave(m_clocks.wave());
 }
 

@@ -92,7 +92,17 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     const sf::FloatRect bossBounds = m_boss.getGlobalBounds();
     m_boss.setOrigin(0.5f * bossBounds.width, 0.5f * bossBounds.height);
     m_boss.setPosition(centre);
-    m_boss.setScale(scale, scale);
+    // Up to 16:9 the picture grows with the texts. A wider screen has the texts' 16:9 sizes but
+    // no more height for the picture: it keeps its 800 x 600 share of the height, and the score
+    // line falls on clear ground below it instead of over its fangs.
+    // (By more than a pixel: 1366 x 768 is a hair wider than 16:9.)
+    const bool widerThan16x9 = screen.size().x > screen.stretch() * screenScale::kDesignWidth + 1.f;
+    const float pictureScale = widerThan16x9 ? screen.bound() : scale;
+    m_boss.setScale(pictureScale, pictureScale);
+    if (m_scoreLine && widerThan16x9) {
+        const sf::FloatRect picture = m_boss.getGlobalBounds();
+        m_scoreLine->setPosition(centre.x, picture.top + picture.height + 0.5f * m_scoreLine->getGlobalBounds().height);
+    }
 
     m_glowBar.setSize({100.f * scale, 25.f * scale});
     const sf::FloatRect barBounds = m_glowBar.getGlobalBounds();

@@ -3,6 +3,7 @@
 #include "base/assetFiles.hpp"
 #include "base/screenScale.hpp"
 #include "level/loadOrReport.hpp"
+#include "level/playField.hpp"
 #include "level/tapePlayback.hpp"
 #include "records/scoreTable.hpp"
 
@@ -29,7 +30,8 @@ replayScreen::replayScreen(sf::RenderWindow& window, recording run, std::string 
 
 void replayScreen::setUp(sf::RenderWindow& window) {
     m_level.start(window);
-    const screenScale screen = screenScale::ofDesktop();
+    // The corner lies on the HUD's panel, in the level's field.
+    const screenScale screen({m_level.field().width, m_level.field().height});
     loadOrReport(m_font, assets::hudFont);
     m_corner.setFont(m_font);
     // Grown as the HUD's texts grow.
@@ -88,6 +90,7 @@ bool replayScreen::step(sf::RenderWindow&, sf::Time) { return true; }
 void replayScreen::render(sf::RenderWindow& window) {
     m_level.render(window);
     placeCorner();
+    const viewScope inField(window, m_level.fieldView(window));
     window.draw(m_corner);
 }
 

@@ -248,10 +248,12 @@ class Game:
         self.key('Return')
 
     def caption_shown(self):
-        """The caption of a wave's or the boss's introduction covers the middle of the screen."""
+        """The caption of a wave's or the boss's introduction covers the middle of the screen,
+        as far down as the play reaches: half the height at 4:3, two thirds at 16:9."""
         w, h = self.display.width, self.display.height
+        drop = min(max((w / 800) / (h / 600), 1.0), 4 / 3)
         shot = self.screenshot('probe-caption')
-        r, g, b = self.mean_colour(shot, w * 0.375, h * 0.42, w * 0.25, h * 0.16)
+        r, g, b = self.mean_colour(shot, w * 0.4, h * (0.5 * drop - 0.08), w * 0.2, h * 0.16)
         os.remove(shot)
         return g > 0.12 and b > 0.12
 

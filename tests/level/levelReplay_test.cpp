@@ -59,19 +59,20 @@ protected:
     ~LevelReplay() override { overrideDesktopMode(std::nullopt); }
 
     // Plays the script on a level that records itself; the recording, as written and read back.
-    recording recordScript(const keyScript& script) {
+    recording recordScript(const keyScript& script) { return recordScript(script, window); }
+    recording recordScript(const keyScript& script, sf::RenderWindow& on) {
         levelTape tape = levelTape::recorder(20261215u, "1.0");
-        levelScreen level(window, nullptr, &tape);
-        EXPECT_TRUE(level.start(window));
+        levelScreen level(on, nullptr, &tape);
+        EXPECT_TRUE(level.start(on));
         bool goesOn = true;
         for (int frame = 0; goesOn && frame < 5000; ++frame) {
             if (const auto keys = script.find(frame); keys != script.end()) {
                 for (const auto& [key, pressed] : keys->second)
-                    if (goesOn) goesOn = level.handleEvent(window, pressed ? keyPressed(key) : keyReleased(key));
+                    if (goesOn) goesOn = level.handleEvent(on, pressed ? keyPressed(key) : keyReleased(key));
             }
             const int steps = frame % 13 == 0 ? 0 : frame % 7 == 0 ? 2 : 1;
-            for (int i = 0; goesOn && i < steps; ++i) goesOn = level.step(window, kTimePerFrame);
-            if (goesOn) level.endSteps(window);
+            for (int i = 0; goesOn && i < steps; ++i) goesOn = level.step(on, kTimePerFrame);
+            if (goesOn) level.endSteps(on);
         }
         m_recorded = level.outcome();
         const recording run = tape.finish(endOfRun(level.outcome(), levelScreen::result, tape.steps()));
@@ -179,6 +180,29 @@ TEST_F(LevelReplay, ARecordedRunPlaysBackToTheSameEndStepForStep) {
             for (const recordedFrame& frame : run.frames) repeats += frame.repeat - 1;
             return repeats;
         }());
+}
+
+// An ultrawide screen plays in a 16:9 field: a run recorded on one keeps the screen it was made
+// on and replays the same; its keys, given to a 16:9 screen of its height, play step for step
+// as it did (its checks all match), and to a screen of another field they do not.
+TEST_F(LevelReplay, ARunOnAnUltrawideScreenPlaysAsOnTheSixteenByNineOfItsField) {
+    overrideDesktopMode(sf::VideoMode(2560, 1080));
+    sf::RenderWindow screen(sf::VideoMode(2560, 1080), "korvane field", sf::Style::None);
+    const recording wide = recordScript(kRun, screen);
+    EXPECT_EQ(wide.screenWidth, 2560u);
+    EXPECT_EQ(wide.screenHeight, 1080u);
+    EXPECT_EQ(wide.end.how, "lost");
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(wide, out), 0) << out.str();
+
+    const std::pair<sf::Vector2u, bool> screens[] = {{{1920, 1080}, true}, {{1920, 1440}, false}};
+    for (const auto& [size, same] : screens) {
+        recording elsewhere = wide;
+        elsewhere.screenWidth = elsewhere.windowWidth = size.x;
+        elsewhere.screenHeight = elsewhere.windowHeight = size.y;
+        std::ostringstream said;
+        EXPECT_EQ(verifyRecording(elsewhere, said) == 0, same) << size.x << "x" << size.y << ": " << said.str();
+    }
 }
 
 TEST_F(LevelReplay, ARunThatNoLongerPlaysTheSameIsCaughtByItsChecks) {

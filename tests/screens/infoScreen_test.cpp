@@ -1,5 +1,6 @@
 #include "screens/infoScreen.hpp"
 
+#include "base/screenResults.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
 #include "screens/screenFixture.hpp"

@@ -5,7 +5,8 @@
 //  - nothing overlaps what it may not (each scene's table of what may overlap what), and a
 //    text stays inside the box it belongs to;
 //  - each text, bar, icon and picture keeps its 800 x 600 share of the screen, measured along
-//    the axis that bounds the screen, within 0.75 to 1.35 times.
+//    the axis that bounds the screen, within 0.75 to 1.35 times;
+//  - the level lies in its field, centred on the screen, and keeps its shares of the field.
 
 #include "app/gameWindow.hpp"
 #include "app/settings.hpp"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,8 @@ struct sceneLayout {
     std::vector<std::pair<std::string, std::string>> mayTouch;      // may overlap by a twentieth
     std::vector<std::pair<std::string, std::string>> staysInside;   // (text, its box)
     std::map<std::string, std::vector<sf::FloatRect>> backgrounds;  // each layer's stars, cells or tiles
+    // The level's field on the screen: its elements are measured in it, from (0, 0).
+    std::optional<sf::FloatRect> field;
 };
 
 sf::RenderWindow& layoutWindow(sf::Vector2u size) {
@@ -112,6 +116,7 @@ void addHud(sceneLayout& layout, const levelScreen& level, bool boss) {
     for (const char* onPanel : {"lives label", "life icon 0", "life icon 1", "time", "boss label", "boss bar"})
         layout.mayOverlap.emplace_back(onPanel, "hud panel");
     addStars(layout, level.background());
+    layout.field = level.field();
 }
 
 // The level with three lives, so two icons show.
@@ -139,11 +144,12 @@ sceneLayout closingScene(sf::RenderWindow& window, testing::scopedRunFolder&) {
     layout.elements.push_back({"score line", screen.m_scoreLine->getGlobalBounds()});
     layout.elements.push_back({"boss", screen.m_boss.getGlobalBounds()});
     layout.elements.push_back({"glow bar", screen.m_glowBar.getGlobalBounds()});
-    layout.mayOverlap = {{"caption", "boss"},
-                         {"caption", "glow bar"},
-                         {"boss", "glow bar"},
-                         {"score line", "boss"},
-                         {"score line", "glow bar"}};
+    layout.mayOverlap = {
+        {"caption", "boss"}, {"caption", "glow bar"}, {"boss", "glow bar"}, {"score line", "glow bar"}};
+    // Up to 16:9 the score line crosses the boss's jaw by design; on a wider screen it stands on
+    // clear ground below the picture.
+    const sf::Vector2u size = window.getSize();
+    if (9 * size.x <= 16 * size.y + 9) layout.mayOverlap.emplace_back("score line", "boss");
     addStars(layout, *screen.m_starfield);
     return layout;
 }
@@ -284,6 +290,7 @@ const layoutScene kLayoutScenes[] = {
          layout.staysInside = {{"corner", "hud panel"}};
          layout.mayOverlap = {{"corner", "hud panel"}, {"time", "hud panel"}, {"lives label", "hud panel"}};
          layout.mayTouch = {{"ship", "hud panel"}};
+         layout.field = viewer.level().field();
          return layout;
      }},
     {"wave captions",
@@ -402,8 +409,8 @@ protected:
 };
 
 TEST_F(ScreenLayout, EveryScreenFitsEverySizeAndShape) {
-    const sizeCase sizes[] = {{640, 480},   {800, 600},   {1366, 768},  {1920, 1080},
-                              {2560, 1080}, {2560, 1440}, {3840, 2160}, {1080, 1920}};
+    const sizeCase sizes[] = {{640, 480},   {800, 600},   {1366, 768},  {1920, 1080}, {2560, 1080},
+                              {3440, 1440}, {2560, 1440}, {3840, 2160}, {1080, 1920}};
     for (const layoutScene& scene : kLayoutScenes) {
         const sceneLayout design = measure(scene, {800, 600});
         std::map<std::string, sf::FloatRect> designed;
@@ -420,8 +427,14 @@ TEST_F(ScreenLayout, EveryScreenFitsEverySizeAndShape) {
                     std::printf("%s %ux%u %s coverage %.3f\n", scene.name.c_str(), s.width, s.height, layer.c_str(),
                                 coverage(pieces, size));
             }
-            const float bound = std::min(size.x / 800.f, size.y / 600.f);
             const sf::FloatRect window(0.f, 0.f, size.x, size.y);
+            // The level's shares are of its field, which lies whole on the screen and centred.
+            const sf::FloatRect field = layout.field.value_or(window);
+            EXPECT_TRUE(contains(window, field)) << "the field leaves the screen";
+            EXPECT_NEAR(field.left + 0.5f * field.width, 0.5f * size.x, 1.f) << "the field is off centre";
+            EXPECT_NEAR(field.top + 0.5f * field.height, 0.5f * size.y, 1.f) << "the field is off centre";
+            const float bound = std::min(field.width / 800.f, field.height / 600.f);
+            const sf::FloatRect inField(0.f, 0.f, field.width, field.height);
 
             // Each layer on its own: a sampling cell may miss the random stars now and then; a
             // missing band may not.
@@ -430,7 +443,7 @@ TEST_F(ScreenLayout, EveryScreenFitsEverySizeAndShape) {
             }
             for (const element& e : layout.elements) {
                 if (!e.mayLeave) {
-                    EXPECT_TRUE(contains(window, e.bounds)) << e.name << " leaves the window";
+                    EXPECT_TRUE(contains(inField, e.bounds)) << e.name << " leaves the window";
                 }
                 const auto at800 = designed.find(e.name);
                 if (!e.keepsShare || at800 == designed.end()) continue;

@@ -432,15 +432,15 @@ TEST_F(ScreenPictures1600, AResizedWindowShowsTheWholeScreenLetterboxed) {
         picture.saveToFile((fs::path(KORVANE_GAME_DIR).parent_path() / "menu-letterboxed-actual.png").string());
 }
 
-// Not a check: with KORVANE_SCREEN_SHOTS naming a folder, writes the menu, a wave with its HUD
-// and the options screen at a 4:3, a 16:9, an ultrawide 21:9 and a portrait 9:16 desktop, for
-// the README's pictures of how the screens fit each shape.
+// Not a check: with KORVANE_SCREEN_SHOTS naming a folder, writes the menu, a wave with its HUD,
+// the boss and the options screen at a 4:3, a 16:9, two ultrawide 21:9 and a portrait 9:16
+// desktop, for the README's pictures of how the screens fit each shape.
 TEST(ScreenShots, EveryShapeForTheReadme) {
     const char* folderName = std::getenv("KORVANE_SCREEN_SHOTS");
     if (!folderName) GTEST_SKIP() << "KORVANE_SCREEN_SHOTS names no folder";
     const fs::path folder = fs::absolute(folderName);
     fs::create_directories(folder);
-    const sf::Vector2u shapes[] = {{1024, 768}, {1920, 1080}, {2560, 1080}, {1080, 1920}};
+    const sf::Vector2u shapes[] = {{1024, 768}, {1920, 1080}, {2560, 1080}, {3440, 1440}, {1080, 1920}};
     for (const sf::Vector2u size : shapes) {
         overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
         overridePointerPosition(sf::Vector2i(-50, -50));
@@ -450,7 +450,8 @@ TEST(ScreenShots, EveryShapeForTheReadme) {
         thor::setRandomSeed(7);
         sf::RenderWindow& window = pictureWindow(size);
         for (const pictureScene& scene : kPictureScenes) {
-            if (scene.name != "menu" && scene.name != "wave" && scene.name != "options") continue;
+            if (scene.name != "menu" && scene.name != "wave" && scene.name != "boss" && scene.name != "options")
+                continue;
             const std::string name = scene.name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
             EXPECT_TRUE(scene.draw(window).saveToFile((folder / name).string()));
         }

@@ -338,8 +338,10 @@ playStyle styleOf(std::uint32_t seed) {
         style.chaos = 0.002;
         style.bot = 1.0;
     }
-    // Most runs at the size the level is laid out for, the others stretched to a wide or large screen.
-    static const std::array<sf::Vector2u, 4> kOtherScreens{{{1920, 1080}, {1280, 720}, {1024, 768}, {640, 480}}};
+    // Most runs at the size the level is laid out for, the others on a wide, large, ultrawide or
+    // portrait screen (the last two play in a field of the design's shape).
+    static const std::array<sf::Vector2u, 6> kOtherScreens{
+        {{1920, 1080}, {1280, 720}, {1024, 768}, {640, 480}, {2560, 1080}, {1080, 1920}}};
     if (random() % 4 == 0) style.screen = kOtherScreens[random() % kOtherScreens.size()];
     return style;
 }
