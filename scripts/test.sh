@@ -162,7 +162,8 @@ mkdir -p build/logs
 # package build, the minute of fuzzing (one core, a clang build of its own) and the sanitizer build
 # with its tests. The machine's cores stay busy to the end.
 # A minute in all, twenty seconds a reader: the cores are shared with every stage beside it.
-background "Fuzzing the settings, score, recording and screen mode readers" env CCACHE_DISABLE=1 bash fuzz/run.sh 15
+fuzzing="Fuzzing the settings, score, recording and screen mode readers"
+background "$fuzzing" env CCACHE_DISABLE=1 bash fuzz/run.sh 15
 background "Sanitizer build, and the tests under AddressSanitizer and UndefinedBehaviorSanitizer" \
   sanitizer_build_and_tests
 background "Package, and its checks" package_and_check
@@ -192,7 +193,7 @@ if [[ -n "$reproducible" ]]; then
 fi
 
 stage "Waiting for the fuzzing, and the sanitizer build and tests"
-finish_background "Fuzzing the settings, score and recording readers"
+finish_background "$fuzzing"
 finish_background "Sanitizer build, and the tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 
 stage ""
