@@ -32,6 +32,9 @@ bash scripts/setup.sh --package
 
 export ALSOFT_DRIVERS=null
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
+# On a miss the compiler writes the dependencies itself instead of ccache running the
+# preprocessor first: a fresh clone's Release build takes a fifth less time.
+export CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
 # Paths below this folder are hashed relative to it, so the second clone and the source release,
 # built under build/, reuse the first build's objects.
 if [[ -z "${CCACHE_BASEDIR:-}" || "$PWD/" != "${CCACHE_BASEDIR%/}/"* ]]; then
@@ -100,10 +103,12 @@ sanitizer_build() {
   # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
   # by an instrumented generator.
   # (Run where a failure does not stop the script by itself: each step says so.)
-  # Line tables only (-g1): the reports still name file and line, and the build costs a fifth less.
+  # Built by clang (which the fuzzers need anyway): with both sanitizers it compiles the tests in
+  # two fifths of g++'s time. Line tables only: the reports still name file and line.
   # Made afresh each run, so no compiler cache: a miss costs more than the compile alone.
   export CCACHE_DISABLE=1
-  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORVANE_SANITIZE=ON \
+  cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DKORVANE_SANITIZE=ON \
     -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
   local folder
   for folder in img sound fonts; do

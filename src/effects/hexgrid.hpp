@@ -36,7 +36,7 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    int m_type;
+    [[maybe_unused]] int m_type;  // the colour scheme the cells were built in
     int m_rows = 0;
     sf::ConvexShape m_prototype;
     std::vector<sf::ConvexShape> m_hexagons;
