@@ -121,7 +121,11 @@ sanitizer_build() {
 sanitizer_build_and_tests() {
   sanitizer_build || return
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
+  # The leak check skips threads' local storage: reading another thread's dynamic part of it
+  # while that thread starts or ends made the check itself crash at exit now and then on a busy
+  # machine ("Tracer caught signal 11"). Fewer places to look can only report more leaks, never
+  # hide one; the one that gives is the C library's own (tests/sanitizer-suppressions.txt).
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0:use_tls=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   (cd build-sanitize && run_display --from 200 ctest --output-on-failure -j2 --timeout 1800)
 }
