@@ -110,12 +110,15 @@ sanitizer_build() {
   cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DKORVANE_SANITIZE=ON \
     -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
+  cmake --build build-sanitize -j"$(nproc)" --target korvane_tests || return
+  # It starts beside the Release build, whose assets it takes once they are made.
+  echo "== waiting for the Release build's pictures and sounds"
+  until [[ -e "$release_built" ]]; do sleep 1; done
   local folder
   for folder in img sound fonts; do
     rm -rf "build-sanitize/game/$folder" || return
     cp -a "build/game/$folder" "build-sanitize/game/$folder" || return
   done
-  cmake --build build-sanitize -j"$(nproc)" --target korvane_tests
 }
 
 sanitizer_build_and_tests() {
@@ -162,19 +165,25 @@ code_files() {
 }
 code_files | xargs -0 clang-format --dry-run --Werror
 
-stage "Release build"
-bash scripts/build.sh
-mkdir -p build/logs
-
 # The end-to-end cases and the package test mostly wait for the game (its introductions, its
-# closing screens), so everything else runs beside them: the package and its checks, the second
-# package build, the minute of fuzzing (one core, a clang build of its own) and the sanitizer build
-# with its tests. The machine's cores stay busy to the end.
-# A minute in all, twenty seconds a reader: the cores are shared with every stage beside it.
+# closing screens), yet each game they start draws every frame it can and takes what the cores
+# give it. So the work that must be done whole, the sanitizer build and the fuzzing (a clang
+# build of their own, needing nothing of the Release build), is done beside the Release build,
+# before any game runs; the sanitizer tests, the package and its checks and the second package
+# build then run beside the tests. The machine's cores stay busy to the end.
+mkdir -p build/logs
+release_built=build/logs/release-build.done
+rm -f "$release_built"
+# A minute in all, fifteen seconds a reader.
 fuzzing="Fuzzing the settings, score, recording and screen mode readers"
 background "$fuzzing" env CCACHE_DISABLE=1 bash fuzz/run.sh 15
 background "Sanitizer build, and the tests under AddressSanitizer and UndefinedBehaviorSanitizer" \
   sanitizer_build_and_tests
+
+stage "Release build"
+bash scripts/build.sh
+touch "$release_built"
+
 background "Package, and its checks" package_and_check
 # Mostly from the compiler cache the Release build has just filled.
 if [[ -n "$reproducible" ]]; then
