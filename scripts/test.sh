@@ -130,9 +130,7 @@ sanitizer_build_and_tests() {
   # hide one; the one that gives is the C library's own (tests/sanitizer-suppressions.txt).
   export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0:use_tls=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # All four shards at once: beside the end-to-end cases' games, two at a time got a small share
-  # of the cores and the last two shards ran on after the rest had ended.
-  (cd build-sanitize && run_display --from 200 ctest --output-on-failure -j4 --timeout 1800)
+  (cd build-sanitize && run_display --from 200 ctest --output-on-failure -j2 --timeout 1800)
 }
 
 package_and_check() {
