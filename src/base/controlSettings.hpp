@@ -1,0 +1,20 @@
+#pragma once
+// How the player likes to play, kept in data/controls beside the key bindings: whether a held
+// fire key keeps firing, and whether an introduction already seen may be cut short.
+
+namespace korvane {
+
+// Tap: one shot per press, as the game was designed. Hold: a held fire key (or pad button) acts
+// as a fresh press every tenth of a second, still at most two shots in flight.
+enum class fireMode { tap, hold };
+
+// Skippable: once a player has seen the introductions whole, fire or Return during one jumps to
+// its "Ready...". Full: every introduction plays whole, every time.
+enum class introductionMode { skippable, full };
+
+struct controlSettings {
+    fireMode fire = fireMode::tap;
+    introductionMode introductions = introductionMode::skippable;
+};
+
+}  // namespace korvane
