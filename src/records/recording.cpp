@@ -1,10 +1,13 @@
 #include "records/recording.hpp"
 
+#include "base/textFile.hpp"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <istream>
 #include <sstream>
+#include <string_view>
 
 namespace korvane {
 
@@ -21,26 +24,8 @@ constexpr std::size_t kLongestVersion = 80;
 constexpr std::array<const char*, 3> kEndings{{"won", "lost", "left"}};
 
 // A decimal number of at most ten digits, no sign, within [low, high].
-std::optional<long long> number(const std::string& text, long long low, long long high) {
-    if (text.empty() || text.size() > 10) return std::nullopt;
-    long long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (const char c : line) {
-        if (c == ' ')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
+std::optional<long long> number(std::string_view text, long long low, long long high) {
+    return wholeNumber(text, low, high, 10);
 }
 
 std::string hex(std::uint64_t value) {
@@ -213,28 +198,21 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
 }  // namespace
 
 recordingReading readRecording(std::istream& stream, const std::string& version) {
-    // Read in pieces, so the work follows the file, up to one byte past the largest recording.
-    std::string text;
-    std::array<char, 65536> piece;
-    while (text.size() <= kLargestRecording && stream) {
-        stream.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        text.append(piece.data(), static_cast<std::size_t>(stream.gcount()));
-    }
+    const std::string text = readAtMost(stream, kLargestRecording);
     if (text.size() > kLargestRecording) return {std::nullopt, "too large for a recording"};
 
     recording run;
     long long steps = 0;
     bool ended = false;
-    std::size_t start = 0;
-    std::size_t lineNumber = 0;
+    textLines lines(text);
     const auto refuse = [](const std::string& why) { return recordingReading{std::nullopt, why}; };
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) return refuse(lineNumber == 0 ? "not a recording" : "cut short");
-        if (end - start > kLongestLine) return refuse(lineNumber == 0 ? "not a recording" : "damaged: a line too long");
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
+    while (!lines.done()) {
+        const std::size_t lineNumber = lines.number() + 1;
+        const std::optional<std::string_view> taken = lines.next();
+        if (!taken) return refuse(lineNumber == 1 ? "not a recording" : "cut short");
+        if (taken->size() > kLongestLine)
+            return refuse(lineNumber == 1 ? "not a recording" : "damaged: a line too long");
+        const std::string line(*taken);
         if (lineNumber == 1) {
             if (line.rfind("korvane replay ", 0) != 0) return refuse("not a recording");
             if (line != kFirstLine) return refuse("a recording of another format (" + line.substr(15, 20) + ")");
@@ -273,7 +251,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
             return refuse(where);
         }
     }
-    if (lineNumber == 0) return refuse("not a recording");
+    if (lines.number() == 0) return refuse("not a recording");
     if (!ended) return refuse("cut short");
     return {std::move(run), ""};
 }

@@ -1,6 +1,7 @@
 #include "records/scoreTable.hpp"
 
 #include "base/atomicFile.hpp"
+#include "base/textFile.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 
@@ -30,14 +32,9 @@ constexpr int kBadCopies = 99;
 
 // A decimal number of at most nine digits (no sign) within [low, high].
 std::optional<int> number(const std::string& field, int low, int high) {
-    if (field.empty() || field.size() > 9) return std::nullopt;
-    int value = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
+    const std::optional<long long> value = wholeNumber(field, low, high, 9);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // "YYYY-MM-DDTHH:MM:SSZ": digits where the pattern has 'D', the rest as written.
@@ -62,20 +59,6 @@ bool isReplayName(const std::string& field) {
     });
 }
 
-// The line's fields, split at single spaces; at most `limit` + 1 of them.
-std::vector<std::string> fieldsOf(const std::string& line, std::size_t limit) {
-    std::vector<std::string> fields(1);
-    for (const char c : line) {
-        if (c != ' ') {
-            fields.back() += c;
-        } else {
-            if (fields.size() > limit) break;
-            fields.emplace_back();
-        }
-    }
-    return fields;
-}
-
 struct entryField {
     const char* name;
     int low;
@@ -90,7 +73,7 @@ constexpr std::array<entryField, 4> kNumbers{{
 }};
 
 // One entry line into its difficulty and entry, or the reason it is not one.
-std::optional<std::string> readEntry(const std::string& line, int& difficulty, scoreEntry& entry) {
+std::optional<std::string> readEntry(std::string_view line, int& difficulty, scoreEntry& entry) {
     const std::vector<std::string> fields = fieldsOf(line, 7);
     if (fields.size() != 7) return std::string("not seven fields");
     const std::optional<int> level = number(fields[0], 0, kDifficultyCount - 1);
@@ -109,9 +92,10 @@ std::optional<std::string> readEntry(const std::string& line, int& difficulty, s
 }
 
 // The version a first line names, or nullopt when it is no table's first line.
-std::optional<int> versionOf(const std::string& line) {
-    if (line.compare(0, kVersionWord.size(), kVersionWord) != 0) return std::nullopt;
-    return number(line.substr(kVersionWord.size()), 1, 999999);
+std::optional<int> versionOf(std::string_view line) {
+    const std::optional<long long> version = versionNamed(line, kVersionWord, 1, 999999, 9);
+    if (!version) return std::nullopt;
+    return static_cast<int>(*version);
 }
 
 std::string placeName(int place) { return std::to_string(place) + "."; }
@@ -164,9 +148,7 @@ bool scoreTable::empty() const {
 }
 
 scoreReading readScores(std::istream& stream) {
-    std::string text(kLargestFile + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
+    const std::string text = readAtMost(stream, kLargestFile);
     if (text.size() > kLargestFile) return {{}, "too large"};
     if (text.empty()) return {{}, "empty"};
 
@@ -176,19 +158,15 @@ scoreReading readScores(std::istream& stream) {
         reading.problem = why;
         return reading;
     };
-    std::size_t start = 0;
-    int lineNumber = 0;
+    textLines lines(text);
     bool ended = false;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) return fail("truncated");
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    while (!lines.done()) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line) return fail("truncated");
+        const std::string where = "line " + std::to_string(lines.number()) + ": ";
         if (ended) return fail(where + "text after the end");
-        if (lineNumber == 1) {
-            const std::optional<int> version = versionOf(line);
+        if (lines.number() == 1) {
+            const std::optional<int> version = versionOf(*line);
             if (!version) return fail("not a score table");
             if (*version != kScoresVersion) {
                 reading.newerVersion = *version > kScoresVersion;
@@ -196,13 +174,13 @@ scoreReading readScores(std::istream& stream) {
             }
             continue;
         }
-        if (line == kEndLine) {
+        if (*line == kEndLine) {
             ended = true;
             continue;
         }
         int difficulty = 0;
         scoreEntry entry;
-        if (const auto problem = readEntry(line, difficulty, entry)) return fail(where + *problem);
+        if (const auto problem = readEntry(*line, difficulty, entry)) return fail(where + *problem);
         const std::vector<scoreEntry>& runs = reading.table.best(difficulty);
         if (runs.size() == kBestRuns) return fail(where + "more than ten runs of one difficulty");
         if (!runs.empty() && runs.back().score < entry.score) return fail(where + "out of order");
