@@ -7,6 +7,13 @@
 
 namespace korvane {
 
+namespace {
+
+// How many ".bad" names a damaged file may take before the game stops setting files aside.
+constexpr int kBadCopies = 99;
+
+}  // namespace
+
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, const std::string& contents) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -34,6 +41,20 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& pa
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return reason;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (int copy = 1; copy <= kBadCopies; ++copy) {
+        fs::path name = path;
+        name += copy == 1 ? ".bad" : ".bad." + std::to_string(copy);
+        if (fs::exists(name, error)) continue;
+        fs::rename(path, name, error);
+        if (error) return std::nullopt;
+        return name;
     }
     return std::nullopt;
 }
