@@ -97,6 +97,16 @@ std::string padButtonName(unsigned button) {
     return "button " + std::to_string(button);
 }
 
+std::string boundNames(const controlBindings& bindings, boundAction what, bool withButton) {
+    const actionKeys& bound = bindings.of(what);
+    std::string names;
+    const auto add = [&](const std::string& name) { names += (names.empty() ? "" : " or ") + name; };
+    for (const Keyboard::Key key : bound.keys)
+        if (key != Keyboard::Unknown) add(keyName(key));
+    if (withButton && bound.button) add(padButtonName(*bound.button));
+    return names;
+}
+
 const char* fixedKeyPurpose(Keyboard::Key key) {
     for (const fixedKey& fixed : kFixedKeys)
         if (fixed.key == key) return fixed.purpose;

@@ -23,6 +23,7 @@
 namespace korvane {
 
 enum class boundAction : unsigned { left, right, up, down, fire, pause, leave, take, count };
+class controlBindings;
 inline constexpr std::size_t kBoundActionCount = static_cast<std::size_t>(boundAction::count);
 inline constexpr std::size_t kKeysPerAction = 2;
 inline constexpr unsigned kPadButtonCount = sf::Joystick::ButtonCount;
@@ -33,6 +34,9 @@ std::optional<boundAction> boundActionNamed(std::string_view name);
 // A pad button as the screens name it: "A", "B", "X", "Y", "LB", "RB", "Back", "Start", else
 // "button 9".
 std::string padButtonName(unsigned button);
+// An action's keys and pad button as the screens and the help name them, joined by " or ":
+// "Space or A", "Escape or Back"; `withButton` false leaves the button out. Empty for none.
+std::string boundNames(const controlBindings& bindings, boundAction what, bool withButton = true);
 // Why a key cannot be bound ("Tab moves between rows"); nullptr for a key a player may bind.
 const char* fixedKeyPurpose(sf::Keyboard::Key key);
 // Whether two different actions may share a key or button: only where no screen reads both.
