@@ -1,6 +1,7 @@
 #include "records/scoreTable.hpp"
 
 #include "base/atomicFile.hpp"
+#include "base/fileLock.hpp"
 #include "base/textFile.hpp"
 
 #include <algorithm>
@@ -211,9 +212,20 @@ scoreReading loadScores(const std::filesystem::path& path) {
     return readScores(file);
 }
 
+std::filesystem::path scoresLockPath(const std::filesystem::path& path) {
+    std::filesystem::path lock = path;
+    lock += ".lock";
+    return lock;
+}
+
 int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
-              const std::string& bestReplay) {
+              const std::string& bestReplay, const std::function<void()>& keepBest) {
     namespace fs = std::filesystem;
+    const fileLock lock(scoresLockPath(path));
+    if (!lock.held())
+        err << "Could not lock the score table " << path.string() << " (" << *lock.problem()
+            << "); keeping the run without the lock" << std::endl;
+    // Read only now, under the lock: another game may have entered a run since this one began.
     scoreReading reading = loadScores(path);
     if (reading.problem) {
         // The damaged file is kept for the player to look at; the new table starts empty.
@@ -233,6 +245,7 @@ int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntr
         err << "Could not save the score to " << path.string() << ": " << *failure << std::endl;
         return 0;
     }
+    if (place == 1 && keepBest) keepBest();
     return place;
 }
 

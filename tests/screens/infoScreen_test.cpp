@@ -321,6 +321,34 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
     EXPECT_EQ(noLast.chosen()->recording, "data/replays/best-2.rec");
 }
 
+// A run watched from another difficulty's table than the options' comes back to that table,
+// not to the one the tab first opens at.
+TEST_F(InfoScoresTest, BackFromWatchingTheTabShowsTheWatchedRunsTable) {
+    m_folder.write("data/scores",
+                   "korvane scores 1\n"
+                   "0 99000 4 3 90 2026-12-01T10:00:00Z best-0.rec\n"
+                   "0 5000 2 0 12 2026-12-02T10:00:00Z -\n"
+                   "2 8100 3 1 47 2026-12-15T20:41:07Z best-2.rec\n"
+                   "end\n");
+    m_folder.write("data/replays/best-0.rec", "a recording");
+    m_folder.write("data/replays/best-2.rec", "a recording");
+
+    infoScreen& screen = openScores();  // opens at Normal, the options' difficulty
+    for (const sf::Keyboard::Key key : {sf::Keyboard::Left, sf::Keyboard::Left, sf::Keyboard::Return})
+        EXPECT_TRUE(send(keyPressed(key)));
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    ASSERT_TRUE(screen.chosen());
+    EXPECT_EQ(screen.chosen()->place.difficulty, 0);
+
+    infoScreen& back = openScores(screen.chosen()->place);
+    EXPECT_EQ(scoresLines(back)[0], "Best runs, Infantile   (1 of 4, Left and Right)");
+    EXPECT_TRUE(back.m_inTable);
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    ASSERT_TRUE(back.chosen());
+    EXPECT_EQ(back.chosen()->recording, "data/replays/best-0.rec");
+    EXPECT_EQ(back.chosen()->place.difficulty, 0);
+}
+
 // The ink box of every visible glyph of a text, in window coordinates.
 std::vector<sf::FloatRect> glyphInk(const sf::Text& text) {
     std::vector<sf::FloatRect> boxes;
