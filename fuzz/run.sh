@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the settings reader, then the score-table, recording, screen mode and controls readers, with
-# libFuzzer for a bounded time each (default 60 s). Inputs go up to
-# 1 MiB, the archive's tokens come from fuzz/options.dict, and besides the small files in
-# fuzz/corpus the corpus is seeded with valid records padded with long runs of white space
-# (made here, not kept in the repository). Further arguments go to libFuzzer, for instance
+# Fuzzes the settings reader, then the score-table, recording, screen mode and controls readers,
+# with libFuzzer for a bounded time each (default 60 s). Inputs go up to 1 MiB, the archive's
+# tokens come from fuzz/options.dict, and besides the small files in fuzz/corpus the corpus is
+# seeded with valid records padded with long runs of white space (made here, not kept in the
+# repository). Further arguments go to libFuzzer, for instance
 # -runs=10000000 for a longer run:
 #   bash fuzz/run.sh [seconds] [libFuzzer options...]
 # FUZZ_SANITIZERS picks the sanitizers (default address,undefined,float-cast-overflow; a long
