@@ -188,7 +188,7 @@ def check_command_line(root, deb, scratch):
     # The launcher's help names the keys the player bound in their run folder, which it does not
     # make for a player who has none.
     controls = os.path.join(home, '.local', 'share', 'korvane', 'data')
-    os.makedirs(controls)
+    os.makedirs(controls, exist_ok=True)
     with open(os.path.join(controls, 'controls'), 'w') as file:
         file.write('korvane controls 1\nfire tap\nintroductions skippable\nkeys fire LControl\nend\n')
     bound = run([launcher, '--help'], env=clean_env(HOME=home))
