@@ -11,6 +11,9 @@ namespace korvane {
 
 namespace {
 
+// How many ".bad" names a damaged file may take before the game stops setting files aside.
+constexpr int kBadCopies = 99;
+
 namespace fs = std::filesystem;
 
 class systemCalls final : public fileCalls {
@@ -108,6 +111,20 @@ std::optional<std::string> replaceFileAtomically(const fs::path& path, const std
     if (const int failure = calls.close(handle)) return giveUp(failure, false);
     if (const int failure = calls.rename(temporary, path)) return giveUp(failure, false);
     if (const int failure = calls.syncFolder(folder)) return reasonOf(failure);
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (int copy = 1; copy <= kBadCopies; ++copy) {
+        fs::path name = path;
+        name += copy == 1 ? ".bad" : ".bad." + std::to_string(copy);
+        if (fs::exists(name, error)) continue;
+        fs::rename(path, name, error);
+        if (error) return std::nullopt;
+        return name;
+    }
     return std::nullopt;
 }
 

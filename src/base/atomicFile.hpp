@@ -41,4 +41,9 @@ fileCalls& systemFileCalls();
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, const std::string& contents,
                                                  fileCalls& calls = systemFileCalls());
 
+// Moves a damaged file out of the way, for the player to look at: to `path` with ".bad" added,
+// or ".bad.2" and on up to ".bad.99" when that is taken. The new name, or nullopt when none was
+// free or the file could not be moved.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& path);
+
 }  // namespace korvane

@@ -1,6 +1,8 @@
 #pragma once
-// How the player likes to play, kept in data/controls beside the key bindings: whether a held
-// fire key keeps firing, and whether an introduction already seen may be cut short.
+// How the player likes to play, kept in data/controls: whether a held fire key keeps firing,
+// whether an introduction already seen may be cut short, and the player's keys and buttons.
+
+#include "base/controlBindings.hpp"
 
 namespace korvane {
 
@@ -15,6 +17,17 @@ enum class introductionMode { skippable, full };
 struct controlSettings {
     fireMode fire = fireMode::tap;
     introductionMode introductions = introductionMode::skippable;
+    controlBindings bindings;
+
+    bool operator==(const controlSettings& other) const {
+        return fire == other.fire && introductions == other.introductions && bindings == other.bindings;
+    }
+    bool operator!=(const controlSettings& other) const { return !(*this == other); }
 };
+
+// The controls the game plays with: the defaults until the game reads data/controls at start,
+// then what the controls screen changes. Readers of actions follow them at once.
+const controlSettings& controlsInForce();
+void useControls(const controlSettings& controls);
 
 }  // namespace korvane

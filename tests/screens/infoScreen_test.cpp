@@ -91,6 +91,41 @@ TEST_F(InfoScreenTest, SelectedTabIsHighlightedAndShowsItsText) {
     EXPECT_EQ(screen.m_tabs[0].getFillColor(), sf::Color(0, 100, 100, 255));
 }
 
+// The Controls tab names the keys and buttons in force, and Return there opens the controls
+// screen; the screen comes back on the tab.
+TEST_F(InfoScreenTest, TheControlsTabNamesTheKeysInForceAndOpensTheControlsScreen) {
+    const auto controlsTab = [&] {
+        for (std::size_t tab = 0; tab < infoScreen::kControlsTab; ++tab) press(sf::Keyboard::Down);
+        return lines(m_screen->m_body.getString().toAnsiString());
+    };
+    open();
+    std::vector<std::string> shown = controlsTab();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[2], "Arrows or the stick move, Space or A fires, P or Start pauses,");
+    EXPECT_EQ(shown[3], "Escape or Back leaves; Return or A takes, B goes back.");
+    EXPECT_EQ(shown.back(), "Return or A: your own keys, buttons and fire mode.");
+
+    controlSettings controls;
+    controls.fire = fireMode::hold;
+    controls.bindings.bindKey(boundAction::up, 0, sf::Keyboard::W);
+    controls.bindings.bindKey(boundAction::fire, 1, sf::Keyboard::LControl);
+    controls.bindings.bindButton(boundAction::leave, 1);
+    const scopedControls inForce(controls);
+    open();
+    shown = controlsTab();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[2],
+              "W, Down, Left, Right or the stick move, Space or LControl or A fires (held, it keeps firing), "
+              "P or Start pauses,");
+    EXPECT_EQ(shown[3], "Escape or B leaves; Return or A takes.");
+    EXPECT_FALSE(press(sf::Keyboard::Return));
+    EXPECT_EQ(infoScreen::result, 4);
+
+    m_screen.emplace(std::nullopt, true);
+    ASSERT_TRUE(m_screen->start(testWindow()));
+    EXPECT_EQ(m_screen->m_selectedTab, infoScreen::kControlsTab);
+}
+
 // The Scores tab's lines after its two blank ones: the title, the runs, the hint.
 std::vector<std::string> scoresLines(const infoScreen& screen) {
     std::vector<std::string> all = lines(screen.m_body.getString().toAnsiString());
