@@ -62,11 +62,15 @@ void watchRecording(sf::RenderWindow& window, const recording& run, const std::s
         result = replay.levelResult();
         ending = runEnding{replay.outcome(), 0};
     }
-    if (result == kLevelWon) {
+    showClosingScreen(window, result, ending);
+}
+
+void showClosingScreen(sf::RenderWindow& window, int levelResult, const std::optional<runEnding>& ending) {
+    if (levelResult == kLevelWon) {
         winScreen closing(ending);
         closing.setTitle(screenTitle(kVictory));
         closing.run(window);
-    } else if (result == kLevelLost) {
+    } else if (levelResult == kLevelLost) {
         loseScreen closing(ending);
         closing.setTitle(screenTitle(kDefeat));
         closing.run(window);

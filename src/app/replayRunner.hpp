@@ -28,6 +28,10 @@ int verifyRecording(const recording& run, std::ostream& out);
 // ignored but the viewer's own (P, F, Escape).
 void watchRecording(sf::RenderWindow& window, const recording& run, const std::string& recorded);
 
+// The victory or defeat screen of a run that ended with the level's `levelResult`, showing
+// `ending`; nothing for a run the player left.
+void showClosingScreen(sf::RenderWindow& window, int levelResult, const std::optional<runEnding>& ending);
+
 // Plays `run` back in the game's window (its own size when it differs from the desktop's) as
 // watchRecording does, then closes the window.
 void replayRecording(const recording& run, const std::string& recorded = "");

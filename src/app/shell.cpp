@@ -42,7 +42,7 @@ struct route {
 };
 
 // Where each screen's result leads.
-constexpr std::array<route, 13> kRoutes{{
+constexpr std::array<route, 15> kRoutes{{
     {kMenu, kMenuPlay, kLevel},
     {kMenu, kMenuInfo, kInfo},
     {kMenu, kMenuOptions, kOptions},
@@ -50,6 +50,8 @@ constexpr std::array<route, 13> kRoutes{{
     {kInfo, kBackToMenu, kMenu},
     {kInfo, kWatchRun, kReplay},
     {kReplay, kBackToMenu, kInfo},
+    {kInfo, kPracticeRun, kPractice},
+    {kPractice, kBackToMenu, kInfo},
     {kOptions, kBackToMenu, kMenu},
     {kLevel, kLevelLeft, kMenu},
     {kLevel, kLevelLost, kDefeat},
@@ -58,8 +60,8 @@ constexpr std::array<route, 13> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 10> kTitles{
-    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay"}};
+constexpr std::array<const char*, 11> kTitles{
+    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay", "Practice"}};
 
 const auto nothingToKeep = [](const auto&, int) {};
 
@@ -72,6 +74,9 @@ std::optional<runEnding> lastEnding;
 // The run chosen on the Scores tab, and where the tab stood when the replay ends.
 std::optional<chosenRun> runToWatch;
 std::optional<scoresPlace> scoresToShow;
+// The practice run chosen on the Practice tab, and the tab to come back to.
+std::optional<practiceChoice> practiceToPlay;
+std::optional<practiceChoice> practiceToShow;
 
 // Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
@@ -148,6 +153,7 @@ void runCurrentScreen() {
         case kVictory: showVictory(); break;
         case kDefeat: showDefeat(); break;
         case kReplay: showReplay(); break;
+        case kPractice: showPractice(); break;
         default: break;
     }
 }
@@ -163,8 +169,12 @@ void showIntro() {
 
 void showMenu() { runScreen<menuScreen>(kMenu, nothingToKeep); }
 void showInfo() {
-    const auto keepChoice = [](const infoScreen& info, int) { runToWatch = info.chosen(); };
-    runScreen<infoScreen>(kInfo, keepChoice, std::exchange(scoresToShow, std::nullopt));
+    const auto keepChoice = [](const infoScreen& info, int) {
+        runToWatch = info.chosen();
+        practiceToPlay = info.practiceChosen();
+    };
+    runScreen<infoScreen>(kInfo, keepChoice, std::exchange(scoresToShow, std::nullopt),
+                          std::exchange(practiceToShow, std::nullopt));
 }
 void showOptions() { runScreen<optionsScreen>(kOptions, nothingToKeep); }
 void showLevel() {
@@ -179,6 +189,27 @@ void showLevel() {
 }
 void showVictory() { runScreen<winScreen>(kVictory, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 void showDefeat() { runScreen<loseScreen>(kDefeat, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
+
+void showPractice() {
+    const practiceChoice chosen = std::exchange(practiceToPlay, std::nullopt).value_or(practiceChoice{});
+    practiceToShow = chosen;
+    std::optional<runEnding> ending;
+    int result = kLevelLeft;
+    {
+        levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
+        levelScreen level(mainWindow(), nullptr, &tape);
+        level.startAt(chosen.wave, chosen.difficulty);
+        level.setTitle(screenTitle(kPractice));
+        level.run(mainWindow());
+        result = level.finalResult();
+        const runResult run = level.outcome();
+        const std::string recorded = writeRecording(tape.finish(endOfRun(run, result, tape.steps())));
+        ending = finishPracticeRun(run, result, recorded, gameRunFiles(), std::cerr);
+    }
+    releaseFreedMemory();
+    showClosingScreen(mainWindow(), result, ending);
+    followResult(kPractice, kBackToMenu);
+}
 
 void showReplay() {
     const std::optional<chosenRun> chosen = std::exchange(runToWatch, std::nullopt);

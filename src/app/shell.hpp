@@ -22,7 +22,8 @@ enum : unsigned {
     kVictory = 6,
     kDefeat = 7,
     kQuit = 8,
-    kReplay = 9,  // a run chosen on the info screen's Scores tab, watched
+    kReplay = 9,     // a run chosen on the info screen's Scores tab, watched
+    kPractice = 10,  // a practice run chosen on the info screen's Practice tab, played
 };
 
 extern unsigned gameState;
@@ -53,6 +54,9 @@ void showVictory();
 void showDefeat();
 // Watches the run chosen on the Scores tab, then goes back to the tab.
 void showReplay();
+// Plays the practice run chosen on the Practice tab and its closing screen, then goes back to
+// the tab.
+void showPractice();
 
 // The screen that follows `screen` when it finished with `result`; nullopt when the table does
 // not name that result, in which case the same screen runs again.

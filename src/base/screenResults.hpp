@@ -18,6 +18,8 @@ inline constexpr int kMenuQuit = 5;
 inline constexpr int kBackToMenu = 2;
 // The info screen: a run chosen on the Scores tab, to watch.
 inline constexpr int kWatchRun = 3;
+// The info screen: a practice run chosen on the Practice tab, to play.
+inline constexpr int kPracticeRun = 4;
 
 // The level.
 inline constexpr int kLevelLost = 3;

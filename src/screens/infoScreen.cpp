@@ -85,6 +85,7 @@ A replay: P pauses, holding F or the right shoulder speeds it.
 
 Practice keys, which keep a run out of the table: Delete
 clears a wave, B calls the boss, F wins, L loses, K costs a life.)"},
+    {"Practice", {0, 100, 0, 255}, {255, 255, 0, 255}, nullptr},  // the body comes from the tab
 }};
 
 constexpr unsigned kBodySize = 20;
@@ -158,8 +159,8 @@ const sf::Time kWobbleTime = sf::seconds(2.f);
 
 int infoScreen::result = kResultNotRun;
 
-infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo)
-    : settingsCopy(settingsReader::info), m_comeBackTo(comeBackTo) {
+infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo, std::optional<practiceChoice> practiceBack)
+    : settingsCopy(settingsReader::info), m_comeBackTo(comeBackTo), m_practiceBack(practiceBack) {
     result = kResultNotRun;
     loadTransition(workingVolume(m_effectsVolume));
 }
@@ -258,6 +259,11 @@ void infoScreen::setUp(sf::RenderWindow& window) {
         m_selectedTab = kScoresTab;
         m_scoresDifficulty = tableDifficulty(m_comeBackTo->difficulty);
     }
+    m_practice = practiceTab({1, tableDifficulty(static_cast<int>(m_difficultyLevel))});
+    if (m_practiceBack) {
+        m_selectedTab = kPracticeTab;
+        m_practice = practiceTab(*m_practiceBack, true);
+    }
     buildRows();
     if (m_comeBackTo && !m_rows.empty()) {
         m_inTable = true;
@@ -324,6 +330,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     }
     const actionSet actions = m_actions.read(event);
     if (m_inTable) return tableKeys(actions);
+    if (m_practice.inList()) return practiceKeys(actions);
     if (actions.pressed(action::back)) {
         result = kBackToMenu;
         return false;
@@ -344,6 +351,18 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
             m_chosenRun = 0;
         }
     }
+    if (m_selectedTab == kPracticeTab) return practiceKeys(actions);
+    return true;
+}
+
+bool infoScreen::practiceKeys(const actionSet& actions) {
+    const practiceTab::answer said = m_practice.keys(actions);
+    if (said == practiceTab::answer::started) {
+        m_practiceChosen = m_practice.choice();
+        result = kPracticeRun;
+        return false;
+    }
+    if (said == practiceTab::answer::moved) m_tabSound.play();
     return true;
 }
 
@@ -374,7 +393,10 @@ bool infoScreen::tableKeys(const actionSet& actions) {
 bool infoScreen::beginFrame(sf::RenderWindow&) {
     for (std::size_t i = 0; i < kTabCount; ++i)
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
-    m_body.setString(m_selectedTab == kScoresTab ? scoresText() : kPages[m_selectedTab].body);
+    if (m_selectedTab == kScoresTab)
+        m_body.setString(scoresText());
+    else
+        m_body.setString(m_selectedTab == kPracticeTab ? m_practice.text() : kPages[m_selectedTab].body);
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

@@ -31,6 +31,13 @@ TEST(gameFlow, aRunChosenOnTheScoresTabIsWatchedAndTheTabComesBack) {
     EXPECT_STREQ(screenTitle(kReplay), "Replay");
 }
 
+// A practice run chosen on the Practice tab is played under its own title, then the tab comes back.
+TEST(gameFlow, aPracticeRunChosenOnThePracticeTabIsPlayedAndTheTabComesBack) {
+    EXPECT_EQ(nextScreen(kInfo, kPracticeRun), kPractice);
+    EXPECT_EQ(nextScreen(kPractice, kBackToMenu), kInfo);
+    EXPECT_STREQ(screenTitle(kPractice), "Practice");
+}
+
 TEST(gameFlow, everyOtherScreenGoesBackToTheMenu) {
     for (const unsigned screen : {kInfo, kOptions, kVictory, kDefeat})
         EXPECT_EQ(nextScreen(screen, kBackToMenu), kMenu) << "screen " << screen;
