@@ -8,13 +8,17 @@
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
 #include "level/tapePlayback.hpp"
+#include "records/runKeeper.hpp"
 #include "screens/loseScreen.hpp"
 #include "screens/replayScreen.hpp"
 #include "screens/winScreen.hpp"
 
 #include <SFML/Audio/Listener.hpp>
 
+#include <filesystem>
 #include <ostream>
+#include <sstream>
+#include <system_error>
 
 namespace korvane {
 
@@ -22,6 +26,15 @@ std::optional<recording> recordingToReplay(const std::string& path, std::ostream
     recordingReading reading = loadRecording(path, gameVersion());
     if (!reading.run) err << "korvane: cannot replay " << path << ": " << reading.problem << std::endl;
     return std::move(reading.run);
+}
+
+std::optional<recording> demoToPlay(int difficulty, std::ostream& err) {
+    std::ostringstream quiet;
+    const std::filesystem::path best = gameRunFiles().replays / bestReplayName(difficulty);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(best, error))
+        if (std::optional<recording> run = recordingToReplay(best.string(), quiet)) return run;
+    return recordingToReplay(kShippedDemo, err);
 }
 
 int verifyRecording(const recording& run, std::ostream& out) {

@@ -18,6 +18,11 @@ namespace korvane {
 // why, when it cannot be replayed.
 std::optional<recording> recordingToReplay(const std::string& path, std::ostream& err);
 
+// The recording the menu's demo plays: the best kept run of `difficulty`, or else the demo
+// shipped with the game; nullopt when neither can be replayed (said in one line on `err` for
+// the shipped one: a best run that cannot be replayed is passed over without a word).
+std::optional<recording> demoToPlay(int difficulty, std::ostream& err);
+
 // Runs `run` again without drawing or sound. Prints the final score, wave, lives and steps on
 // `out`, then whether they and every check match the recording; returns 0 when they do, 1
 // (with the first step that differs) when they do not.

@@ -15,6 +15,7 @@
 #include "screens/loseScreen.hpp"
 #include "screens/menuScreen.hpp"
 #include "screens/optionsScreen.hpp"
+#include "screens/replayScreen.hpp"
 #include "screens/winScreen.hpp"
 
 #include <array>
@@ -42,11 +43,13 @@ struct route {
 };
 
 // Where each screen's result leads.
-constexpr std::array<route, 15> kRoutes{{
+constexpr std::array<route, 17> kRoutes{{
     {kMenu, kMenuPlay, kLevel},
     {kMenu, kMenuInfo, kInfo},
     {kMenu, kMenuOptions, kOptions},
     {kMenu, kMenuQuit, kQuit},
+    {kMenu, kMenuDemo, kDemo},
+    {kDemo, kBackToMenu, kMenu},
     {kInfo, kBackToMenu, kMenu},
     {kInfo, kWatchRun, kReplay},
     {kReplay, kBackToMenu, kInfo},
@@ -60,8 +63,8 @@ constexpr std::array<route, 15> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 11> kTitles{
-    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay", "Practice"}};
+constexpr std::array<const char*, 12> kTitles{
+    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay", "Practice", "Demo"}};
 
 const auto nothingToKeep = [](const auto&, int) {};
 
@@ -77,6 +80,18 @@ std::optional<scoresPlace> scoresToShow;
 // The practice run chosen on the Practice tab, and the tab to come back to.
 std::optional<practiceChoice> practiceToPlay;
 std::optional<practiceChoice> practiceToShow;
+// The difficulty whose best run the demo shows.
+int demoDifficulty = 1;
+
+// Plays `run` in the window as it was laid out, on a screen of another size too.
+template <class Play>
+void onRecordedScreen(const recording& run, Play play) {
+    const sf::VideoMode screen = desktopMode();
+    const bool otherScreen = screen.width != run.screenWidth || screen.height != run.screenHeight;
+    if (otherScreen) overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
+    play();
+    if (otherScreen) overrideDesktopMode(std::nullopt);
+}
 
 // Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
@@ -154,6 +169,7 @@ void runCurrentScreen() {
         case kDefeat: showDefeat(); break;
         case kReplay: showReplay(); break;
         case kPractice: showPractice(); break;
+        case kDemo: showDemo(); break;
         default: break;
     }
 }
@@ -167,7 +183,10 @@ void showIntro() {
     releaseFreedMemory();
 }
 
-void showMenu() { runScreen<menuScreen>(kMenu, nothingToKeep); }
+void showMenu() {
+    const auto keepDifficulty = [](const menuScreen& menu, int) { demoDifficulty = menu.difficulty(); };
+    runScreen<menuScreen>(kMenu, keepDifficulty);
+}
 void showInfo() {
     const auto keepChoice = [](const infoScreen& info, int) {
         runToWatch = info.chosen();
@@ -211,18 +230,25 @@ void showPractice() {
     followResult(kPractice, kBackToMenu);
 }
 
+void showDemo() {
+    if (const std::optional<recording> run = demoToPlay(demoDifficulty, std::cerr)) {
+        onRecordedScreen(*run, [&] {
+            replayScreen demo(mainWindow(), *run, "", replayScreen::viewing::demo);
+            demo.setTitle(screenTitle(kDemo));
+            demo.run(mainWindow());
+        });
+    }
+    releaseFreedMemory();
+    followResult(kDemo, kBackToMenu);
+}
+
 void showReplay() {
     const std::optional<chosenRun> chosen = std::exchange(runToWatch, std::nullopt);
     if (chosen) {
         scoresToShow = chosen->place;
         // A recording that cannot be replayed is said in one line; the tab comes back.
         if (const std::optional<recording> run = recordingToReplay(chosen->recording, std::cerr)) {
-            // The run plays as it was laid out, on a screen of another size too.
-            const sf::VideoMode screen = desktopMode();
-            const bool otherScreen = screen.width != run->screenWidth || screen.height != run->screenHeight;
-            if (otherScreen) overrideDesktopMode(sf::VideoMode(run->screenWidth, run->screenHeight));
-            watchRecording(mainWindow(), *run, chosen->when);
-            if (otherScreen) overrideDesktopMode(std::nullopt);
+            onRecordedScreen(*run, [&] { watchRecording(mainWindow(), *run, chosen->when); });
         }
     }
     releaseFreedMemory();

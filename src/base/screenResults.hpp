@@ -13,6 +13,8 @@ inline constexpr int kMenuPlay = 2;
 inline constexpr int kMenuInfo = 3;
 inline constexpr int kMenuOptions = 4;
 inline constexpr int kMenuQuit = 5;
+// The menu, left alone: its demo.
+inline constexpr int kMenuDemo = 6;
 
 // The info, options, victory and defeat screens, and the replay viewer.
 inline constexpr int kBackToMenu = 2;

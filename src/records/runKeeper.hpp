@@ -24,6 +24,9 @@ runFiles gameRunFiles();
 inline const std::string kLastReplay = "last.rec";
 // The recording of the last practice run (started later than the first wave, or taken over).
 inline const std::string kPracticeReplay = "practice.rec";
+// The demo run shipped with the game, beside its pictures and sounds: the menu plays it when no
+// best run of the difficulty is kept.
+inline const std::string kShippedDemo = "demo/demo.rec";
 std::string bestReplayName(int difficulty);
 
 // When the run recorded at `path` ended, in UTC ("2026-12-15T20:41:07Z"): the game writes a

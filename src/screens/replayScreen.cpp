@@ -6,6 +6,7 @@
 #include "level/playField.hpp"
 #include "level/tapePlayback.hpp"
 #include "records/scoreTable.hpp"
+#include "screens/idleWatch.hpp"
 
 #include <utility>
 
@@ -23,8 +24,11 @@ const char* cornerTitle(bool paused, bool fast) { return paused ? "Replay paused
 
 }  // namespace
 
-replayScreen::replayScreen(sf::RenderWindow& window, recording run, std::string recorded)
-    : m_tape(levelTape::player(std::move(run))), m_level(window, nullptr, &m_tape), m_recorded(std::move(recorded)) {
+replayScreen::replayScreen(sf::RenderWindow& window, recording run, std::string recorded, viewing how)
+    : m_tape(levelTape::player(std::move(run))),
+      m_level(window, nullptr, &m_tape),
+      m_recorded(std::move(recorded)),
+      m_viewing(how) {
     result = kResultNotRun;
 }
 
@@ -44,7 +48,7 @@ void replayScreen::setUp(sf::RenderWindow& window) {
 }
 
 void replayScreen::placeCorner() {
-    std::string text = cornerTitle(m_paused, m_fast);
+    std::string text = m_viewing == viewing::demo ? "Demo" : cornerTitle(m_paused, m_fast);
     text += "\n" + std::string(difficultyName(m_tape.difficulty()));
     // The day alone: the panel's corner beside the time has room for ten letters.
     if (!m_recorded.empty()) text += "\n" + shownDate(m_recorded).substr(0, 10);
@@ -57,6 +61,12 @@ void replayScreen::placeCorner() {
 
 bool replayScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     if (event.type == sf::Event::Closed) {
+        result = kBackToMenu;
+        return false;
+    }
+    // The demo ends at the player's first key, button or click, which does nothing more.
+    if (m_viewing == viewing::demo) {
+        if (!isPlayerInput(event, false)) return true;
         result = kBackToMenu;
         return false;
     }

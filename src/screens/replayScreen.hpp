@@ -5,6 +5,9 @@
 // the only ones read: P (a pad's Start) pauses and resumes, F (the right shoulder button) held
 // plays four recorded frames a frame, Escape (B, Back) or closing the window leaves. No other
 // key reaches the level, which takes nothing but the recording.
+//
+// As the menu's demo, the corner says "Demo", and any key, pad button or click ends it at once
+// (and does nothing else); so does the recording's end.
 
 #include "base/frameLoop.hpp"
 #include "base/playerActions.hpp"
@@ -30,9 +33,12 @@ public:
     // How many recorded frames each frame plays while fast-forward is held.
     static constexpr int kFastFrames = 4;
 
+    // A recording watched, or the menu's demo.
+    enum class viewing { replay, demo };
+
     // `recorded` is when the run was played, in UTC ("2026-12-15T20:41:07Z"); the corner shows
     // its day. Empty when nobody knows.
-    replayScreen(sf::RenderWindow& window, recording run, std::string recorded = "");
+    replayScreen(sf::RenderWindow& window, recording run, std::string recorded = "", viewing how = viewing::replay);
     replayScreen(const replayScreen&) = delete;
     replayScreen& operator=(const replayScreen&) = delete;
 
@@ -66,6 +72,7 @@ private:
     levelTape m_tape;
     levelScreen m_level;
     std::string m_recorded;
+    viewing m_viewing = viewing::replay;
     int m_levelResult = kLevelLeft;
     actionReader m_actions;
     bool m_paused = false;

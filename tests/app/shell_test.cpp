@@ -38,6 +38,13 @@ TEST(gameFlow, aPracticeRunChosenOnThePracticeTabIsPlayedAndTheTabComesBack) {
     EXPECT_STREQ(screenTitle(kPractice), "Practice");
 }
 
+// The menu left alone plays its demo, which goes back to the menu.
+TEST(gameFlow, theMenuLeftAlonePlaysTheDemoAndComesBack) {
+    EXPECT_EQ(nextScreen(kMenu, kMenuDemo), kDemo);
+    EXPECT_EQ(nextScreen(kDemo, kBackToMenu), kMenu);
+    EXPECT_STREQ(screenTitle(kDemo), "Demo");
+}
+
 TEST(gameFlow, everyOtherScreenGoesBackToTheMenu) {
     for (const unsigned screen : {kInfo, kOptions, kVictory, kDefeat})
         EXPECT_EQ(nextScreen(screen, kBackToMenu), kMenu) << "screen " << screen;
@@ -50,7 +57,7 @@ TEST(gameFlow, aResultTheScreenDoesNotGiveRunsItAgain) {
         unsigned screen;
         int result;
     } cases[] = {
-        {kMenu, kResultRunning}, {kMenu, kMenuQuit + 1},     {kInfo, kResultRunning},    {kOptions, kResultNotRun},
+        {kMenu, kResultRunning}, {kMenu, kMenuDemo + 1},     {kInfo, kResultRunning},    {kOptions, kResultNotRun},
         {kLevel, kBackToMenu},   {kVictory, kResultRunning}, {kDefeat, kBackToMenu + 1},
     };
     for (const auto& c : cases)

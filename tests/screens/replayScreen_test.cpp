@@ -34,8 +34,9 @@ protected:
         EXPECT_TRUE(run) << err.str();
         return run ? *run : recording{};
     }
-    replayScreen& open(const recording& run, const std::string& when = "2026-12-15T20:41:07Z") {
-        m_viewer.emplace(testWindow(), run, when);
+    replayScreen& open(const recording& run, const std::string& when = "2026-12-15T20:41:07Z",
+                       replayScreen::viewing how = replayScreen::viewing::replay) {
+        m_viewer.emplace(testWindow(), run, when, how);
         EXPECT_TRUE(m_viewer->start(testWindow()));
         return *m_viewer;
     }
@@ -147,6 +148,70 @@ TEST_F(ReplayViewerTest, EscapeBBackOrClosingTheWindowLeaves) {
         EXPECT_EQ(m_viewer->finalResult(), kBackToMenu);
         EXPECT_EQ(m_viewer->levelResult(), kLevelLeft);
     }
+}
+
+// The demo: any key (the viewer's own too), pad button or click ends it at once and reaches
+// nothing else; the pointer, a key let go or the focus lost change nothing, and it ends with
+// its recording.
+TEST_F(ReplayViewerTest, TheDemoEndsAtTheFirstKeyButtonOrClickAndWithItsRecording) {
+    const recording run = viewedRun();
+    const auto openDemo = [&] { return &open(run, "", replayScreen::viewing::demo); };
+    const sf::Event ending[] = {
+        keyPressed(sf::Keyboard::Space),
+        keyPressed(sf::Keyboard::P),
+        keyPressed(sf::Keyboard::F),
+        keyPressed(sf::Keyboard::Escape),
+        keyPressed(sf::Keyboard::Unknown),
+        padPressed(kPadA),
+        padPressed(kPadStart),
+        padPressed(5),
+        padMoved(sf::Joystick::PovX, 100.f),
+        mousePressed(sf::Mouse::Left, 400, 300),
+        windowEvent(sf::Event::MouseWheelScrolled),
+    };
+    for (const sf::Event& event : ending) {
+        openDemo();
+        const int steps = stepsOver(30);
+        EXPECT_FALSE(send(event)) << event.type;
+        EXPECT_EQ(m_viewer->finalResult(), kBackToMenu);
+        EXPECT_EQ(m_viewer->levelResult(), kLevelLeft);
+        EXPECT_EQ(m_viewer->tape().steps(), steps);
+        EXPECT_FALSE(m_viewer->paused() || m_viewer->fast() || m_viewer->level().input().paused());
+    }
+    replayScreen& demo = *openDemo();
+    EXPECT_EQ(cornerTitle(), "Demo");
+    for (const sf::Event& event : {mouseMoved(10, 10), keyReleased(sf::Keyboard::F), windowEvent(sf::Event::LostFocus),
+                                   padMoved(sf::Joystick::X, 5.f)})
+        EXPECT_TRUE(send(event));
+    EXPECT_EQ(stepsOver(30), 30);
+    const int frames = framesToEnd();
+    EXPECT_EQ(demo.levelResult(), kLevelWon);
+    EXPECT_EQ(demo.finalResult(), kBackToMenu);
+    EXPECT_EQ(demo.tape().steps(), run.end.steps);
+    EXPECT_GT(frames, 1000);
+}
+
+// The demo the build makes verifies, and is played unless the difficulty's best run is kept.
+TEST_F(ReplayViewerTest, TheShippedDemoVerifiesAndStandsInForAMissingBestRun) {
+    std::ostringstream err;
+    const std::optional<recording> shipped = demoToPlay(2, err);
+    ASSERT_TRUE(shipped) << err.str();
+    EXPECT_EQ(shipped->end.how, "won");
+    EXPECT_FALSE(shipped->start);
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(*shipped, out), 0) << out.str();
+
+    m_folder.write("data/replays/best-2.rec", m_folder.read(kViewedRun.string()));
+    const std::optional<recording> best = demoToPlay(2, err);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->seed, viewedRun().seed);
+    EXPECT_EQ(demoToPlay(1, err)->seed, shipped->seed);
+    m_folder.write("data/replays/best-2.rec", "korvane replay 1\ndamaged\n");
+    EXPECT_EQ(demoToPlay(2, err)->seed, shipped->seed);
+    EXPECT_EQ(err.str(), "");
+    std::filesystem::remove_all(m_folder.path() / "demo");
+    EXPECT_FALSE(demoToPlay(2, err));
+    EXPECT_THAT(err.str(), ::testing::HasSubstr("cannot replay demo/demo.rec: cannot be opened"));
 }
 
 // From the Scores tab to the end: the best run chosen, the replay watched (fast) to its victory
