@@ -16,6 +16,7 @@
 #include <SFML/Audio/Listener.hpp>
 
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -74,6 +75,10 @@ void watchRecording(sf::RenderWindow& window, const recording& run, const std::s
         replay.run(window);
         result = replay.levelResult();
         ending = runEnding{replay.outcome(), 0};
+        // A run the player took over is a practice run of their own, kept as one.
+        if (replay.takenOver())
+            ending = finishPracticeRun(replay.outcome(), result, writeRecording(replay.finishTakeOver()),
+                                       gameRunFiles(), std::cerr);
     }
     showClosingScreen(window, result, ending);
 }

@@ -6,6 +6,10 @@
 // plays four recorded frames a frame, Escape (B, Back) or closing the window leaves. No other
 // key reaches the level, which takes nothing but the recording.
 //
+// Return (a pad's A) hands the run to the player at the frame it stands at: from there the level
+// goes on under the player's keys as in a practice run, its tape recording (the recording's
+// frames so far, then the player's), the corner says "Practice" and the window's title too.
+//
 // As the menu's demo, the corner says "Demo", and any key, pad button or click ends it at once
 // (and does nothing else); so does the recording's end.
 
@@ -45,9 +49,16 @@ public:
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Plays the next recorded frame, four while fast-forward is held, none while paused.
     bool beginFrame(sf::RenderWindow& window) override;
-    // The recorded frames bring their own steps.
+    // The recorded frames bring their own steps; once taken over, the level steps.
     bool step(sf::RenderWindow& window, sf::Time dt) override;
+    bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
+
+    // The window's title once the player has taken the run over.
+    static constexpr const char* kTakenOverTitle = "Practice";
+    bool takenOver() const { return m_takenOver; }
+    // The recording of a run taken over, ended as the level ended (once the screen has).
+    recording finishTakeOver();
 
     // How the replayed level ended (kLevelLeft when Escape cut it short), and its run.
     int levelResult() const { return m_levelResult; }
@@ -68,6 +79,9 @@ protected:
 private:
     // The corner's text for the viewer's state, placed at the right end of the HUD's panel.
     void placeCorner();
+    void takeOver(sf::RenderWindow& window);
+    // After a hook of the level taken over: false, with the level's end kept, once it ended.
+    bool levelGoesOn(bool goesOn);
 
     levelTape m_tape;
     levelScreen m_level;
@@ -77,6 +91,7 @@ private:
     actionReader m_actions;
     bool m_paused = false;
     bool m_fast = false;
+    bool m_takenOver = false;
     sf::Font m_font;
     sf::Text m_corner;
     sf::FloatRect m_panel;

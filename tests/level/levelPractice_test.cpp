@@ -106,6 +106,18 @@ TEST(LevelPractice, ARunStartedAtTheBossIsRecordedAsSuchVerifiesAndPlaysInTheVie
     EXPECT_EQ(viewer.levelResult(), kLevelLeft);
     EXPECT_TRUE(viewer.outcome().practice);
     EXPECT_EQ(viewer.outcome(), level.outcome());
+
+    // Taken over during the boss's introduction, the run still says it started at the boss.
+    replayScreen again(window, run);
+    ASSERT_TRUE(again.start(window));
+    for (int frame = 0; frame < 100; ++frame) ASSERT_TRUE(again.beginFrame(window));
+    ASSERT_TRUE(again.handleEvent(window, keyPressed(Keyboard::Return)));
+    ASSERT_FALSE(again.handleEvent(window, windowClosed()));
+    const recording taken = again.finishTakeOver();
+    ASSERT_TRUE(taken.start);
+    EXPECT_EQ(*taken.start, (recordedStart{kBossWave, 100}));
+    std::ostringstream check;
+    EXPECT_EQ(verifyRecording(taken, check), 0) << check.str();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "base/screenResults.hpp"
+#include "level/levelScreen.hpp"
+#include "level/levelTape.hpp"
+#include "level/tapePlayback.hpp"
 #include "records/recording.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/screenFixture.hpp"
@@ -123,7 +126,7 @@ TEST_F(ReplayViewerTest, OtherKeysNeverReachTheLevel) {
     const std::vector<sf::Event> others = {
         keyPressed(sf::Keyboard::Space),  keyPressed(sf::Keyboard::Left),    keyPressed(sf::Keyboard::Delete),
         keyPressed(sf::Keyboard::B),      keyPressed(sf::Keyboard::L),       keyPressed(sf::Keyboard::K),
-        keyPressed(sf::Keyboard::Return), keyPressed(sf::Keyboard::Tab),     padPressed(kPadA),
+        keyPressed(sf::Keyboard::Insert), keyPressed(sf::Keyboard::Tab),     padPressed(2),
         padMoved(sf::Joystick::X, 100.f), windowEvent(sf::Event::LostFocus), keyReleased(sf::Keyboard::Left)};
     int frames = 0;
     for (bool goesOn = true; goesOn && frames < 100000; ++frames) {
@@ -212,6 +215,70 @@ TEST_F(ReplayViewerTest, TheShippedDemoVerifiesAndStandsInForAMissingBestRun) {
     std::filesystem::remove_all(m_folder.path() / "demo");
     EXPECT_FALSE(demoToPlay(2, err));
     EXPECT_THAT(err.str(), ::testing::HasSubstr("cannot replay demo/demo.rec: cannot be opened"));
+}
+
+// A golden run of the whole level, taken over in each of its waves and at the boss: at the
+// hand-over the level stands where the recording had it (the same digest as a plain replay at
+// that step), then goes on under the player's keys as practice, and the run's own recording,
+// the golden run's frames and then the player's, verifies and says where it was taken.
+TEST_F(ReplayViewerTest, ARunTakenOverInEachPhaseGoesOnFromTheRecordedStateAndItsRecordingVerifies) {
+    const recording run =
+        viewedRun((std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays/win-full.rec").string());
+    // Into each fight: past its ten-second introduction.
+    constexpr int kIntoPhase = 700;
+    for (int phase = 1; phase <= kBossWave; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        open(run);
+        int phaseStart = -1;
+        while (phaseStart < 0 || m_viewer->tape().steps() < phaseStart + kIntoPhase) {
+            ASSERT_TRUE(m_viewer->beginFrame(testWindow()));
+            if (phaseStart < 0 && m_viewer->level().waveNumber() == phase) phaseStart = m_viewer->tape().steps();
+        }
+        const int handOver = m_viewer->tape().steps();
+        const std::uint64_t digest = m_viewer->level().stateDigest();
+
+        levelTape plain = levelTape::player(run);
+        levelScreen replayed(testWindow(), nullptr, &plain);
+        ASSERT_TRUE(replayed.start(testWindow()));
+        while (plain.steps() < handOver && plain.nextFrame() && playFrame(replayed, plain, testWindow())) {
+        }
+        ASSERT_EQ(plain.steps(), handOver);
+        EXPECT_EQ(replayed.stateDigest(), digest);
+        EXPECT_EQ(replayed.waveNumber(), phase);
+
+        EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+        ASSERT_TRUE(m_viewer->takenOver());
+        m_viewer->render(testWindow());
+        EXPECT_EQ(cornerTitle(), "Practice");
+        EXPECT_STREQ(replayScreen::kTakenOverTitle, screenTitle(kPractice));
+        // The player's own frames: moving, firing, then leaving.
+        const std::pair<int, sf::Event> keys[] = {{0, keyPressed(sf::Keyboard::Right)},
+                                                  {20, keyReleased(sf::Keyboard::Right)},
+                                                  {21, keyPressed(sf::Keyboard::Space)},
+                                                  {22, keyReleased(sf::Keyboard::Space)},
+                                                  {80, keyPressed(sf::Keyboard::Escape)}};
+        bool goesOn = true;
+        for (int frame = 0; goesOn && frame < 200; ++frame) {
+            for (const auto& [at, event] : keys)
+                if (at == frame && goesOn) goesOn = send(event);
+            goesOn = goesOn && m_viewer->beginFrame(testWindow()) && m_viewer->step(testWindow(), kTimePerFrame) &&
+                     m_viewer->endSteps(testWindow());
+        }
+        EXPECT_FALSE(goesOn);
+        EXPECT_EQ(m_viewer->levelResult(), kLevelLeft);
+        EXPECT_TRUE(m_viewer->outcome().practice);
+        EXPECT_EQ(m_viewer->tape().steps(), handOver + 80);
+
+        const recording taken = m_viewer->finishTakeOver();
+        ASSERT_TRUE(taken.start);
+        EXPECT_EQ(*taken.start, (recordedStart{1, handOver}));
+        EXPECT_EQ(taken.end.steps, handOver + 80);
+        std::istringstream text(writeRecording(taken));
+        const recordingReading reading = readRecording(text, run.version);
+        ASSERT_TRUE(reading.run) << reading.problem;
+        std::ostringstream out;
+        EXPECT_EQ(verifyRecording(*reading.run, out), 0) << out.str();
+    }
 }
 
 // From the Scores tab to the end: the best run chosen, the replay watched (fast) to its victory
