@@ -9,6 +9,7 @@
 #include "level/levelTape.hpp"
 #include "level/tapePlayback.hpp"
 #include "records/runKeeper.hpp"
+#include "records/scoreTable.hpp"
 #include "screens/loseScreen.hpp"
 #include "screens/replayScreen.hpp"
 #include "screens/winScreen.hpp"
@@ -36,6 +37,13 @@ std::optional<recording> demoToPlay(int difficulty, std::ostream& err) {
     if (std::filesystem::is_regular_file(best, error))
         if (std::optional<recording> run = recordingToReplay(best.string(), quiet)) return run;
     return recordingToReplay(kShippedDemo, err);
+}
+
+bool demoAvailable() {
+    std::error_code error;
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
+        if (std::filesystem::is_regular_file(gameRunFiles().replays / bestReplayName(difficulty), error)) return true;
+    return std::filesystem::is_regular_file(kShippedDemo, error);
 }
 
 int verifyRecording(const recording& run, std::ostream& out) {

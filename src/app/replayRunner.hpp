@@ -22,6 +22,8 @@ std::optional<recording> recordingToReplay(const std::string& path, std::ostream
 // shipped with the game; nullopt when neither can be replayed (said in one line on `err` for
 // the shipped one: a best run that cannot be replayed is passed over without a word).
 std::optional<recording> demoToPlay(int difficulty, std::ostream& err);
+// Whether there is a demo to play at all: a best run of some difficulty kept, or the shipped one.
+bool demoAvailable();
 
 // Runs `run` again without drawing or sound. Prints the final score, wave, lives and steps on
 // `out`, then whether they and every check match the recording; returns 0 when they do, 1

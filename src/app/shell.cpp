@@ -185,7 +185,7 @@ void showIntro() {
 
 void showMenu() {
     const auto keepDifficulty = [](const menuScreen& menu, int) { demoDifficulty = menu.difficulty(); };
-    runScreen<menuScreen>(kMenu, keepDifficulty);
+    runScreen<menuScreen>(kMenu, keepDifficulty, nullptr, demoAvailable());
 }
 void showInfo() {
     const auto keepChoice = [](const infoScreen& info, int) {

@@ -44,7 +44,8 @@ sf::Vector2f centreOf(const sf::FloatRect& bounds) {
 
 int menuScreen::result = kResultNotRun;
 
-menuScreen::menuScreen(stepClock* idleClock) : settingsCopy(settingsReader::menu), m_idle(idleClock) {
+menuScreen::menuScreen(stepClock* idleClock, bool hasDemo)
+    : settingsCopy(settingsReader::menu), m_idle(idleClock), m_hasDemo(hasDemo) {
     result = kResultNotRun;
     loadTransition(workingVolume(m_effectsVolume));
 }
@@ -187,7 +188,7 @@ bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
 }
 
 bool menuScreen::beginFrame(sf::RenderWindow& /*window*/) {
-    if (!m_idle.demoDue()) return true;
+    if (!m_hasDemo || !m_idle.demoDue()) return true;
     result = kMenuDemo;
     return false;
 }

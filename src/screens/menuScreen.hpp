@@ -38,8 +38,9 @@ public:
     static int result;
 
     // Loads the settings and the transition sound. The idle clock, which says when the demo
-    // is due, is the wall clock unless a test hands in its own.
-    explicit menuScreen(stepClock* idleClock = nullptr);
+    // is due, is the wall clock unless a test hands in its own; without a demo to play the menu
+    // waits for the player however long it takes.
+    explicit menuScreen(stepClock* idleClock = nullptr, bool hasDemo = true);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Ends the menu for the demo once it has been left alone long enough.
@@ -99,6 +100,7 @@ private:
     unsigned m_selection = 0;  // 0 Play, 1 Info, 2 Options
     actionReader m_actions;
     idleWatch m_idle;
+    bool m_hasDemo = true;
 };
 
 }  // namespace korvane

@@ -437,6 +437,13 @@ TEST_F(MenuScreen, LeftAloneForHalfAMinuteItEndsForTheDemo) {
     idle.advance(sf::seconds(0.1f));
     EXPECT_FALSE(menu->beginFrame(testWindow()));
     EXPECT_EQ(menuScreen::result, kMenuDemo);
+
+    // With no demo to play it waits for the player.
+    menuScreen::result = 0;
+    menu.emplace(&idle, false);
+    ASSERT_TRUE(menu->start(testWindow()));
+    idle.advance(sf::seconds(600.f));
+    EXPECT_TRUE(menu->beginFrame(testWindow()));
 }
 
 // A key, a pad's button or stick, a click, the wheel or the pointer moving starts the wait

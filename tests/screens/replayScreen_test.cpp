@@ -212,9 +212,13 @@ TEST_F(ReplayViewerTest, TheShippedDemoVerifiesAndStandsInForAMissingBestRun) {
     m_folder.write("data/replays/best-2.rec", "korvane replay 1\ndamaged\n");
     EXPECT_EQ(demoToPlay(2, err)->seed, shipped->seed);
     EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(demoAvailable());
     std::filesystem::remove_all(m_folder.path() / "demo");
     EXPECT_FALSE(demoToPlay(2, err));
     EXPECT_THAT(err.str(), ::testing::HasSubstr("cannot replay demo/demo.rec: cannot be opened"));
+    EXPECT_TRUE(demoAvailable());  // the damaged best run is still there
+    std::filesystem::remove(m_folder.path() / "data/replays/best-2.rec");
+    EXPECT_FALSE(demoAvailable());
 }
 
 // A golden run of the whole level, taken over in each of its waves and at the boss: at the
