@@ -32,7 +32,7 @@ if [[ -n "${SOURCE_DATE_EPOCH:-}" ]]; then
   export SOURCE_DATE_EPOCH
 fi
 
-bash scripts/build.sh --target korvane korvane_assets korvane_fonts korvane_package_files
+bash scripts/build.sh --target korvane korvane_assets korvane_fonts korvane_demo korvane_package_files
 rm -f build/korvane_*.deb build/korvane-*.tar.gz
 # CPack gives the package's own members the modes a new file gets: make them the usual ones
 # whatever the umask of whoever builds it.

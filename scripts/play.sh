@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh --target korvane korvane_assets
+bash scripts/build.sh --target korvane korvane_assets korvane_demo
 if [[ -z "${DISPLAY:-}" ]]; then
   echo "Korvane needs a display and none is set (DISPLAY is empty); to run it on a virtual one: xvfb-run -a -s '-screen 0 1920x1080x24 -noreset' bash scripts/play.sh" >&2
   exit 1

@@ -101,8 +101,8 @@ second_build() {
 }
 
 sanitizer_build() {
-  # Only the test program: the pictures, sounds and fonts are the Release build's, not made again
-  # by an instrumented generator.
+  # Only the test program: the pictures, sounds, fonts and demo are the Release build's, not made
+  # again by an instrumented generator.
   # (Run where a failure does not stop the script by itself: each step says so.)
   # Built by clang (which the fuzzers need anyway): with both sanitizers it compiles the tests in
   # two fifths of g++'s time. Line tables only: the reports still name file and line.
@@ -116,7 +116,7 @@ sanitizer_build() {
   echo "== waiting for the Release build's pictures and sounds"
   until [[ -e "$release_built" ]]; do sleep 1; done
   local folder
-  for folder in img sound fonts; do
+  for folder in img sound fonts demo; do
     rm -rf "build-sanitize/game/$folder" || return
     cp -a "build/game/$folder" "build-sanitize/game/$folder" || return
   done

@@ -8,13 +8,19 @@
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
 #include "level/tapePlayback.hpp"
+#include "records/runKeeper.hpp"
+#include "records/scoreTable.hpp"
 #include "screens/loseScreen.hpp"
 #include "screens/replayScreen.hpp"
 #include "screens/winScreen.hpp"
 
 #include <SFML/Audio/Listener.hpp>
 
+#include <filesystem>
+#include <iostream>
 #include <ostream>
+#include <sstream>
+#include <system_error>
 
 namespace korvane {
 
@@ -22,6 +28,22 @@ std::optional<recording> recordingToReplay(const std::string& path, std::ostream
     recordingReading reading = loadRecording(path, gameVersion());
     if (!reading.run) err << "korvane: cannot replay " << path << ": " << reading.problem << std::endl;
     return std::move(reading.run);
+}
+
+std::optional<recording> demoToPlay(int difficulty, std::ostream& err) {
+    std::ostringstream quiet;
+    const std::filesystem::path best = gameRunFiles().replays / bestReplayName(difficulty);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(best, error))
+        if (std::optional<recording> run = recordingToReplay(best.string(), quiet)) return run;
+    return recordingToReplay(kShippedDemo, err);
+}
+
+bool demoAvailable() {
+    std::error_code error;
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
+        if (std::filesystem::is_regular_file(gameRunFiles().replays / bestReplayName(difficulty), error)) return true;
+    return std::filesystem::is_regular_file(kShippedDemo, error);
 }
 
 int verifyRecording(const recording& run, std::ostream& out) {
@@ -61,12 +83,20 @@ void watchRecording(sf::RenderWindow& window, const recording& run, const std::s
         replay.run(window);
         result = replay.levelResult();
         ending = runEnding{replay.outcome(), 0};
+        // A run the player took over is a practice run of their own, kept as one.
+        if (replay.takenOver())
+            ending = finishPracticeRun(replay.outcome(), result, writeRecording(replay.finishTakeOver()),
+                                       gameRunFiles(), std::cerr);
     }
-    if (result == kLevelWon) {
+    showClosingScreen(window, result, ending);
+}
+
+void showClosingScreen(sf::RenderWindow& window, int levelResult, const std::optional<runEnding>& ending) {
+    if (levelResult == kLevelWon) {
         winScreen closing(ending);
         closing.setTitle(screenTitle(kVictory));
         closing.run(window);
-    } else if (result == kLevelLost) {
+    } else if (levelResult == kLevelLost) {
         loseScreen closing(ending);
         closing.setTitle(screenTitle(kDefeat));
         closing.run(window);

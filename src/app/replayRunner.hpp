@@ -18,6 +18,13 @@ namespace korvane {
 // why, when it cannot be replayed.
 std::optional<recording> recordingToReplay(const std::string& path, std::ostream& err);
 
+// The recording the menu's demo plays: the best kept run of `difficulty`, or else the demo
+// shipped with the game; nullopt when neither can be replayed (said in one line on `err` for
+// the shipped one: a best run that cannot be replayed is passed over without a word).
+std::optional<recording> demoToPlay(int difficulty, std::ostream& err);
+// Whether there is a demo to play at all: a best run of some difficulty kept, or the shipped one.
+bool demoAvailable();
+
 // Runs `run` again without drawing or sound. Prints the final score, wave, lives and steps on
 // `out`, then whether they and every check match the recording; returns 0 when they do, 1
 // (with the first step that differs) when they do not.
@@ -27,6 +34,10 @@ int verifyRecording(const recording& run, std::ostream& out);
 // recorded score. `recorded` is when the run was played, for the viewer's corner. Keys are
 // ignored but the viewer's own (P, F, Escape).
 void watchRecording(sf::RenderWindow& window, const recording& run, const std::string& recorded);
+
+// The victory or defeat screen of a run that ended with the level's `levelResult`, showing
+// `ending`; nothing for a run the player left.
+void showClosingScreen(sf::RenderWindow& window, int levelResult, const std::optional<runEnding>& ending);
 
 // Plays `run` back in the game's window (its own size when it differs from the desktop's) as
 // watchRecording does, then closes the window.

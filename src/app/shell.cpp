@@ -16,6 +16,7 @@
 #include "screens/loseScreen.hpp"
 #include "screens/menuScreen.hpp"
 #include "screens/optionsScreen.hpp"
+#include "screens/replayScreen.hpp"
 #include "screens/winScreen.hpp"
 
 #include <array>
@@ -43,14 +44,18 @@ struct route {
 };
 
 // Where each screen's result leads.
-constexpr std::array<route, 17> kRoutes{{
+constexpr std::array<route, 21> kRoutes{{
     {kMenu, kMenuPlay, kLevel},
     {kMenu, kMenuInfo, kInfo},
     {kMenu, kMenuOptions, kOptions},
     {kMenu, kMenuQuit, kQuit},
+    {kMenu, kMenuDemo, kDemo},
+    {kDemo, kBackToMenu, kMenu},
     {kInfo, kBackToMenu, kMenu},
     {kInfo, kWatchRun, kReplay},
     {kReplay, kBackToMenu, kInfo},
+    {kInfo, kPracticeRun, kPractice},
+    {kPractice, kBackToMenu, kInfo},
     {kOptions, kBackToMenu, kMenu},
     {kOptions, kOpenControls, kControls},
     {kInfo, kOpenControls, kControls},
@@ -63,8 +68,8 @@ constexpr std::array<route, 17> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 11> kTitles{
-    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay", "Controls"}};
+constexpr std::array<const char*, 13> kTitles{{"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!",
+                                               "", "Replay", "Controls", "Practice", "Demo"}};
 
 const auto nothingToKeep = [](const auto&, int) {};
 
@@ -81,6 +86,21 @@ std::optional<scoresPlace> scoresToShow;
 // its Controls tab.
 controlsScreen::from controlsAskedFrom = controlsScreen::from::options;
 bool controlsTabToShow = false;
+// The practice run chosen on the Practice tab, and the tab to come back to.
+std::optional<practiceChoice> practiceToPlay;
+std::optional<practiceChoice> practiceToShow;
+// The difficulty whose best run the demo shows.
+int demoDifficulty = 1;
+
+// Plays `run` in the window as it was laid out, on a screen of another size too.
+template <class Play>
+void onRecordedScreen(const recording& run, Play play) {
+    const sf::VideoMode screen = desktopMode();
+    const bool otherScreen = screen.width != run.screenWidth || screen.height != run.screenHeight;
+    if (otherScreen) overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
+    play();
+    if (otherScreen) overrideDesktopMode(std::nullopt);
+}
 
 // Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
@@ -158,6 +178,8 @@ void runCurrentScreen() {
         case kDefeat: showDefeat(); break;
         case kReplay: showReplay(); break;
         case kControls: showControls(); break;
+        case kPractice: showPractice(); break;
+        case kDemo: showDemo(); break;
         default: break;
     }
 }
@@ -171,14 +193,18 @@ void showIntro() {
     releaseFreedMemory();
 }
 
-void showMenu() { runScreen<menuScreen>(kMenu, nothingToKeep); }
+void showMenu() {
+    const auto keepDifficulty = [](const menuScreen& menu, int) { demoDifficulty = menu.difficulty(); };
+    runScreen<menuScreen>(kMenu, keepDifficulty, nullptr, demoAvailable());
+}
 void showInfo() {
     const auto keepChoice = [](const infoScreen& info, int result) {
         runToWatch = info.chosen();
+        practiceToPlay = info.practiceChosen();
         if (result == kOpenControls) controlsAskedFrom = controlsScreen::from::info;
     };
     runScreen<infoScreen>(kInfo, keepChoice, std::exchange(scoresToShow, std::nullopt),
-                          std::exchange(controlsTabToShow, false));
+                          std::exchange(practiceToShow, std::nullopt), std::exchange(controlsTabToShow, false));
 }
 void showOptions() {
     const auto keepAsking = [](const optionsScreen&, int result) {
@@ -203,18 +229,46 @@ void showLevel() {
 void showVictory() { runScreen<winScreen>(kVictory, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 void showDefeat() { runScreen<loseScreen>(kDefeat, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 
+void showPractice() {
+    const practiceChoice chosen = std::exchange(practiceToPlay, std::nullopt).value_or(practiceChoice{});
+    practiceToShow = chosen;
+    std::optional<runEnding> ending;
+    int result = kLevelLeft;
+    {
+        levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
+        levelScreen level(mainWindow(), nullptr, &tape);
+        level.startAt(chosen.wave, chosen.difficulty);
+        level.setTitle(screenTitle(kPractice));
+        level.run(mainWindow());
+        result = level.finalResult();
+        const runResult run = level.outcome();
+        const std::string recorded = writeRecording(tape.finish(endOfRun(run, result, tape.steps())));
+        ending = finishPracticeRun(run, result, recorded, gameRunFiles(), std::cerr);
+    }
+    releaseFreedMemory();
+    showClosingScreen(mainWindow(), result, ending);
+    followResult(kPractice, kBackToMenu);
+}
+
+void showDemo() {
+    if (const std::optional<recording> run = demoToPlay(demoDifficulty, std::cerr)) {
+        onRecordedScreen(*run, [&] {
+            replayScreen demo(mainWindow(), *run, "", replayScreen::viewing::demo);
+            demo.setTitle(screenTitle(kDemo));
+            demo.run(mainWindow());
+        });
+    }
+    releaseFreedMemory();
+    followResult(kDemo, kBackToMenu);
+}
+
 void showReplay() {
     const std::optional<chosenRun> chosen = std::exchange(runToWatch, std::nullopt);
     if (chosen) {
         scoresToShow = chosen->place;
         // A recording that cannot be replayed is said in one line; the tab comes back.
         if (const std::optional<recording> run = recordingToReplay(chosen->recording, std::cerr)) {
-            // The run plays as it was laid out, on a screen of another size too.
-            const sf::VideoMode screen = desktopMode();
-            const bool otherScreen = screen.width != run->screenWidth || screen.height != run->screenHeight;
-            if (otherScreen) overrideDesktopMode(sf::VideoMode(run->screenWidth, run->screenHeight));
-            watchRecording(mainWindow(), *run, chosen->when);
-            if (otherScreen) overrideDesktopMode(std::nullopt);
+            onRecordedScreen(*run, [&] { watchRecording(mainWindow(), *run, chosen->when); });
         }
     }
     releaseFreedMemory();

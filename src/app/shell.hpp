@@ -24,6 +24,8 @@ enum : unsigned {
     kQuit = 8,
     kReplay = 9,     // a run chosen on the info screen's Scores tab, watched
     kControls = 10,  // from the options screen or the info screen's Controls tab
+    kPractice = 11,  // a practice run chosen on the info screen's Practice tab, played
+    kDemo = 12,      // the menu left alone: a demo run
 };
 
 extern unsigned gameState;
@@ -56,6 +58,12 @@ void showDefeat();
 void showReplay();
 // The controls screen, which goes back to the screen it came from.
 void showControls();
+// Plays the practice run chosen on the Practice tab and its closing screen, then goes back to
+// the tab.
+void showPractice();
+// Plays the demo, the best kept run of the options' difficulty or else the demo shipped with the
+// game, then goes back to the menu.
+void showDemo();
 
 // The screen that follows `screen` when it finished with `result`; nullopt when the table does
 // not name that result, in which case the same screen runs again.

@@ -13,6 +13,8 @@ inline constexpr int kMenuPlay = 2;
 inline constexpr int kMenuInfo = 3;
 inline constexpr int kMenuOptions = 4;
 inline constexpr int kMenuQuit = 5;
+// The menu, left alone: its demo.
+inline constexpr int kMenuDemo = 6;
 
 // The info, options, victory and defeat screens, and the replay viewer.
 inline constexpr int kBackToMenu = 2;
@@ -20,6 +22,8 @@ inline constexpr int kBackToMenu = 2;
 inline constexpr int kWatchRun = 3;
 // The options screen and the info screen's Controls tab: the controls screen asked for.
 inline constexpr int kOpenControls = 4;
+// The info screen: a practice run chosen on the Practice tab, to play.
+inline constexpr int kPracticeRun = 5;
 
 // The controls screen: back to where the player came from.
 inline constexpr int kControlsToOptions = 2;

@@ -21,7 +21,13 @@ levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, lev
     // The level plays with the record itself, so a failed load leaves the fallback in it.
     const workingSettings working = loadWorkingSettings(settingsReader::level, m_settings, kOptionsPath);
     m_settings = opstruct{working.musicVolume, working.effectsVolume, working.difficulty};
-    if (m_tape && m_tape->playing()) m_settings.m_difficulty = m_tape->difficulty();
+    if (m_tape && m_tape->playing()) {
+        m_settings.m_difficulty = m_tape->difficulty();
+        if (const std::optional<recordedStart>& start = m_tape->start()) {
+            m_startWave = start->wave;
+            m_practiceRun = true;
+        }
+    }
     loadOrReport(m_textFont, assets::captionFont);
     loadOrReport(m_hudFont, assets::hudFont);
     m_score.setLives(rules::livesForDifficulty(m_settings.m_difficulty));
@@ -48,7 +54,8 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_sounds.load(m_settings.m_volume, m_settings.m_effects);
     setUpShip();
     m_wave.spawn(window, 4, 10, m_scale.x);
-    m_waveNumber = 1;
+    // The boss's first step clears the formation, as after the third wave.
+    m_waveNumber = m_startWave;
     m_boss.setUp(window, m_scale.x);
     m_sounds.loadBossDrone(m_settings.m_effects);
     m_hud.build(m_hudFont, m_screen, m_ship.m_health, m_boss.boss().m_health, m_score.lives());
@@ -73,6 +80,7 @@ void levelScreen::setUp(sf::RenderWindow& window) {
         m_boss.boss().m_voiceCheck = m_tape;
         // The recording keeps the whole screen: a replay works the same field out of it.
         m_tape->begin(tableDifficulty(m_settings.m_difficulty), m_desktop.x, m_desktop.y, drawn.x, drawn.y);
+        if (m_practiceRun) m_tape->startsAt({m_startWave, 0});
     }
     m_shotsFired = 0;
     m_practiceUsed = false;
@@ -88,6 +96,18 @@ void levelScreen::setUpShip() {
     if (const assets::assetFile* picture = shipPicture(m_ship.m_type)) m_hud.loadLifeIcon(*picture);
 }
 
+void levelScreen::startAt(int wave, int difficulty) {
+    m_startWave = std::clamp(wave, 1, kBossWave);
+    m_settings.m_difficulty = difficulty;
+    m_score.setLives(rules::livesForDifficulty(difficulty));
+    m_practiceRun = true;
+}
+
+void levelScreen::takeOver() {
+    m_practiceRun = true;
+    if (m_tape) m_tape->takeOver();
+}
+
 void levelScreen::setLives(int lives) {
     m_score.setLives(lives);
     m_hud.keepLifeIcons(static_cast<std::size_t>(std::max(lives - 1, 0)));
@@ -101,7 +121,7 @@ runResult levelScreen::outcome() const {
     run.shots = m_shotsFired;
     run.hits = m_score.hitSteps();
     run.difficulty = m_settings.m_difficulty;
-    run.practice = m_practiceUsed;
+    run.practice = m_practiceUsed || m_practiceRun;
     return run;
 }
 

@@ -51,6 +51,16 @@ public:
     // clock, and the difficulty is the recorded one).
     explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr, levelTape* tape = nullptr);
 
+    // A practice run, before start(): the level starts at `wave` (4 the boss) on `difficulty`, as a
+    // new run would reach it with nothing lost: the difficulty's lives, full health, no score, the
+    // wave's or the boss's introduction first. It is never ranked. (A replayed practice run
+    // starts where its recording says.)
+    void startAt(int wave, int difficulty);
+    // The player takes a replayed run over at the frame it stands at: the level goes on under the
+    // player's keys, its tape recording, as a practice run.
+    void takeOver();
+    bool practice() const { return m_practiceRun; }
+
     // The frame hooks; each returns false once the level has ended.
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
@@ -181,6 +191,8 @@ private:
     std::mt19937 m_random;  // every random draw of the play; seeded per run
     int m_shotsFired = 0;
     bool m_practiceUsed = false;  // a practice key was pressed: the run is not ranked
+    int m_startWave = 1;
+    bool m_practiceRun = false;  // started later than the first wave, or taken over
 };
 
 }  // namespace korvane

@@ -59,6 +59,27 @@ void levelTape::begin(int difficulty, unsigned screenWidth, unsigned screenHeigh
     m_run.windowHeight = windowHeight;
 }
 
+void levelTape::startsAt(const recordedStart& start) {
+    if (!m_playing) m_run.start = start;
+}
+
+void levelTape::takeOver() {
+    if (!m_playing) return;
+    // The frames played, the last one as many times as it has been.
+    std::vector<recordedFrame>& frames = m_run.frames;
+    if (!m_started) {
+        frames.clear();
+    } else if (m_frameIndex < frames.size()) {
+        frames.resize(m_frameIndex + 1);
+        frames.back().repeat = m_frameRepeat + 1;
+    }
+    std::vector<recordedCheck>& checks = m_run.checks;
+    while (!checks.empty() && checks.back().step > m_steps) checks.pop_back();
+    m_run.start = recordedStart{m_run.start ? m_run.start->wave : 1, m_steps};
+    m_playing = false;
+    startFrame();
+}
+
 void levelTape::took(const sf::Event& event) {
     if (m_playing) return;
     if (const std::optional<recordedKey> kept = recordedEventOf(event)) m_frame.keys.push_back(*kept);

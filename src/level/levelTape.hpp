@@ -41,6 +41,9 @@ public:
     void begin(int difficulty, unsigned screenWidth, unsigned screenHeight, unsigned windowWidth,
                unsigned windowHeight);
     const recording& run() const { return m_run; }
+    // Where the run started, when it is practice (kept while recording; a replay starts there).
+    void startsAt(const recordedStart& start);
+    const std::optional<recordedStart>& start() const { return m_run.start; }
 
     // ---- the level's side ----
     // An event the level takes; those it acts on are kept (keys, pads, the focus lost, the
@@ -68,6 +71,9 @@ public:
     // The first check the replay did not match: the step it was made at.
     std::optional<int> firstDifference() const { return m_firstDifference; }
     int steps() const { return m_steps; }
+    // The player takes the run over after the frame played last: the tape records from there on,
+    // its recording the frames played so far and what follows, a practice run taken at this step.
+    void takeOver();
 
 private:
     levelTape() = default;

@@ -195,6 +195,34 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
     }
 }
 
+constexpr int kBossWave = 4;
+
+// "start wave N" or "start boss", then perhaps "taken STEP", into the run's start; false when
+// damaged.
+bool readStart(const std::vector<std::string>& fields, recording& run) {
+    recordedStart start;
+    std::size_t taken = 2;
+    if (fields.size() >= 2 && fields[1] == "boss") {
+        start.wave = kBossWave;
+    } else if (fields.size() >= 3 && fields[1] == "wave") {
+        const auto wave = number(fields[2], 1, 3);
+        if (!wave) return false;
+        start.wave = static_cast<int>(*wave);
+        taken = 3;
+    } else {
+        return false;
+    }
+    if (fields.size() == taken + 2 && fields[taken] == "taken") {
+        const auto step = number(fields[taken + 1], 1, kMostSteps);
+        if (!step) return false;
+        start.takenAt = static_cast<int>(*step);
+    } else if (fields.size() != taken) {
+        return false;
+    }
+    run.start = start;
+    return true;
+}
+
 }  // namespace
 
 recordingReading readRecording(std::istream& stream, const std::string& version) {
@@ -225,7 +253,10 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         }
         const std::string where = "damaged at line " + std::to_string(lineNumber);
         if (ended) return refuse(where + ": text after the end");
-        if (fields[0] == "f") {
+        // A practice run's start stands right after the header.
+        if (fields[0] == "start" && lineNumber == 2 + kHeader.size()) {
+            if (!readStart(fields, run)) return refuse(where);
+        } else if (fields[0] == "f") {
             recordedFrame frame;
             if (!readFrame(fields, frame)) return refuse(where);
             steps += static_cast<long long>(frame.steps) * frame.repeat;
@@ -244,6 +275,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
             const auto total = number(fields[5], 0, kMostSteps);
             if (!known || !score || !wave || !lives || !total) return refuse(where);
             if (*total != steps) return refuse(where + ": the steps do not add up");
+            if (run.start && run.start->takenAt > steps) return refuse(where + ": taken over after the end");
             run.end = {fields[1], static_cast<int>(*score), static_cast<int>(*wave), static_cast<int>(*lives),
                        static_cast<int>(*total)};
             ended = true;
@@ -270,6 +302,11 @@ std::string writeRecording(const recording& run) {
          << "screen " << run.screenWidth << ' ' << run.screenHeight << '\n'
          << "window " << run.windowWidth << ' ' << run.windowHeight << '\n'
          << "difficulty " << run.difficulty << '\n';
+    if (run.start) {
+        text << "start " << (run.start->wave == kBossWave ? "boss" : "wave " + std::to_string(run.start->wave));
+        if (run.start->takenAt > 0) text << " taken " << run.start->takenAt;
+        text << '\n';
+    }
     long long steps = 0;
     std::size_t check = 0;
     for (const recordedFrame& frame : run.frames) {

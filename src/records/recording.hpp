@@ -25,6 +25,11 @@
 // reading of the frame; the voice starts stopped). Every 60 steps a check line ("c") gives the
 // digest of the play so far. The last line gives the end: how the level ended (won, lost or left),
 // the score, the wave reached, the spare lives and the steps run.
+//
+// A practice run says where it started in one more line after the difficulty: "start wave 2",
+// "start boss", and for a run the player took over from a recording at a step, " taken" and the
+// step ("start wave 1 taken 4210"): the frames before it are the recording's own. A recording
+// without that line is a run from the first wave, as every run was before practice.
 
 #include <cstddef>
 #include <cstdint>
@@ -76,12 +81,21 @@ struct recordedEnd {
     }
 };
 
+// Where a practice run started: the wave (4 the boss) and, for a run taken over from a
+// recording, the step the player took it at (0 when the player played it all).
+struct recordedStart {
+    int wave = 1;
+    int takenAt = 0;
+    bool operator==(const recordedStart& other) const { return wave == other.wave && takenAt == other.takenAt; }
+};
+
 struct recording {
     std::string version;
     std::uint32_t seed = 0;
     unsigned screenWidth = 0, screenHeight = 0;
     unsigned windowWidth = 0, windowHeight = 0;
     int difficulty = 1;
+    std::optional<recordedStart> start;  // a practice run's; none for a run from the first wave
     std::vector<recordedFrame> frames;
     std::vector<recordedCheck> checks;
     recordedEnd end;

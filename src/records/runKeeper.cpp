@@ -50,4 +50,12 @@ std::optional<runEnding> finishRun(const runResult& run, int levelResult, const 
     return runEnding{run, place};
 }
 
+std::optional<runEnding> finishPracticeRun(runResult run, int levelResult, const std::string& recording,
+                                           const runFiles& files, std::ostream& err) {
+    keepRecording(files.replays / kPracticeReplay, recording, err);
+    if (levelResult != kLevelWon && levelResult != kLevelLost) return std::nullopt;
+    run.practice = true;
+    return runEnding{run, 0};
+}
+
 }  // namespace korvane

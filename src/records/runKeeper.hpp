@@ -22,6 +22,11 @@ runFiles gameRunFiles();
 
 // The recording of the last run, and of the best run of a difficulty, in the replays folder.
 inline const std::string kLastReplay = "last.rec";
+// The recording of the last practice run (started later than the first wave, or taken over).
+inline const std::string kPracticeReplay = "practice.rec";
+// The demo run shipped with the game, beside its pictures and sounds: the menu plays it when no
+// best run of the difficulty is kept.
+inline const std::string kShippedDemo = "demo/demo.rec";
 std::string bestReplayName(int difficulty);
 
 // When the run recorded at `path` ended, in UTC ("2026-12-15T20:41:07Z"): the game writes a
@@ -35,5 +40,9 @@ std::string recordingDate(const std::filesystem::path& path);
 // screen follows, only the recording is kept).
 std::optional<runEnding> finishRun(const runResult& run, int levelResult, const std::string& recording,
                                    const runFiles& files, std::time_t now, std::ostream& err);
+// The same for a practice run: its recording is kept as the last practice run, the table is left
+// alone and the ending shows the run as practice.
+std::optional<runEnding> finishPracticeRun(runResult run, int levelResult, const std::string& recording,
+                                           const runFiles& files, std::ostream& err);
 
 }  // namespace korvane

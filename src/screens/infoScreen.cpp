@@ -78,6 +78,7 @@ Pictures and sounds: synthesised by the game's own asset
 generator (tools/) while the game is built.)"},
     {"Scores", {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the table
     {"Controls", {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
+    {"Practice", {0, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the tab
 }};
 
 constexpr unsigned kBodySize = 20;
@@ -181,8 +182,12 @@ const sf::Time kWobbleTime = sf::seconds(2.f);
 
 int infoScreen::result = kResultNotRun;
 
-infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo, bool onControlsTab)
-    : settingsCopy(settingsReader::info), m_comeBackTo(comeBackTo), m_onControlsTab(onControlsTab) {
+infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo, std::optional<practiceChoice> practiceBack,
+                       bool onControlsTab)
+    : settingsCopy(settingsReader::info),
+      m_comeBackTo(comeBackTo),
+      m_onControlsTab(onControlsTab),
+      m_practiceBack(practiceBack) {
     result = kResultNotRun;
     loadTransition(workingVolume(m_effectsVolume));
 }
@@ -282,6 +287,11 @@ void infoScreen::setUp(sf::RenderWindow& window) {
         m_selectedTab = kScoresTab;
         m_scoresDifficulty = tableDifficulty(m_comeBackTo->difficulty);
     }
+    m_practice = practiceTab({1, tableDifficulty(static_cast<int>(m_difficultyLevel))});
+    if (m_practiceBack) {
+        m_selectedTab = kPracticeTab;
+        m_practice = practiceTab(*m_practiceBack, true);
+    }
     buildRows();
     if (m_comeBackTo && !m_rows.empty()) {
         m_inTable = true;
@@ -348,6 +358,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     }
     const actionSet actions = m_actions.read(event);
     if (m_inTable) return tableKeys(actions);
+    if (m_practice.inList()) return practiceKeys(actions);
     if (actions.pressed(action::back)) {
         result = kBackToMenu;
         return false;
@@ -373,6 +384,18 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         result = kOpenControls;
         return false;
     }
+    if (m_selectedTab == kPracticeTab) return practiceKeys(actions);
+    return true;
+}
+
+bool infoScreen::practiceKeys(const actionSet& actions) {
+    const practiceTab::answer said = m_practice.keys(actions);
+    if (said == practiceTab::answer::started) {
+        m_practiceChosen = m_practice.choice();
+        result = kPracticeRun;
+        return false;
+    }
+    if (said == practiceTab::answer::moved) m_tabSound.play();
     return true;
 }
 
@@ -408,7 +431,7 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
     else if (m_selectedTab == kControlsTab)
         m_body.setString(controlsText(controlsInForce()));
     else
-        m_body.setString(kPages[m_selectedTab].body);
+        m_body.setString(m_selectedTab == kPracticeTab ? m_practice.text() : kPages[m_selectedTab].body);
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

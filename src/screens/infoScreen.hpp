@@ -1,5 +1,5 @@
 #pragma once
-// The info screen: six tabs (Info, Web, Credits, Assets, Scores, Controls) chosen with Up and
+// The info screen: seven tabs (Info, Web, Credits, Assets, Scores, Controls, Practice) chosen with Up and
 // Down (a pad's stick or D-pad), the chosen tab's text on a panel, a spinner beside the tab,
 // over drifting star tiles, the white hex grid and three coloured polygons. Escape, a pad's B or
 // closing the window goes back to the menu.
@@ -10,13 +10,15 @@
 // recording, Escape (B) goes back to the tabs.
 //
 // The Controls tab names the keys and buttons in force; Return (A) there opens the controls
-// screen, which comes back to the tab.
+// screen, which comes back to the tab. The Practice tab (screens/practiceTab.hpp) is used like
+// the Scores tab and starts a practice run.
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
 #include "base/playerActions.hpp"
 #include "effects/hexgrid.hpp"
 #include "records/scoreTable.hpp"
+#include "screens/practiceTab.hpp"
 #include "screens/soundCue.hpp"
 #include "screens/transitionSweep.hpp"
 #include "thor/Shapes/ConcaveShape.hpp"
@@ -52,13 +54,15 @@ struct chosenRun {
 class infoScreen : public frameScreen, public settingsCopy, public transitionSweep {
 public:
     // 0 built, 1 running, 2 left (back to the menu), 3 a run chosen to watch, 4 the controls
-    // screen asked for.
+    // screen asked for, 5 a practice run chosen.
     static int result;
 
     // Loads the settings and the transition sound. With a place, the screen opens on the Scores
-    // tab, in the table, at that run (coming back from watching it); `onControlsTab`, on the
-    // Controls tab (coming back from the controls screen).
-    explicit infoScreen(std::optional<scoresPlace> comeBackTo = std::nullopt, bool onControlsTab = false);
+    // tab, in the table, at that run (coming back from watching it); with a practice run, on the
+    // Practice tab, in its list, at that run; `onControlsTab`, on the Controls tab (coming back
+    // from the controls screen).
+    explicit infoScreen(std::optional<scoresPlace> comeBackTo = std::nullopt,
+                        std::optional<practiceChoice> practiceBack = std::nullopt, bool onControlsTab = false);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Shows the selected tab: colours, body text and the spinner's place.
@@ -66,9 +70,10 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
 
-    static constexpr std::size_t kTabCount = 6;  // Info, Web, Credits, Assets, Scores, Controls
+    static constexpr std::size_t kTabCount = 7;  // Info, Web, Credits, Assets, Scores, Controls, Practice
     static constexpr std::size_t kScoresTab = 4;
     static constexpr std::size_t kControlsTab = 5;
+    static constexpr std::size_t kPracticeTab = 6;
     // The Scores tab shows this many runs at once, the chosen one among them.
     static constexpr std::size_t kRowsShown = 5;
 
@@ -81,6 +86,8 @@ public:
 
     // The run the player chose to watch (after the screen ended with 3).
     const std::optional<chosenRun>& chosen() const { return m_chosen; }
+    // The practice run the player chose to play (after the screen ended with 4).
+    const std::optional<practiceChoice>& practiceChosen() const { return m_practiceChosen; }
     static constexpr std::size_t kPolygonCount = 3;
 
     std::array<sf::Sprite, 4> m_starTiles;
@@ -99,6 +106,7 @@ public:
     int m_scoresDifficulty = 1;
     bool m_inTable = false;
     std::size_t m_chosenRun = 0;
+    practiceTab m_practice;
     std::array<sf::Text, kTabCount> m_tabs;
     sf::Texture m_starTexture;
     bool m_tilesOpaque = false;  // every pixel of the star picture
@@ -128,11 +136,15 @@ private:
     void stepTable(int direction);
     // The keys of the Scores tab's table; false when a run was chosen to watch.
     bool tableKeys(const actionSet& actions);
+    // The keys of the Practice tab; false when a practice run was chosen.
+    bool practiceKeys(const actionSet& actions);
     std::string scoresText() const;
 
     std::optional<scoresPlace> m_comeBackTo;
     bool m_onControlsTab = false;
     std::optional<chosenRun> m_chosen;
+    std::optional<practiceChoice> m_practiceBack;
+    std::optional<practiceChoice> m_practiceChosen;
 };
 
 }  // namespace korvane

@@ -44,7 +44,8 @@ sf::Vector2f centreOf(const sf::FloatRect& bounds) {
 
 int menuScreen::result = kResultNotRun;
 
-menuScreen::menuScreen() : settingsCopy(settingsReader::menu) {
+menuScreen::menuScreen(stepClock* idleClock, bool hasDemo)
+    : settingsCopy(settingsReader::menu), m_idle(idleClock), m_hasDemo(hasDemo) {
     result = kResultNotRun;
     loadTransition(workingVolume(m_effectsVolume));
 }
@@ -126,6 +127,7 @@ void menuScreen::setUp(sf::RenderWindow& window) {
     m_hoverCount = 0;
     m_boundCount = 0;
     m_selection = 0;
+    m_idle.restart();
 }
 
 void menuScreen::afterFrames() {
@@ -154,6 +156,7 @@ bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
         result = kMenuQuit;
         return false;
     }
+    m_idle.noticed(event);
     // Only Escape quits: a pad's B or Back on the menu does nothing.
     const actionSet actions = m_actions.read(event);
     if (actions.pressed(action::quit)) {
@@ -182,6 +185,12 @@ bool menuScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
     }
     m_hoverCount = 0;
     return true;
+}
+
+bool menuScreen::beginFrame(sf::RenderWindow& /*window*/) {
+    if (!m_hasDemo || !m_idle.demoDue()) return true;
+    result = kMenuDemo;
+    return false;
 }
 
 bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {

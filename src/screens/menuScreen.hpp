@@ -1,7 +1,8 @@
 #pragma once
 // The main menu: the hub between the screens. Play, Info and Options over the starfield and
 // the hex grid, chosen with Up, Down and Return (a pad's stick or D-pad and A) or with the
-// mouse; Escape quits.
+// mouse; Escape quits. Left alone for half a minute (no key, button, click or pointer move), it
+// ends to play a demo, and the menu comes back afresh when the demo ends.
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
@@ -10,6 +11,7 @@
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "effects/swingTimer.hpp"
+#include "screens/idleWatch.hpp"
 #include "screens/soundCue.hpp"
 #include "screens/transitionSweep.hpp"
 
@@ -32,17 +34,23 @@ namespace korvane {
 // The settings and the sweep are the menu's own; nothing outside reads them.
 class menuScreen : public frameScreen, private settingsCopy, private transitionSweep {
 public:
-    // 0 built, 1 running, then 2 Play, 3 Info, 4 Options or 5 quit.
+    // 0 built, 1 running, then 2 Play, 3 Info, 4 Options, 5 quit or 6 the demo.
     static int result;
 
-    // Loads the settings and the transition sound.
-    menuScreen();
+    // Loads the settings and the transition sound. The idle clock, which says when the demo
+    // is due, is the wall clock unless a test hands in its own; without a demo to play the menu
+    // waits for the player however long it takes.
+    explicit menuScreen(stepClock* idleClock = nullptr, bool hasDemo = true);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
+    // Ends the menu for the demo once it has been left alone long enough.
+    bool beginFrame(sf::RenderWindow& window) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
 
     unsigned selection() const { return m_selection; }
+    // The difficulty the options screen set, whose best run the demo shows.
+    int difficulty() const { return static_cast<int>(m_difficultyLevel); }
     const sf::Text& item(std::size_t index) const { return m_items[index]; }
     const sf::Sprite& title() const { return m_title; }
     const sf::Text& tagline() const { return m_tagline; }
@@ -91,6 +99,8 @@ private:
     int m_boundCount = 0;      // presses in a row against the end of the list
     unsigned m_selection = 0;  // 0 Play, 1 Info, 2 Options
     actionReader m_actions;
+    idleWatch m_idle;
+    bool m_hasDemo = true;
 };
 
 }  // namespace korvane

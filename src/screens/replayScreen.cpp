@@ -6,6 +6,7 @@
 #include "level/playField.hpp"
 #include "level/tapePlayback.hpp"
 #include "records/scoreTable.hpp"
+#include "screens/idleWatch.hpp"
 
 #include <utility>
 
@@ -23,8 +24,11 @@ const char* cornerTitle(bool paused, bool fast) { return paused ? "Replay paused
 
 }  // namespace
 
-replayScreen::replayScreen(sf::RenderWindow& window, recording run, std::string recorded)
-    : m_tape(levelTape::player(std::move(run))), m_level(window, nullptr, &m_tape), m_recorded(std::move(recorded)) {
+replayScreen::replayScreen(sf::RenderWindow& window, recording run, std::string recorded, viewing how)
+    : m_tape(levelTape::player(std::move(run))),
+      m_level(window, nullptr, &m_tape),
+      m_recorded(std::move(recorded)),
+      m_viewing(how) {
     result = kResultNotRun;
 }
 
@@ -44,7 +48,7 @@ void replayScreen::setUp(sf::RenderWindow& window) {
 }
 
 void replayScreen::placeCorner() {
-    std::string text = cornerTitle(m_paused, m_fast);
+    std::string text = m_viewing == viewing::demo ? "Demo" : m_takenOver ? "Practice" : cornerTitle(m_paused, m_fast);
     text += "\n" + std::string(difficultyName(m_tape.difficulty()));
     // The day alone: the panel's corner beside the time has room for ten letters.
     if (!m_recorded.empty()) text += "\n" + shownDate(m_recorded).substr(0, 10);
@@ -55,8 +59,15 @@ void replayScreen::placeCorner() {
     m_corner.setPosition(m_panel.left + m_panel.width - m_margin, m_panel.top + 0.5f * m_panel.height);
 }
 
-bool replayScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
+bool replayScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
+    if (m_takenOver) return levelGoesOn(m_level.handleEvent(window, event));
     if (event.type == sf::Event::Closed) {
+        result = kBackToMenu;
+        return false;
+    }
+    // The demo ends at the player's first key, button or click, which does nothing more.
+    if (m_viewing == viewing::demo) {
+        if (!isPlayerInput(event, false)) return true;
         result = kBackToMenu;
         return false;
     }
@@ -67,13 +78,37 @@ bool replayScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         result = kBackToMenu;
         return false;
     }
+    if (actions.pressed(action::accept)) {
+        takeOver(window);
+        return true;
+    }
     if (actions.pressed(action::pause)) m_paused = !m_paused;
     if (actions.pressed(action::fastForward)) m_fast = true;
     if (actions.released(action::fastForward)) m_fast = false;
     return true;
 }
 
+void replayScreen::takeOver(sf::RenderWindow& window) {
+    m_takenOver = true;
+    m_paused = m_fast = false;
+    m_level.takeOver();
+    setTitle(kTakenOverTitle);
+    window.setTitle(kTakenOverTitle);
+}
+
+bool replayScreen::levelGoesOn(bool goesOn) {
+    if (goesOn) return true;
+    m_levelResult = levelScreen::result;
+    result = kBackToMenu;
+    return false;
+}
+
+recording replayScreen::finishTakeOver() {
+    return m_tape.finish(endOfRun(m_level.outcome(), m_levelResult, m_tape.steps()));
+}
+
 bool replayScreen::beginFrame(sf::RenderWindow& window) {
+    if (m_takenOver) return true;
     const int frames = m_paused ? 0 : m_fast ? kFastFrames : 1;
     for (int i = 0; i < frames; ++i) {
         if (m_tape.nextFrame() && playFrame(m_level, m_tape, window)) continue;
@@ -85,7 +120,12 @@ bool replayScreen::beginFrame(sf::RenderWindow& window) {
     return true;
 }
 
-bool replayScreen::step(sf::RenderWindow&, sf::Time) { return true; }
+// The recorded frames bring their own steps, until the player takes the run over.
+bool replayScreen::step(sf::RenderWindow& window, sf::Time dt) {
+    return !m_takenOver || levelGoesOn(m_level.step(window, dt));
+}
+
+bool replayScreen::endSteps(sf::RenderWindow& window) { return !m_takenOver || m_level.endSteps(window); }
 
 void replayScreen::render(sf::RenderWindow& window) {
     m_level.render(window);

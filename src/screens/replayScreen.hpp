@@ -5,6 +5,13 @@
 // the only ones read: P (a pad's Start) pauses and resumes, F (the right shoulder button) held
 // plays four recorded frames a frame, Escape (B, Back) or closing the window leaves. No other
 // key reaches the level, which takes nothing but the recording.
+//
+// Return (a pad's A) hands the run to the player at the frame it stands at: from there the level
+// goes on under the player's keys as in a practice run, its tape recording (the recording's
+// frames so far, then the player's), the corner says "Practice" and the window's title too.
+//
+// As the menu's demo, the corner says "Demo", and any key, pad button or click ends it at once
+// (and does nothing else); so does the recording's end.
 
 #include "base/frameLoop.hpp"
 #include "base/playerActions.hpp"
@@ -30,18 +37,28 @@ public:
     // How many recorded frames each frame plays while fast-forward is held.
     static constexpr int kFastFrames = 4;
 
+    // A recording watched, or the menu's demo.
+    enum class viewing { replay, demo };
+
     // `recorded` is when the run was played, in UTC ("2026-12-15T20:41:07Z"); the corner shows
     // its day. Empty when nobody knows.
-    replayScreen(sf::RenderWindow& window, recording run, std::string recorded = "");
+    replayScreen(sf::RenderWindow& window, recording run, std::string recorded = "", viewing how = viewing::replay);
     replayScreen(const replayScreen&) = delete;
     replayScreen& operator=(const replayScreen&) = delete;
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Plays the next recorded frame, four while fast-forward is held, none while paused.
     bool beginFrame(sf::RenderWindow& window) override;
-    // The recorded frames bring their own steps.
+    // The recorded frames bring their own steps; once taken over, the level steps.
     bool step(sf::RenderWindow& window, sf::Time dt) override;
+    bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
+
+    // The window's title once the player has taken the run over.
+    static constexpr const char* kTakenOverTitle = "Practice";
+    bool takenOver() const { return m_takenOver; }
+    // The recording of a run taken over, ended as the level ended (once the screen has).
+    recording finishTakeOver();
 
     // How the replayed level ended (kLevelLeft when Escape cut it short), and its run.
     int levelResult() const { return m_levelResult; }
@@ -62,14 +79,19 @@ protected:
 private:
     // The corner's text for the viewer's state, placed at the right end of the HUD's panel.
     void placeCorner();
+    void takeOver(sf::RenderWindow& window);
+    // After a hook of the level taken over: false, with the level's end kept, once it ended.
+    bool levelGoesOn(bool goesOn);
 
     levelTape m_tape;
     levelScreen m_level;
     std::string m_recorded;
+    viewing m_viewing = viewing::replay;
     int m_levelResult = kLevelLeft;
     actionReader m_actions;
     bool m_paused = false;
     bool m_fast = false;
+    bool m_takenOver = false;
     sf::Font m_font;
     sf::Text m_corner;
     sf::FloatRect m_panel;

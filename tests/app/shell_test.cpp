@@ -41,6 +41,20 @@ TEST(gameFlow, theControlsScreenGoesBackWhereItWasOpened) {
     EXPECT_STREQ(screenTitle(kControls), "Controls");
 }
 
+// A practice run chosen on the Practice tab is played under its own title, then the tab comes back.
+TEST(gameFlow, aPracticeRunChosenOnThePracticeTabIsPlayedAndTheTabComesBack) {
+    EXPECT_EQ(nextScreen(kInfo, kPracticeRun), kPractice);
+    EXPECT_EQ(nextScreen(kPractice, kBackToMenu), kInfo);
+    EXPECT_STREQ(screenTitle(kPractice), "Practice");
+}
+
+// The menu left alone plays its demo, which goes back to the menu.
+TEST(gameFlow, theMenuLeftAlonePlaysTheDemoAndComesBack) {
+    EXPECT_EQ(nextScreen(kMenu, kMenuDemo), kDemo);
+    EXPECT_EQ(nextScreen(kDemo, kBackToMenu), kMenu);
+    EXPECT_STREQ(screenTitle(kDemo), "Demo");
+}
+
 TEST(gameFlow, everyOtherScreenGoesBackToTheMenu) {
     for (const unsigned screen : {kInfo, kOptions, kVictory, kDefeat})
         EXPECT_EQ(nextScreen(screen, kBackToMenu), kMenu) << "screen " << screen;
@@ -53,7 +67,7 @@ TEST(gameFlow, aResultTheScreenDoesNotGiveRunsItAgain) {
         unsigned screen;
         int result;
     } cases[] = {
-        {kMenu, kResultRunning}, {kMenu, kMenuQuit + 1},     {kInfo, kResultRunning},    {kOptions, kResultNotRun},
+        {kMenu, kResultRunning}, {kMenu, kMenuDemo + 1},     {kInfo, kResultRunning},    {kOptions, kResultNotRun},
         {kLevel, kBackToMenu},   {kVictory, kResultRunning}, {kDefeat, kBackToMenu + 1},
     };
     for (const auto& c : cases)

@@ -132,8 +132,9 @@ class Game:
         self.folder = tempfile.mkdtemp(prefix='korvane-e2e-')
         shutil.copy2(os.path.join(game_dir, 'korvane'), self.folder)
         if assets:
-            for sub in ('img', 'sound', 'fonts'):
-                shutil.copytree(os.path.join(game_dir, sub), os.path.join(self.folder, sub))
+            for sub in ('img', 'sound', 'fonts', 'demo'):
+                if os.path.isdir(os.path.join(game_dir, sub)):
+                    shutil.copytree(os.path.join(game_dir, sub), os.path.join(self.folder, sub))
         if prepare:
             prepare(self.folder)
         self.env = dict(os.environ, DISPLAY=display.name)

@@ -19,8 +19,8 @@ import sys
 import tempfile
 import time
 
-from driver import (MENU_COLOURS, Failure, Game, VirtualDisplay, audio_levels, check, read_settings,  # noqa: F401
-                    settings_text, write_settings)
+from driver import (MENU_COLOURS, SCREEN_TIMEOUT, Failure, Game, VirtualDisplay, audio_levels, check,  # noqa: F401
+                    read_settings, settings_text, write_settings)
 
 # ============================================================================ the cases
 
@@ -421,6 +421,108 @@ def replay_flag_viewer(game_dir, display, tools):
             game.xdo('keyup', 'f')
         game.key('Escape')
         check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
+def verify_in(game, name):
+    """`korvane --verify-replay` on a recording of the game's run folder: its status and what it said."""
+    env = dict(game.env, ALSOFT_DRIVERS='null')
+    done = subprocess.run([os.path.join(game.folder, 'korvane'), '--verify-replay', name], cwd=game.folder, env=env,
+                          capture_output=True, text=True, timeout=120)
+    return done.returncode, (done.stdout + done.stderr).strip()
+
+
+@case('idle_menu_demo')
+def idle_menu_demo(game_dir, display, tools):
+    """The menu left alone for half a minute plays the demo shipped with the game (no best run is
+    kept), its corner on the HUD; a key ends it, and the same menu comes back, printing what it
+    printed the first time."""
+    w, h = display.width, display.height
+    game = Game(game_dir, display, tools)
+    try:
+        first = game.menu_started(0)
+        game.wait_title('Demo', timeout=SCREEN_TIMEOUT + 30)
+        corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
+        game.wait(lambda: game.count_pixels(game.screenshot('demo'), *corner,
+                                            lambda r, g, b: min(r, g, b) > 200) > 100, 'the demo corner')
+        before = len(game.stdout)
+        game.key('space')
+        again = game.menu_started(before)
+        check(again == first, f'the menu after the demo printed {again}, not {first}')
+        check(not game.has_title('Level'), 'the key that ended the demo reached another screen')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
+@case('practice_boss')
+def practice_boss(game_dir, display, tools):
+    """The boss practised from the info screen's Practice tab on Normal (the options say Easy as
+    Pie): the run plays under the title Practice, its introduction first; Escape leaves it for the
+    tab, its recording kept as data/replays/practice.rec, started at the boss, verifying, and the
+    score table untouched."""
+    def prepare(folder):
+        write_settings(folder, settings_text(0, 0, 1))
+    game = Game(game_dir, display, tools, prepare=prepare)
+    try:
+        game.menu_started(0)
+        game.menu_take(1)
+        game.wait_title('Info')
+        game.key(*(['Down'] * 6), 'Return', 'Down', 'Down', 'Down', 'Right', 'Return')
+        game.wait_title('Practice')
+        game.wait_intro_over()
+        game.key('Escape')
+        game.wait_title('Info')
+        recording = os.path.join(game.folder, 'data', 'replays', 'practice.rec')
+        with open(recording) as file:
+            head = file.read().split('\n')[:7]
+        check(head[5:7] == ['difficulty 2', 'start boss'], f'the practice run was recorded as {head}')
+        check(not os.path.exists(os.path.join(game.folder, 'data', 'scores')), 'the practice run was ranked')
+        status, said = verify_in(game, 'data/replays/practice.rec')
+        print(f'practice.rec: status {status}: {said}')
+        check(status == 0 and 'wave 4' in said, f'the practice recording does not verify: {said}')
+        before = len(game.stdout)
+        game.key('Escape', 'Escape')   # out of the list, then out of the info screen
+        game.menu_started(before)
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
+@case('replay_taken_over')
+def replay_taken_over(game_dir, display, tools):
+    """`korvane --replay FILE` taken over as it plays: Return hands the run to the player (the
+    title says Practice), Escape leaves the fight and the program with status 0, and the run's
+    own recording, the golden run's frames and then the player's, taken at the step the viewer
+    stood at, verifies."""
+    def prepare(folder):
+        shutil.copy2(os.path.join(GOLDEN_RUNS, 'win.rec'), os.path.join(folder, 'win.rec'))
+    game = Game(game_dir, display, tools, prepare=prepare, arguments=('--replay', 'win.rec'))
+    try:
+        game.wait_title('Replay')
+        game.wait_intro_showing()   # the recording plays
+        game.key('Return')
+        game.wait_title('Practice')
+        print(f'taken over {game.elapsed():.1f} s in')
+
+        # The boss's introduction takes no keys: Escape until the fight takes it and the
+        # program ends.
+        deadline = time.monotonic() + SCREEN_TIMEOUT
+        while game.process.poll() is None:
+            check(time.monotonic() < deadline, f'Escape never left the fight taken over: {game.report()}')
+            game.key('Escape')
+        check(game.finish() == 0, game.report())
+        with open(os.path.join(game.folder, 'data', 'replays', 'practice.rec')) as file:
+            head = file.read().split('\n')[:7]
+        check(head[6].startswith('start wave 1 taken ') and int(head[6].split()[-1]) > 0,
+              f'the run taken over was recorded as {head}')
+        status, said = verify_in(game, 'data/replays/practice.rec')
+        print(f'taken at step {head[6].split()[-1]}; practice.rec: status {status}: {said}')
+        check(status == 0 and 'matches the recording' in said,
+              f'the recording of the run taken over does not verify: {said}')
     finally:
         game.cleanup()
 

@@ -74,7 +74,7 @@ def check_package_metadata(deb):
           f'the dependencies were not computed from the program: {fields}')
     listing = run(['dpkg-deb', '-c', deb]).stdout
     for path in (LAUNCHER, PROGRAM, f'{DATA}/img/title.png', f'{DATA}/sound/theme.ogg',
-                 f'{DATA}/fonts/contb.ttf', 'usr/share/applications/korvane.desktop',
+                 f'{DATA}/fonts/contb.ttf', f'{DATA}/demo/demo.rec', 'usr/share/applications/korvane.desktop',
                  'usr/share/icons/hicolor/16x16/apps/korvane.png', 'usr/share/icons/hicolor/256x256/apps/korvane.png',
                  'usr/share/man/man6/korvane.6.gz', 'usr/share/doc/korvane/copyright'):
         check(f'./{path}\n' in listing, f'{path} is not in the package')
@@ -272,7 +272,7 @@ def check_launcher_homes(root, scratch):
     check(result.returncode == 1 and 'cannot open display' in result.stderr, f'with XDG_DATA_HOME: {result}')
     run_folder = os.path.join(xdg, 'korvane')
     check(os.path.isdir(os.path.join(run_folder, 'data')), 'XDG_DATA_HOME was not used')
-    for sub in ('img', 'sound', 'fonts'):
+    for sub in ('img', 'sound', 'fonts', 'demo'):
         link = os.path.join(run_folder, sub)
         check(os.path.islink(link) and os.path.samefile(link, os.path.join(root, DATA, sub)),
               f'{link} does not lead to the installed {sub}')
@@ -350,7 +350,7 @@ def check_players(root):
         saved = settings_of(first)
         check(saved == (20, 25, 1), f'the change did not land in the first home: {saved}')
         run_folder = os.path.join(first, '.local', 'share', 'korvane')
-        check(sorted(os.listdir(run_folder)) == ['data', 'fonts', 'img', 'sound'], os.listdir(run_folder))
+        check(sorted(os.listdir(run_folder)) == ['data', 'demo', 'fonts', 'img', 'sound'], os.listdir(run_folder))
         # A second start reads it back and keeps it.
         shown = play(root, display, first, None)
         check(shown == saved, f'the second start did not load the saved settings: {shown}')

@@ -60,6 +60,51 @@ TEST(RecordingFile, WritesItsLinesAndReadsThemBack) {
     EXPECT_EQ(reading.run->seed, 4000000000u);
 }
 
+// A practice run's start is one line after the header; a run from the first wave has none, so a
+// recording made before practice reads as it did.
+TEST(RecordingFile, KeepsWhereAPracticeRunStarted) {
+    const std::size_t bodyStart = kSampleText.find("f 1*119");
+    struct startCase {
+        const char* line;
+        recordedStart start;
+    };
+    const startCase cases[] = {
+        {"start wave 1\n", {1, 0}},       {"start wave 3\n", {3, 0}},
+        {"start boss\n", {4, 0}},         {"start wave 2 taken 121\n", {2, 121}},
+        {"start boss taken 7\n", {4, 7}},
+    };
+    for (const startCase& c : cases) {
+        const std::string text = std::string(kSampleText).insert(bodyStart, c.line);
+        const recordingReading reading = read(text);
+        ASSERT_TRUE(reading.run) << c.line << reading.problem;
+        ASSERT_TRUE(reading.run->start) << c.line;
+        EXPECT_EQ(*reading.run->start, c.start) << c.line;
+        EXPECT_EQ(writeRecording(*reading.run), text);
+    }
+    EXPECT_FALSE(read(kSampleText).run->start);
+
+    const char* damaged[] = {
+        "start\n",
+        "start wave\n",
+        "start wave 0\n",
+        "start wave 4\n",
+        "start boss 2\n",
+        "start wave 2 taken\n",
+        "start boss taken 0\n",
+        "start boss taken 122\n",
+        "start boss given 5\n",
+        "start wave 1 taken 5 6\n",
+    };
+    for (const char* line : damaged) {
+        const recordingReading reading = read(std::string(kSampleText).insert(bodyStart, line));
+        EXPECT_FALSE(reading.run) << line;
+        EXPECT_EQ(reading.problem.rfind("damaged at line", 0), 0u) << line << reading.problem;
+    }
+    // Only right after the header.
+    const std::string late = std::string(kSampleText).insert(kSampleText.find("c 60"), "start boss\n");
+    EXPECT_EQ(read(late).problem, "damaged at line 8");
+}
+
 // What cannot be replayed is refused with its reason: never half-read.
 TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
     const std::size_t bodyStart = kSampleText.find("f 1*119");

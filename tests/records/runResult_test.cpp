@@ -44,6 +44,25 @@ TEST(RunAccuracy, IsLandingsOverShotsInWholePercentAndNeverAboveAHundred) {
     EXPECT_EQ(accuracyPercent(runOf(0, 0, 5)), 0);
 }
 
+// A practice run keeps its own recording and never reaches the table, won, lost or left.
+TEST(FinishRun, APracticeRunKeepsItsRecordingApartAndIsNeverRanked) {
+    scopedRunFolder folder;
+    const runFiles files{kScoresPath, "data/replays"};
+    EXPECT_FALSE(finishPracticeRun(runOf(100, 1, 1), kLevelLeft, "left", files, std::cerr));
+    EXPECT_EQ(folder.read("data/replays/practice.rec"), "left");
+    for (const int ending : {kLevelWon, kLevelLost}) {
+        const std::optional<runEnding> shown = finishPracticeRun(runOf(90000, 10, 4), ending, "won", files, std::cerr);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->place, 0);
+        EXPECT_TRUE(shown->run.practice);
+        EXPECT_EQ(scoreLine(*shown), "Score 90000 (practice)");
+    }
+    EXPECT_EQ(folder.read("data/replays/practice.rec"), "won");
+    EXPECT_FALSE(std::filesystem::exists(kScoresPath));
+    EXPECT_FALSE(std::filesystem::exists("data/replays/last.rec"));
+    EXPECT_FALSE(std::filesystem::exists("data/replays/best-1.rec"));
+}
+
 TEST(FinishRun, KeepsTheRecordingRanksAWonOrLostRunAndShowsPracticeUnranked) {
     scopedRunFolder folder;
     const runFiles files{kScoresPath, "data/replays"};

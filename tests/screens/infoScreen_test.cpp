@@ -53,11 +53,11 @@ TEST_F(InfoScreenTest, UpAndDownWalkTheTabsWithinTheEnds) {
         std::size_t tab;
         bool sounds;
     };
-    const keyCase cases[] = {{sf::Keyboard::Up, 0, false},   {sf::Keyboard::Down, 1, true},
-                             {sf::Keyboard::Down, 2, true},  {sf::Keyboard::Down, 3, true},
-                             {sf::Keyboard::Down, 4, true},  {sf::Keyboard::Down, 5, true},
-                             {sf::Keyboard::Down, 5, false}, {sf::Keyboard::Up, 4, true},
-                             {sf::Keyboard::Up, 3, true},    {sf::Keyboard::Return, 3, false}};
+    const keyCase cases[] = {
+        {sf::Keyboard::Up, 0, false},  {sf::Keyboard::Down, 1, true},  {sf::Keyboard::Down, 2, true},
+        {sf::Keyboard::Down, 3, true}, {sf::Keyboard::Down, 4, true},  {sf::Keyboard::Down, 5, true},
+        {sf::Keyboard::Down, 6, true}, {sf::Keyboard::Down, 6, false}, {sf::Keyboard::Up, 5, true},
+        {sf::Keyboard::Up, 4, true},   {sf::Keyboard::Up, 3, true},    {sf::Keyboard::Return, 3, false}};
     for (const keyCase& c : cases) {
         screen.m_tabSound.stop();
         EXPECT_TRUE(press(c.key));
@@ -121,7 +121,7 @@ TEST_F(InfoScreenTest, TheControlsTabNamesTheKeysInForceAndOpensTheControlsScree
     EXPECT_FALSE(press(sf::Keyboard::Return));
     EXPECT_EQ(infoScreen::result, 4);
 
-    m_screen.emplace(std::nullopt, true);
+    m_screen.emplace(std::nullopt, std::nullopt, true);
     ASSERT_TRUE(m_screen->start(testWindow()));
     EXPECT_EQ(m_screen->m_selectedTab, infoScreen::kControlsTab);
 }
@@ -491,7 +491,7 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
         expectInside("tab " + std::to_string(tab));
     }
     // In the Scores tab's table: at its top, with the longest hint, and at its bottom.
-    pressKey(sf::Keyboard::Up);
+    while (m_screen->m_selectedTab > infoScreen::kScoresTab) pressKey(sf::Keyboard::Up);
     pressKey(sf::Keyboard::Return);
     expectInside("the table's first run");
     for (int run = 1; run <= 10; ++run) pressKey(sf::Keyboard::Down);
@@ -562,6 +562,90 @@ INSTANTIATE_TEST_SUITE_P(Desktops, InfoScreenScaleTest,
                          ::testing::Values(scaleCase{"Scale1", 800, 600, 1.f, 0.45f},
                                            scaleCase{"Scale2_4", 1920, 1080, 2.4f, 1.08f}),
                          [](const ::testing::TestParamInfo<scaleCase>& info) { return info.param.name; });
+
+class InfoPracticeTest : public InfoScoresTest {
+protected:
+    // Opens the screen (or the one coming back from a practice run) and goes to the Practice tab.
+    infoScreen& openPractice(std::optional<practiceChoice> back = std::nullopt) {
+        m_screen.emplace(std::nullopt, back);
+        EXPECT_TRUE(m_screen->start(testWindow()));
+        while (m_screen->m_selectedTab < infoScreen::kPracticeTab) press(sf::Keyboard::Down);
+        m_screen->beginFrame(testWindow());
+        return *m_screen;
+    }
+    // The tab's lines after its two blank ones: the title, the four places, the hints.
+    std::vector<std::string> practiceLines() const {
+        std::vector<std::string> all = lines(m_screen->m_body.getString().toAnsiString());
+        all.erase(all.begin(), all.begin() + std::min<std::size_t>(2, all.size()));
+        return all;
+    }
+};
+
+// Return enters the list, Up and Down walk the four places within the ends, Left and Right the
+// four difficulties from the options screen's (Normal here), each move with the tab's sound;
+// Return starts the chosen run and ends the screen.
+TEST_F(InfoPracticeTest, TheListChoosesThePlaceAndTheDifficultyAndReturnStartsTheRun) {
+    infoScreen& screen = openPractice();
+    EXPECT_EQ(practiceLines()[0], "Practice, Normal   (3 of 4, Left and Right)");
+    EXPECT_EQ(practiceLines()[1], "Wave 1");  // not in the list: nothing marked
+    struct keyCase {
+        sf::Event event;
+        int wave;
+        int difficulty;
+        bool sounds;
+    };
+    const keyCase cases[] = {
+        {keyPressed(sf::Keyboard::Down), 1, 2, false},   // the tabs' end: nothing
+        {keyPressed(sf::Keyboard::Return), 1, 2, true},  // into the list
+        {keyPressed(sf::Keyboard::Up), 1, 2, false},       {keyPressed(sf::Keyboard::Down), 2, 2, true},
+        {padMoved(sf::Joystick::PovY, 100.f), 3, 2, true}, {keyPressed(sf::Keyboard::Down), 4, 2, true},
+        {keyPressed(sf::Keyboard::Down), 4, 2, false},     {keyPressed(sf::Keyboard::Right), 4, 3, true},
+        {keyPressed(sf::Keyboard::Right), 4, 3, false},    {keyPressed(sf::Keyboard::Left), 4, 2, true},
+        {keyPressed(sf::Keyboard::Left), 4, 1, true},      {keyPressed(sf::Keyboard::Left), 4, 0, true},
+        {keyPressed(sf::Keyboard::Left), 4, 0, false},
+    };
+    for (const keyCase& c : cases) {
+        EXPECT_TRUE(send(c.event));
+        EXPECT_EQ(screen.m_practice.choice(), (practiceChoice{c.wave, c.difficulty})) << c.wave << " " << c.difficulty;
+        EXPECT_EQ(sounded(), c.sounds) << c.wave << " " << c.difficulty;
+        EXPECT_EQ(screen.m_selectedTab, infoScreen::kPracticeTab);
+    }
+    EXPECT_EQ(practiceLines(),
+              (std::vector<std::string>{"Practice, Infantile   (1 of 4, Left and Right)", "Wave 1", "Wave 2", "Wave 3",
+                                        "> The boss", "Every life, no score; a practice run is never ranked.",
+                                        "Return: start, Escape: back"}));
+    EXPECT_FALSE(screen.practiceChosen());
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_EQ(infoScreen::result, kPracticeRun);
+    EXPECT_EQ(screen.practiceChosen(), (practiceChoice{kBossWave, 0}));
+}
+
+// Escape (B) in the list goes back to the tabs, where Up leaves the tab and Escape the screen;
+// a pad's A enters the list and starts the run. Coming back from a run opens the list at it.
+TEST_F(InfoPracticeTest, EscapeGoesBackToTheTabsAndTheTabComesBackAtTheRunPlayed) {
+    infoScreen& screen = openPractice();
+    for (const sf::Event& event : {keyPressed(sf::Keyboard::Return), keyPressed(sf::Keyboard::Down)})
+        EXPECT_TRUE(send(event));
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Escape)));
+    EXPECT_TRUE(sounded());
+    EXPECT_FALSE(screen.m_practice.inList());
+    EXPECT_EQ(infoScreen::result, kResultRunning);
+    EXPECT_TRUE(send(padPressed(kPadA)));
+    EXPECT_TRUE(send(padPressed(kPadB)));
+    EXPECT_FALSE(screen.m_practice.inList());
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Up)));
+    EXPECT_EQ(screen.m_selectedTab, infoScreen::kPracticeTab - 1);
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
+    EXPECT_EQ(infoScreen::result, kBackToMenu);
+
+    infoScreen& back = openPractice(practiceChoice{3, 0});
+    EXPECT_EQ(back.m_selectedTab, infoScreen::kPracticeTab);
+    EXPECT_TRUE(back.m_practice.inList());
+    EXPECT_EQ(practiceLines()[0], "Practice, Infantile   (1 of 4, Left and Right)");
+    EXPECT_EQ(practiceLines()[3], "> Wave 3");
+    EXPECT_FALSE(send(padPressed(kPadA)));
+    EXPECT_EQ(back.practiceChosen(), (practiceChoice{3, 0}));
+}
 
 TEST_F(InfoScreenTest, StarTilesDriftDiagonally) {
     overrideDesktopMode(sf::VideoMode(1920, 1080, 32));

@@ -71,7 +71,8 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(KORVANE_SOURCE_DIR) / "assets/fonts/contb.ttf", font);
         }
         ::testing::internal::CaptureStdout();
-        menu.emplace();
+        idle = manualClock{};
+        menu.emplace(&idle);
         const bool started = menu->start(testWindow());
         const std::vector<std::string> printed = lines(::testing::internal::GetCapturedStdout());
         EXPECT_TRUE(started);
@@ -102,6 +103,7 @@ protected:
     bool selectPlaying() const { return menu->selectSound().getStatus() == sf::Sound::Playing; }
 
     scopedRunFolder folder{true};
+    manualClock idle;  // the menu's idle clock: no demo unless a test moves it
     std::optional<menuScreen> menu;
     std::vector<std::string> printed;
 };
@@ -442,6 +444,57 @@ TEST_F(MenuScreen, TheVeilCoversEverythingUntilItThins) {
     EXPECT_EQ(litPixels(), 0);
     runSteps(60);
     EXPECT_GT(litPixels(), 10000);  // the hex grid covers most of the screen
+}
+
+// Half a minute without the player's input ends the menu for the demo, whatever it was doing.
+TEST_F(MenuScreen, LeftAloneForHalfAMinuteItEndsForTheDemo) {
+    startMenu();
+    runSteps(100);
+    idle.advance(sf::seconds(29.9f));
+    EXPECT_TRUE(menu->beginFrame(testWindow()));
+    idle.advance(sf::seconds(0.1f));
+    EXPECT_FALSE(menu->beginFrame(testWindow()));
+    EXPECT_EQ(menuScreen::result, kMenuDemo);
+
+    // With no demo to play it waits for the player.
+    menuScreen::result = 0;
+    menu.emplace(&idle, false);
+    ASSERT_TRUE(menu->start(testWindow()));
+    idle.advance(sf::seconds(600.f));
+    EXPECT_TRUE(menu->beginFrame(testWindow()));
+}
+
+// A key, a pad's button or stick, a click, the wheel or the pointer moving starts the wait
+// again; a key let go, a stick drifting near its middle or the focus lost do not.
+TEST_F(MenuScreen, ThePlayersInputAndAPointerMoveStartTheWaitAgain) {
+    struct inputCase {
+        const char* what;
+        sf::Event event;
+        bool restarts;
+    };
+    const inputCase cases[] = {
+        {"a key", keyPressed(sf::Keyboard::Tab), true},
+        {"an arrow", keyPressed(sf::Keyboard::Down), true},
+        {"a pad's button", padPressed(kPadStart), true},
+        {"a stick pushed", padMoved(sf::Joystick::X, -60.f), true},
+        {"a click on nothing", mousePressed(sf::Mouse::Right, -50, -50), true},
+        {"the wheel", testing::windowEvent(sf::Event::MouseWheelScrolled), true},
+        {"the pointer moved", mouseMoved(-40, -50), true},
+        {"a key let go", testing::keyReleased(sf::Keyboard::Tab), false},
+        {"a stick drifting", padMoved(sf::Joystick::X, 10.f), false},
+        {"the focus lost", testing::windowEvent(sf::Event::LostFocus), false},
+    };
+    for (const inputCase& c : cases) {
+        startMenu();
+        runSteps(100);
+        idle.advance(sf::seconds(20.f));
+        EXPECT_TRUE(send(c.event)) << c.what;
+        idle.advance(sf::seconds(10.f));
+        EXPECT_EQ(menu->beginFrame(testWindow()), c.restarts) << c.what;
+        idle.advance(sf::seconds(20.f));
+        EXPECT_FALSE(menu->beginFrame(testWindow())) << c.what;
+        EXPECT_EQ(menuScreen::result, kMenuDemo) << c.what;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "base/screenResults.hpp"
+#include "level/levelScreen.hpp"
+#include "level/levelTape.hpp"
+#include "level/tapePlayback.hpp"
 #include "records/recording.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/screenFixture.hpp"
@@ -34,8 +37,9 @@ protected:
         EXPECT_TRUE(run) << err.str();
         return run ? *run : recording{};
     }
-    replayScreen& open(const recording& run, const std::string& when = "2026-12-15T20:41:07Z") {
-        m_viewer.emplace(testWindow(), run, when);
+    replayScreen& open(const recording& run, const std::string& when = "2026-12-15T20:41:07Z",
+                       replayScreen::viewing how = replayScreen::viewing::replay) {
+        m_viewer.emplace(testWindow(), run, when, how);
         EXPECT_TRUE(m_viewer->start(testWindow()));
         return *m_viewer;
     }
@@ -122,7 +126,7 @@ TEST_F(ReplayViewerTest, OtherKeysNeverReachTheLevel) {
     const std::vector<sf::Event> others = {
         keyPressed(sf::Keyboard::Space),  keyPressed(sf::Keyboard::Left),    keyPressed(sf::Keyboard::Delete),
         keyPressed(sf::Keyboard::B),      keyPressed(sf::Keyboard::L),       keyPressed(sf::Keyboard::K),
-        keyPressed(sf::Keyboard::Return), keyPressed(sf::Keyboard::Tab),     padPressed(kPadA),
+        keyPressed(sf::Keyboard::Insert), keyPressed(sf::Keyboard::Tab),     padPressed(2),
         padMoved(sf::Joystick::X, 100.f), windowEvent(sf::Event::LostFocus), keyReleased(sf::Keyboard::Left)};
     int frames = 0;
     for (bool goesOn = true; goesOn && frames < 100000; ++frames) {
@@ -146,6 +150,138 @@ TEST_F(ReplayViewerTest, EscapeBBackOrClosingTheWindowLeaves) {
         EXPECT_FALSE(send(leaving));
         EXPECT_EQ(m_viewer->finalResult(), kBackToMenu);
         EXPECT_EQ(m_viewer->levelResult(), kLevelLeft);
+    }
+}
+
+// The demo: any key (the viewer's own too), pad button or click ends it at once and reaches
+// nothing else; the pointer, a key let go or the focus lost change nothing, and it ends with
+// its recording.
+TEST_F(ReplayViewerTest, TheDemoEndsAtTheFirstKeyButtonOrClickAndWithItsRecording) {
+    const recording run = viewedRun();
+    const auto openDemo = [&] { return &open(run, "", replayScreen::viewing::demo); };
+    const sf::Event ending[] = {
+        keyPressed(sf::Keyboard::Space),
+        keyPressed(sf::Keyboard::P),
+        keyPressed(sf::Keyboard::F),
+        keyPressed(sf::Keyboard::Escape),
+        keyPressed(sf::Keyboard::Unknown),
+        padPressed(kPadA),
+        padPressed(kPadStart),
+        padPressed(5),
+        padMoved(sf::Joystick::PovX, 100.f),
+        mousePressed(sf::Mouse::Left, 400, 300),
+        windowEvent(sf::Event::MouseWheelScrolled),
+    };
+    for (const sf::Event& event : ending) {
+        openDemo();
+        const int steps = stepsOver(30);
+        EXPECT_FALSE(send(event)) << event.type;
+        EXPECT_EQ(m_viewer->finalResult(), kBackToMenu);
+        EXPECT_EQ(m_viewer->levelResult(), kLevelLeft);
+        EXPECT_EQ(m_viewer->tape().steps(), steps);
+        EXPECT_FALSE(m_viewer->paused() || m_viewer->fast() || m_viewer->level().input().paused());
+    }
+    replayScreen& demo = *openDemo();
+    EXPECT_EQ(cornerTitle(), "Demo");
+    for (const sf::Event& event : {mouseMoved(10, 10), keyReleased(sf::Keyboard::F), windowEvent(sf::Event::LostFocus),
+                                   padMoved(sf::Joystick::X, 5.f)})
+        EXPECT_TRUE(send(event));
+    EXPECT_EQ(stepsOver(30), 30);
+    const int frames = framesToEnd();
+    EXPECT_EQ(demo.levelResult(), kLevelWon);
+    EXPECT_EQ(demo.finalResult(), kBackToMenu);
+    EXPECT_EQ(demo.tape().steps(), run.end.steps);
+    EXPECT_GT(frames, 1000);
+}
+
+// The demo the build makes verifies, and is played unless the difficulty's best run is kept.
+TEST_F(ReplayViewerTest, TheShippedDemoVerifiesAndStandsInForAMissingBestRun) {
+    std::ostringstream err;
+    const std::optional<recording> shipped = demoToPlay(2, err);
+    ASSERT_TRUE(shipped) << err.str();
+    EXPECT_EQ(shipped->end.how, "won");
+    EXPECT_FALSE(shipped->start);
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(*shipped, out), 0) << out.str();
+
+    m_folder.write("data/replays/best-2.rec", m_folder.read(kViewedRun.string()));
+    const std::optional<recording> best = demoToPlay(2, err);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->seed, viewedRun().seed);
+    EXPECT_EQ(demoToPlay(1, err)->seed, shipped->seed);
+    m_folder.write("data/replays/best-2.rec", "korvane replay 1\ndamaged\n");
+    EXPECT_EQ(demoToPlay(2, err)->seed, shipped->seed);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(demoAvailable());
+    std::filesystem::remove_all(m_folder.path() / "demo");
+    EXPECT_FALSE(demoToPlay(2, err));
+    EXPECT_THAT(err.str(), ::testing::HasSubstr("cannot replay demo/demo.rec: cannot be opened"));
+    EXPECT_TRUE(demoAvailable());  // the damaged best run is still there
+    std::filesystem::remove(m_folder.path() / "data/replays/best-2.rec");
+    EXPECT_FALSE(demoAvailable());
+}
+
+// A golden run of the whole level, taken over in each of its waves and at the boss: at the
+// hand-over the level stands where the recording had it (the same digest as a plain replay at
+// that step), then goes on under the player's keys as practice, and the run's own recording,
+// the golden run's frames and then the player's, verifies and says where it was taken.
+TEST_F(ReplayViewerTest, ARunTakenOverInEachPhaseGoesOnFromTheRecordedStateAndItsRecordingVerifies) {
+    const recording run =
+        viewedRun((std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays/win-full.rec").string());
+    // Into each fight: past its ten-second introduction.
+    constexpr int kIntoPhase = 700;
+    for (int phase = 1; phase <= kBossWave; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        open(run);
+        int phaseStart = -1;
+        while (phaseStart < 0 || m_viewer->tape().steps() < phaseStart + kIntoPhase) {
+            ASSERT_TRUE(m_viewer->beginFrame(testWindow()));
+            if (phaseStart < 0 && m_viewer->level().waveNumber() == phase) phaseStart = m_viewer->tape().steps();
+        }
+        const int handOver = m_viewer->tape().steps();
+        const std::uint64_t digest = m_viewer->level().stateDigest();
+
+        levelTape plain = levelTape::player(run);
+        levelScreen replayed(testWindow(), nullptr, &plain);
+        ASSERT_TRUE(replayed.start(testWindow()));
+        while (plain.steps() < handOver && plain.nextFrame() && playFrame(replayed, plain, testWindow())) {
+        }
+        ASSERT_EQ(plain.steps(), handOver);
+        EXPECT_EQ(replayed.stateDigest(), digest);
+        EXPECT_EQ(replayed.waveNumber(), phase);
+
+        EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+        ASSERT_TRUE(m_viewer->takenOver());
+        m_viewer->render(testWindow());
+        EXPECT_EQ(cornerTitle(), "Practice");
+        EXPECT_STREQ(replayScreen::kTakenOverTitle, screenTitle(kPractice));
+        // The player's own frames: moving, firing, then leaving.
+        const std::pair<int, sf::Event> keys[] = {{0, keyPressed(sf::Keyboard::Right)},
+                                                  {20, keyReleased(sf::Keyboard::Right)},
+                                                  {21, keyPressed(sf::Keyboard::Space)},
+                                                  {22, keyReleased(sf::Keyboard::Space)},
+                                                  {80, keyPressed(sf::Keyboard::Escape)}};
+        bool goesOn = true;
+        for (int frame = 0; goesOn && frame < 200; ++frame) {
+            for (const auto& [at, event] : keys)
+                if (at == frame && goesOn) goesOn = send(event);
+            goesOn = goesOn && m_viewer->beginFrame(testWindow()) && m_viewer->step(testWindow(), kTimePerFrame) &&
+                     m_viewer->endSteps(testWindow());
+        }
+        EXPECT_FALSE(goesOn);
+        EXPECT_EQ(m_viewer->levelResult(), kLevelLeft);
+        EXPECT_TRUE(m_viewer->outcome().practice);
+        EXPECT_EQ(m_viewer->tape().steps(), handOver + 80);
+
+        const recording taken = m_viewer->finishTakeOver();
+        ASSERT_TRUE(taken.start);
+        EXPECT_EQ(*taken.start, (recordedStart{1, handOver}));
+        EXPECT_EQ(taken.end.steps, handOver + 80);
+        std::istringstream text(writeRecording(taken));
+        const recordingReading reading = readRecording(text, run.version);
+        ASSERT_TRUE(reading.run) << reading.problem;
+        std::ostringstream out;
+        EXPECT_EQ(verifyRecording(*reading.run, out), 0) << out.str();
     }
 }
 

@@ -278,7 +278,7 @@ const layoutScene kLayoutScenes[] = {
              screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
          }
          // The Scores tab's table entered, at its last run.
-         screen.handleEvent(window, keyPressed(sf::Keyboard::Up));
+         while (screen.m_selectedTab > infoScreen::kScoresTab) screen.handleEvent(window, keyPressed(sf::Keyboard::Up));
          screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
          for (int i = 0; i < 10; ++i) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
          run(screen, window, 1);

@@ -8,6 +8,7 @@
 
 #include <SFML/Audio/Listener.hpp>
 
+#include <cmath>
 #include <random>
 
 namespace korvane::tools {
@@ -17,6 +18,17 @@ sf::Event keyEvent(sf::Keyboard::Key key, bool pressed) {
     event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
     event.key.code = key;
     return event;
+}
+
+bool steppedVoice::stopped(bool /*soundStopped*/) {
+    // The boss starts its taunt in the step its count is 1, just before asking.
+    if (m_boss && m_boss->m_voiceCount == 1 && m_boss->m_voice.getBuffer()) {
+        const float length = m_boss->m_voice.getBuffer()->getDuration().asSeconds();
+        m_stepsLeft = static_cast<int>(std::ceil(length / kTimePerFrame.asSeconds()));
+    } else if (m_stepsLeft > 0) {
+        --m_stepsLeft;
+    }
+    return m_stepsLeft == 0;
 }
 
 std::filesystem::path makeRunFolder(const std::filesystem::path& gameDir, const std::string& prefix, int difficulty) {

@@ -6,6 +6,8 @@
 #include "level/levelInvariants.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
+#include "objects/killer.hpp"
+#include "objects/voiceCheck.hpp"
 #include "records/recording.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -22,6 +24,18 @@
 namespace korvane::tools {
 
 sf::Event keyEvent(sf::Keyboard::Key key, bool pressed);
+
+// The boss's voice as the steps hear it: a taunt lasts its sound's length in steps from the step
+// the boss starts it, whatever the sound device makes of a run played this fast.
+class steppedVoice final : public voiceCheck {
+public:
+    void listenTo(const killer& boss) { m_boss = &boss; }
+    bool stopped(bool soundStopped) override;
+
+private:
+    const killer* m_boss = nullptr;
+    int m_stepsLeft = 0;
+};
 
 // A run folder of its own under the temporary folder, named from `prefix`: the built game's
 // assets linked in, made the working folder, with the options set to `difficulty`.

@@ -69,27 +69,6 @@ constexpr unsigned kScreenHeight = 600;
 constexpr int kMostSteps = 60 * 60 * 15;
 constexpr int kDifficulties = 4;
 
-// The boss's voice as the steps hear it: a taunt lasts its sound's length in steps from the step
-// the boss starts it, whatever the sound device makes of a run played this fast.
-class steppedVoice final : public voiceCheck {
-public:
-    void listenTo(const killer& boss) { m_boss = &boss; }
-    bool stopped(bool /*soundStopped*/) override {
-        // The boss starts its taunt in the step its count is 1, just before asking.
-        if (m_boss && m_boss->m_voiceCount == 1 && m_boss->m_voice.getBuffer()) {
-            const float length = m_boss->m_voice.getBuffer()->getDuration().asSeconds();
-            m_stepsLeft = static_cast<int>(std::ceil(length / kTimePerFrame.asSeconds()));
-        } else if (m_stepsLeft > 0) {
-            --m_stepsLeft;
-        }
-        return m_stepsLeft == 0;
-    }
-
-private:
-    const killer* m_boss = nullptr;
-    int m_stepsLeft = 0;
-};
-
 // How one random player plays, drawn from its run's seed.
 struct playStyle {
     int difficulty = 0;
@@ -388,7 +367,7 @@ runFigures playRun(std::uint32_t seed, const fs::path& keep) {
     tools::setDifficulty(style.difficulty);
     sf::RenderWindow& window = windowFor(style.screen);
     manualClock fireClock;
-    steppedVoice voice;
+    tools::steppedVoice voice;
     runFigures figures;
     figures.practice = style.practice;
     std::string recorded;

@@ -10,6 +10,12 @@
 // under his eyes (the only place he can be hurt), firing whenever a shot is free.
 //
 //     korvane_win_recorder [--whole-level] GAME_DIR OUT_FILE [SEED]
+//     korvane_win_recorder --demo GAME_DIR OUT_FILE [SEED]
+//
+// --demo records the menu's demo, which the build makes for every build of the game: the whole
+// level won, played as fast as the machine allows (the fire clock moves with the steps and the
+// boss's taunt lasts its length in steps, as in random play), from SEED (1 by default) and the
+// seeds after it until the bot wins; nothing of the run folder is kept.
 //
 // GAME_DIR is the built game's folder (its pictures, sounds and fonts are used in place).
 // Exits 0 with OUT_FILE written when the boss was beaten, 1 when the run was lost. A whole
@@ -36,6 +42,7 @@
 #include "screens/infoScreen.hpp"
 #include "screens/winScreen.hpp"
 
+#include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -102,16 +109,59 @@ void takeScreenShots(sf::RenderWindow& window, const runEnding& ending, const st
     }
     infoScreen info;
     std::vector<sf::Event> toScores;
-    for (std::size_t tab = 1; tab < infoScreen::kTabCount; ++tab) {
+    for (std::size_t tab = 0; tab < infoScreen::kScoresTab; ++tab) {
         toScores.push_back(keyEvent(Keyboard::Down, true));
         toScores.push_back(keyEvent(Keyboard::Down, false));
     }
     drawScreen(info, window, toScores, 150).saveToFile((folder / "info-scores.png").string());
 }
 
+// Seeds tried for a demo before giving up: the bot wins most whole levels on Infantile.
+constexpr std::uint32_t kDemoTries = 40;
+
+int recordDemo(const std::filesystem::path& gameDir, const std::filesystem::path& outFile, std::uint32_t seed) {
+    const std::filesystem::path folder = tools::makeRunFolder(gameDir, "korvane-demo-", kInfantile);
+    overrideDesktopMode(sf::VideoMode(kScreenWidth, kScreenHeight));
+    sf::RenderWindow window(sf::VideoMode(kScreenWidth, kScreenHeight), "Korvane demo", sf::Style::None);
+    window.setVisible(false);
+    int status = 1;
+    for (std::uint32_t tries = 0; status != 0 && tries < kDemoTries; ++tries, ++seed) {
+        manualClock fireClock;
+        tools::steppedVoice voice;
+        tools::levelDrive drive(window, seed, {&fireClock, &voice}, true);
+        if (!drive.started()) break;
+        sf::Listener::setGlobalVolume(0.f);
+        voice.listenTo(drive.level().boss().boss());
+        winBot bot(true);
+        const auto moveClock = [&fireClock](levelHook hook) {
+            if (hook == levelHook::step) fireClock.advance(kTimePerFrame);
+        };
+        bool goesOn = true;
+        for (int frame = 0; goesOn && frame < kMostFrames; ++frame)
+            goesOn = drive.frame(bot.keysFor(drive.level(), frame), 1, moveClock);
+        const recordedEnd end = drive.end();
+        std::cout << "seed " << seed << ": " << end.how << ", score " << end.score << " steps " << end.steps
+                  << std::endl;
+        if (levelScreen::result != kLevelWon) continue;
+        std::ofstream(outFile, std::ios::binary) << writeRecording(drive.finish());
+        status = 0;
+    }
+    std::filesystem::current_path(gameDir);
+    std::filesystem::remove_all(folder);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && std::string(argv[1]) == "--demo") {
+        if (argc < 4 || argc > 5) {
+            std::cerr << "usage: korvane_win_recorder --demo GAME_DIR OUT_FILE [SEED]" << std::endl;
+            return 2;
+        }
+        const std::uint32_t seed = argc == 5 ? static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)) : 1u;
+        return recordDemo(std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3]), seed);
+    }
     const bool wholeLevel = argc > 1 && std::string(argv[1]) == "--whole-level";
     const int first = wholeLevel ? 2 : 1;
     if (argc - first < 2 || argc - first > 3) {
