@@ -90,7 +90,7 @@ void levelScreen::setUpShip() {
 
 void levelScreen::setLives(int lives) {
     m_score.setLives(lives);
-    m_hud.keepLifeIcons(static_cast<std::size_t>(std::max(lives - 1, 0)));
+    m_hud.showLives(lives);
 }
 
 runResult levelScreen::outcome() const {

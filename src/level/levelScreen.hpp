@@ -110,7 +110,7 @@ public:
     }
     // Input held since before the situation: left and fire.
     void setHeldKeys(bool left, bool fire) { m_input.setHeld(left, fire); }
-    // `lives` spare lives, with one icon for each beyond the one in play.
+    // `lives` spare lives, with an icon for each.
     void setLives(int lives);
     void setScore(int score, int hitSteps, int missSteps) { m_score.setScore(score, hitSteps, missSteps); }
     void setBonuses(int timeMultiplier, int survival, int accuracy) {

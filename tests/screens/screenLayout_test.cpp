@@ -113,13 +113,15 @@ void addHud(sceneLayout& layout, const levelScreen& level, bool boss) {
     // The HUD's texts lie on its panel; the ship flies above it, its lower edge meeting the
     // panel's top on a 16:9 screen.
     layout.mayTouch.emplace_back("ship", "hud panel");
-    for (const char* onPanel : {"lives label", "life icon 0", "life icon 1", "time", "boss label", "boss bar"})
+    for (const char* onPanel : {"lives label", "time", "boss label", "boss bar"})
         layout.mayOverlap.emplace_back(onPanel, "hud panel");
+    for (std::size_t i = 0; i < hud.lifeIcons().size(); ++i)
+        layout.mayOverlap.emplace_back("life icon " + std::to_string(i), "hud panel");
     addStars(layout, level.background());
     layout.field = level.field();
 }
 
-// The level with three lives, so two icons show.
+// The level with three spare lives, so three icons show.
 std::unique_ptr<levelDriver> startLevel(sf::RenderWindow& window, testing::scopedRunFolder& folder) {
     folder.write("data/.keep", "");
     opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str());
