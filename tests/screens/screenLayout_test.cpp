@@ -30,6 +30,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -286,6 +287,29 @@ const layoutScene kLayoutScenes[] = {
          viewer.render(window);
          sceneLayout layout;
          const levelHud& hud = viewer.level().hud();
+         // Its three lines the HUD's one and a half character sizes apart (to a pixel), drawn
+         // unscaled on whole pixels, as far in from the panel's right end as the HUD's labels
+         // stand from its left end, halfway down the panel and clear of its edges.
+         const sf::Text& corner = viewer.corner();
+         const float size = static_cast<float>(corner.getCharacterSize());
+         const std::string text = corner.getString();
+         const std::size_t second = text.find('\n') + 1, third = text.find('\n', second) + 1;
+         EXPECT_EQ(corner.getScale(), sf::Vector2f(1.f, 1.f));
+         EXPECT_EQ(corner.getOrigin(), sf::Vector2f(0.f, 0.f));
+         for (const float at : {corner.getPosition().x, corner.getPosition().y}) EXPECT_EQ(at, std::round(at));
+         for (const auto& [from, to] : {std::pair{std::size_t{0}, second}, std::pair{second, third}}) {
+             const float pitch = corner.findCharacterPos(to).y - corner.findCharacterPos(from).y;
+             EXPECT_EQ(pitch, std::round(pitch));
+             EXPECT_GE(pitch, 1.5f * size - 1.f);
+             EXPECT_LE(pitch, 1.5f * size);
+         }
+         const sf::FloatRect ink = corner.getGlobalBounds();
+         const sf::FloatRect panel = hud.panel().getGlobalBounds();
+         const float margin = hud.livesLabel().getPosition().x;
+         EXPECT_NEAR(panel.left + panel.width - (ink.left + ink.width), margin, 1.f);
+         const float above = ink.top - panel.top, below = panel.top + panel.height - (ink.top + ink.height);
+         EXPECT_NEAR(above, below, 1.f);
+         EXPECT_GE(std::min(above, below), 0.5f * size);
          layout.elements.push_back({"corner", viewer.corner().getGlobalBounds()});
          layout.elements.push_back({"hud panel", hud.panel().getGlobalBounds(), false});
          layout.elements.push_back({"time", hud.timeText().getGlobalBounds()});
