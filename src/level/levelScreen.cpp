@@ -36,6 +36,7 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     const sf::VideoMode desktop = desktopMode();
     m_desktop = {desktop.width, desktop.height};
     m_field = playField(m_desktop);
+    m_edges = fieldEdges(m_field, sf::Vector2f(m_desktop));
     const sf::View screenView = window.getView();
     const sf::Vector2u drawn = drawnSize(window);
     const viewScope inField(window, fieldView(window));
