@@ -75,7 +75,7 @@ void button::placeCaption() {
     m_label.setPosition(box.x, box.y - 0.5f * m_label.getGlobalBounds().height * m_scale.y);
 }
 
-void button::update(const sf::Event& event, sf::RenderWindow& window) {
+void button::layOut() {
     if (visible()) {
         // The bounds include the scale of the previous update, so a scaled button's box grows
         // with it before the box itself is scaled.
@@ -93,6 +93,26 @@ void button::update(const sf::Event& event, sf::RenderWindow& window) {
         m_shadow.setPosition(m_label.getPosition() + sf::Vector2f(3.f, 3.f));
         m_shadow.setFillColor(sf::Color::Black);
     }
+}
+
+void button::finishLook() {
+    applyStateColours();
+
+    m_label.move(m_offset);
+    m_shadow.move(m_offset);
+    m_label.setScale(m_scale);
+    m_shadow.setScale(m_scale);
+    m_box.setScale(m_scale);
+    keepCaptionInBox();
+}
+
+void button::place() {
+    layOut();
+    finishLook();
+}
+
+void button::update(const sf::Event& event, sf::RenderWindow& window) {
+    layOut();
 
     const sf::Vector2i pointerPixel = korvane::pointerPosition(window);
     const sf::Vector2f pointer(static_cast<float>(pointerPixel.x), static_cast<float>(pointerPixel.y));
@@ -120,14 +140,7 @@ void button::update(const sf::Event& event, sf::RenderWindow& window) {
     }
     if (m_latched) m_state = 3;
 
-    applyStateColours();
-
-    m_label.move(m_offset);
-    m_shadow.move(m_offset);
-    m_label.setScale(m_scale);
-    m_shadow.setScale(m_scale);
-    m_box.setScale(m_scale);
-    keepCaptionInBox();
+    finishLook();
 }
 
 void button::keepCaptionInBox() {

@@ -31,6 +31,9 @@ public:
     // Rebuilds the box around the caption, follows the mouse and the event, recolours by state,
     // then applies m_offset and m_scale.
     void update(const sf::Event& event, sf::RenderWindow& window);
+    // The same box and colours as update, without an event or the pointer: for a button that
+    // must show in place before its first event.
+    void place();
     void setCharacterSize(unsigned size);
     void setString(const std::string& text);
 
@@ -61,6 +64,9 @@ protected:
 
 private:
     bool visible() const;
+    // The two halves of update around the pointer and the event.
+    void layOut();
+    void finishLook();
     void rebuildBox(sf::Vector2f size);
     void placeCaption();
     void keepCaptionInBox();

@@ -56,7 +56,6 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     m_down = button("  Down  ", m_font, {0.f, 0.f}, 0, buttonSize);
     paintRowButton(m_up);
     paintRowButton(m_down);
-    // The boxes move to these places at the buttons' first update.
     m_up.m_position = {panel.x - 0.5f * panelWidth + m_up.m_box.getGlobalBounds().width, panel.y};
     m_down.m_position = {panel.x + 0.5f * panelWidth - m_down.m_box.getGlobalBounds().width / 1.25f, panel.y};
 
@@ -70,6 +69,8 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     m_knob.setOrigin(0.5f * m_knob.getSize().x, 0.5f * m_knob.getSize().y);
     m_knob.setPosition(m_track.getPosition());
     m_knobBaseX = m_knob.getPosition().x;
+    // Drawn whole from the start: the buttons in place, the knob at the value.
+    refresh();
 }
 
 void optionbox::update(const sf::Event& event, sf::RenderWindow& window) {
@@ -85,12 +86,6 @@ void optionbox::update(const sf::Event& event, sf::RenderWindow& window, int cha
     else if (m_down.m_state == 2 && m_value > 0)
         --m_value;
 
-    // A row with no range keeps its knob at the start; an absurd value parks the knob far off
-    // screen instead of overflowing the pixel count.
-    const float travel = m_max == 0 ? 0.f : m_value * m_track.getGlobalBounds().width / m_max;
-    m_knobOffset = static_cast<int>(std::min(travel, 1.0e9f));
-    m_knob.setPosition(m_knobBaseX + static_cast<float>(m_knobOffset), m_knob.getPosition().y);
-
     m_box.setFillColor(m_selected ? kSelectedPanelFill : kPanelFill);
 
     if (m_selected) {
@@ -99,6 +94,22 @@ void optionbox::update(const sf::Event& event, sf::RenderWindow& window, int cha
         else if (change > 0 && m_value < m_max)
             ++m_value;
     }
+    placeKnob();
+}
+
+void optionbox::refresh() {
+    m_up.place();
+    m_down.place();
+    m_box.setFillColor(m_selected ? kSelectedPanelFill : kPanelFill);
+    placeKnob();
+}
+
+void optionbox::placeKnob() {
+    // A row with no range keeps its knob at the start; an absurd value parks the knob far off
+    // screen instead of overflowing the pixel count.
+    const float travel = m_max == 0 ? 0.f : m_value * m_track.getGlobalBounds().width / m_max;
+    m_knobOffset = static_cast<int>(std::min(travel, 1.0e9f));
+    m_knob.setPosition(m_knobBaseX + static_cast<float>(m_knobOffset), m_knob.getPosition().y);
 }
 
 int optionbox::countUpPress() {

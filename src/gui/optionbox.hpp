@@ -28,11 +28,16 @@ public:
     optionbox(const optionbox&) = delete;
     optionbox& operator=(const optionbox&) = delete;
 
-    // Called once for every event: buttons first, then at most one change from them, the knob,
-    // the panel colour, and last, while the row is selected, `change` (-1 left, +1 right, which
-    // the knob shows from the next call on). Without a change, the event's own Left or Right.
+    // Called once for every event: buttons first, then at most one change from them, the panel
+    // colour, and, while the row is selected, `change` (-1 left, +1 right); the knob shows the
+    // value as it stands after both. Without a change, the event's own Left or Right.
     void update(const sf::Event& event, sf::RenderWindow& window, int change);
     void update(const sf::Event& event, sf::RenderWindow& window);
+    // Shows what the row holds without an event: the buttons in their places, the knob at the
+    // value and the panel lit when the row is selected. The owner calls it after setting
+    // m_value or m_selected itself, so the row never shows another state than the one its keys
+    // act on. Changes no value.
+    void refresh();
     // Called once a frame: how many frames in a row the button has been found pressed (1 on
     // the first frame of a press, 0 once it is released).
     int countUpPress();
@@ -55,6 +60,9 @@ public:
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void placeKnob();
 };
 
 }  // namespace gui

@@ -116,9 +116,10 @@ void levelHud::buildLifeIcons(int lives) {
     m_lifeIcons.clear();
     const float iconWidth = m_lifeIcon.getGlobalBounds().width;
     const float first = afterLabel(m_livesLabel, kLabelGap * m_stretch);
-    // One icon per spare life beyond the one in play, in a row after the label.
-    for (int i = 1; i < lives; ++i) {
-        m_lifeIcon.setPosition(first + static_cast<float>(i - 1) * iconWidth, m_livesLabel.getPosition().y);
+    // One icon per spare life, in a row after the label: none left means the ship in play is
+    // the last.
+    for (int i = 0; i < lives; ++i) {
+        m_lifeIcon.setPosition(first + static_cast<float>(i) * iconWidth, m_livesLabel.getPosition().y);
         m_lifeIcons.push_back(m_lifeIcon);
     }
 }

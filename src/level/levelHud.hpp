@@ -66,8 +66,8 @@ public:
     const thor::ConcaveShape& pauseCornerB() const { return m_pauseCornerB; }
     const swingTimer& blinkTimer() const { return m_blink; }
 
-    // For setting up a situation: as many icons as spare lives were given.
-    void keepLifeIcons(std::size_t count) { m_lifeIcons.resize(count); }
+    // For setting up a situation: the row of icons for `lives` spare lives.
+    void showLives(int lives) { buildLifeIcons(lives); }
     void setBlink(sf::Time time) { m_blink.set(time, m_blink.sign()); }
 
 private:

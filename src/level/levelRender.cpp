@@ -12,6 +12,7 @@ void levelScreen::render(sf::RenderWindow& window) {
     window.clear(sf::Color(0, 0, 0, 255));
 
     window.draw(*m_background);
+    window.draw(m_edges);
     const viewScope inField(window, fieldView(window));
     if (m_wave.m_ready && m_waveNumber <= 3) window.draw(m_wave);
     window.draw(m_ship);

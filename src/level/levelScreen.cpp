@@ -42,6 +42,7 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     const sf::VideoMode desktop = desktopMode();
     m_desktop = {desktop.width, desktop.height};
     m_field = playField(m_desktop);
+    m_edges = fieldEdges(m_field, sf::Vector2f(m_desktop));
     const sf::View screenView = window.getView();
     const sf::Vector2u drawn = drawnSize(window);
     const viewScope inField(window, fieldView(window));
@@ -110,7 +111,7 @@ void levelScreen::takeOver() {
 
 void levelScreen::setLives(int lives) {
     m_score.setLives(lives);
-    m_hud.keepLifeIcons(static_cast<std::size_t>(std::max(lives - 1, 0)));
+    m_hud.showLives(lives);
 }
 
 runResult levelScreen::outcome() const {

@@ -24,6 +24,7 @@
 #include "level/levelSounds.hpp"
 #include "level/levelTally.hpp"
 #include "level/levelTape.hpp"
+#include "level/playField.hpp"
 #include "objects/enemyWave.hpp"
 #include "objects/player.hpp"
 #include "records/runResult.hpp"
@@ -80,6 +81,8 @@ public:
     // Where the level plays on the screen (level/playField.hpp), in the screen's pixels. Everything
     // of the level but its background is laid out in the field, from (0, 0) to its size.
     sf::FloatRect field() const { return m_field; }
+    // What marks the bands around the field as no play, in the screen's pixels.
+    const fieldEdges& edges() const { return m_edges; }
     // The view the level draws and steps through on `window`: the field's place on the screen as
     // the frame loop shows the screen in the window now.
     sf::View fieldView(const sf::RenderTarget& window) const;
@@ -120,7 +123,7 @@ public:
     }
     // Input held since before the situation: left and fire.
     void setHeldKeys(bool left, bool fire) { m_input.setHeld(left, fire); }
-    // `lives` spare lives, with one icon for each beyond the one in play.
+    // `lives` spare lives, with an icon for each.
     void setLives(int lives);
     void setScore(int score, int hitSteps, int missSteps) { m_score.setScore(score, hitSteps, missSteps); }
     void setBonuses(int timeMultiplier, int survival, int accuracy) {
@@ -165,7 +168,8 @@ private:
     // geometry, settings and fonts
     screenScale m_screen{{screenScale::kDesignWidth, screenScale::kDesignHeight}};  // the field's scales
     sf::Vector2u m_desktop;                                                         // the whole screen
-    sf::FloatRect m_field;           // where the level plays on the screen
+    sf::FloatRect m_field;  // where the level plays on the screen
+    fieldEdges m_edges;
     sf::Vector2f m_screenSize;       // the field's size, which the level lays out for
     sf::Vector2f m_scale{1.f, 1.f};  // width and height scales, which play follows
     opstruct m_settings;

@@ -2,12 +2,18 @@
 // The field the level plays in: the whole screen when its shape lies between 4:3 and 16:9,
 // otherwise the largest rectangle of the nearer of the two shapes, centred. So an ultrawide
 // screen plays the 16:9 game and a portrait one the 4:3 game across its width, and a score made
-// on one monitor is worth one made on another. The bands beside the field show space.
+// on one monitor is worth one made on another. The bands beside the field show space, dimmed,
+// with a thin line along the field's edge, so the edge the ship stops at is plain.
 
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Vector2.hpp>
+
+#include <vector>
 
 namespace korvane {
 
@@ -21,6 +27,29 @@ sf::FloatRect playField(sf::Vector2u screen);
 // screen's view itself.
 sf::View playFieldView(const sf::View& screenView, sf::Vector2u windowSize, sf::FloatRect field,
                        sf::Vector2f screenSize);
+
+// What marks the bands around a field that is not the whole screen as no part of play: a
+// translucent dark cover over each band and, between it and the field, a line a three-hundredth
+// of the field's height thick (at least a pixel), the same look at every size. Nothing at all when
+// the field is the screen. In the screen's pixels, drawn over the background.
+class fieldEdges : public sf::Drawable {
+public:
+    static const sf::Color kBandCover;
+    static const sf::Color kEdgeLine;
+
+    fieldEdges() = default;
+    fieldEdges(sf::FloatRect field, sf::Vector2f screen);
+
+    const std::vector<sf::FloatRect>& bands() const { return m_bands; }
+    const std::vector<sf::FloatRect>& lines() const { return m_lines; }
+
+private:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+    std::vector<sf::FloatRect> m_bands;
+    std::vector<sf::FloatRect> m_lines;
+    sf::VertexArray m_quads{sf::Quads};
+};
 
 // While it lives, `target` draws and measures (drawnSize) through `view`; the view it had comes
 // back after, so the frame loop finds its own view between the screen's hooks.

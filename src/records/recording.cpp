@@ -288,6 +288,34 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
     return {std::move(run), ""};
 }
 
+std::optional<int> recordedDifficulty(std::istream& stream) {
+    std::string text(kLongestHeader, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    // The first line names the format; the header's last line, the difficulty.
+    std::size_t start = 0;
+    for (std::size_t lineNumber = 1; lineNumber <= 1 + kHeader.size(); ++lineNumber) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) return std::nullopt;
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (lineNumber == 1 && line != kFirstLine) return std::nullopt;
+        if (lineNumber < 1 + kHeader.size()) continue;
+        const std::vector<std::string> fields = fieldsOf(line);
+        if (fields.size() != 2 || fields[0] != "difficulty") return std::nullopt;
+        const auto difficulty = number(fields[1], 0, 3);
+        if (!difficulty) return std::nullopt;
+        return static_cast<int>(*difficulty);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> recordedDifficulty(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return recordedDifficulty(file);
+}
+
 recordingReading loadRecording(const std::string& path, const std::string& version) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return {std::nullopt, "cannot be opened"};

@@ -114,4 +114,11 @@ recordingReading loadRecording(const std::string& path, const std::string& versi
 
 std::string writeRecording(const recording& run);
 
+// The difficulty a recording was played at, read from its header alone (the file's first bytes,
+// never more than kLongestHeader), not from its frames: nullopt when the file does not begin as a
+// recording of this format does.
+inline constexpr std::size_t kLongestHeader = 1024;
+std::optional<int> recordedDifficulty(std::istream& stream);
+std::optional<int> recordedDifficulty(const std::string& path);
+
 }  // namespace korvane

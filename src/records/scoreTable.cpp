@@ -124,6 +124,7 @@ const std::vector<scoreEntry>& scoreTable::best(int difficulty) const {
 }
 
 int scoreTable::enter(int difficulty, const scoreEntry& entry) {
+    if (entry.score <= 0) return 0;
     std::vector<scoreEntry>& runs = m_best[static_cast<std::size_t>(tableDifficulty(difficulty))];
     // Equal scores keep the order they were made in: the older run stays ahead.
     const auto at =
@@ -159,6 +160,7 @@ scoreReading readScores(std::istream& stream) {
     };
     textLines lines(text);
     bool ended = false;
+    std::array<bool, kDifficultyCount> pointless{};  // a run without a point was read there
     while (!lines.done()) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) return fail("truncated");
@@ -182,8 +184,12 @@ scoreReading readScores(std::istream& stream) {
         if (const auto problem = readEntry(*line, difficulty, entry)) return fail(where + *problem);
         const std::vector<scoreEntry>& runs = reading.table.best(difficulty);
         if (runs.size() == kBestRuns) return fail(where + "more than ten runs of one difficulty");
-        if (!runs.empty() && runs.back().score < entry.score) return fail(where + "out of order");
-        reading.table.enter(difficulty, entry);  // best first already: it goes last
+        const bool afterPointless = pointless[static_cast<std::size_t>(difficulty)] && entry.score > 0;
+        if (afterPointless || (!runs.empty() && runs.back().score < entry.score)) return fail(where + "out of order");
+        // Best first already: it goes last. A run without a point (an older game ranked them) is
+        // left out, as it would be entered now.
+        if (entry.score == 0) pointless[static_cast<std::size_t>(difficulty)] = true;
+        reading.table.enter(difficulty, entry);
     }
     if (!ended) return fail("truncated");
     return reading;

@@ -52,7 +52,8 @@ public:
     // The runs of one difficulty, best first.
     const std::vector<scoreEntry>& best(int difficulty) const;
     // Puts a run in its place: below every run with a higher or equal score, the eleventh
-    // dropped. Returns the place (1 the best), 0 when it is not among the ten best.
+    // dropped. Returns the place (1 the best), 0 when it is not among the ten best. A run that
+    // scored no point is not ranked at all (a table read from a file leaves such runs out too).
     int enter(int difficulty, const scoreEntry& entry);
     // Names the best run of `difficulty` as the one recorded in `replay`, which no other run of
     // it names any longer.

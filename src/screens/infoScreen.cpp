@@ -10,6 +10,7 @@
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
 #include "gui/rgba.hpp"
+#include "records/recording.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
 
@@ -270,11 +271,14 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_scores = loadScores(kScoresPath);
     if (m_scores.problem) reportError("The score table " + kScoresPath + " is damaged (" + *m_scores.problem + ")");
     m_lastRun.reset();
+    m_lastRunDifficulty.reset();
     const std::filesystem::path lastRun = gameRunFiles().replays / kLastReplay;
     std::error_code error;
     if (std::filesystem::is_regular_file(lastRun, error)) {
         const std::string when = recordingDate(lastRun);
         m_lastRun = scoreRow{"your last run  " + shownDate(when), lastRun.string(), when};
+        // A recording whose header says no difficulty could not be watched either.
+        m_lastRunDifficulty = recordedDifficulty(lastRun.string());
     }
 
     m_slideTimer = m_spinTimer = m_wobbleTimer = sf::Time::Zero;
@@ -301,7 +305,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
 void infoScreen::buildRows() {
     m_rows.clear();
-    if (m_lastRun) m_rows.push_back(*m_lastRun);
+    if (m_lastRun && m_lastRunDifficulty == m_scoresDifficulty) m_rows.push_back(*m_lastRun);
     const std::vector<scoreEntry>& runs = m_scores.table.best(m_scoresDifficulty);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         scoreRow row{runLine(i + 1, runs[i]), "", runs[i].when};
@@ -334,10 +338,19 @@ std::string infoScreen::scoresText() const {
     for (std::size_t i = first; i < last; ++i)
         text += (m_inTable && i == m_chosenRun ? "> " : "") + m_rows[i].line + "\n";
     // In place of the table's runs, what became of them.
-    if (m_scores.problem)
+    if (m_scores.problem) {
         text += damageLine(m_scores) + "\n";
-    else if (m_scores.table.best(m_scoresDifficulty).empty())
-        text += "No runs yet: win or lose one to see it here.\n";
+    } else {
+        if (m_scores.table.best(m_scoresDifficulty).empty()) {
+            text += "No runs yet: win or lose one to see it here.\n";
+            // The last run is listed under its own difficulty only: say which, from an empty one.
+            if (m_lastRun && m_lastRunDifficulty && *m_lastRunDifficulty != m_scoresDifficulty)
+                text += "Your last run was played at " + std::string(difficultyName(*m_lastRunDifficulty)) + ".\n";
+        }
+        // Said where the table leaves room for it: below a short table, which a run without a
+        // point might have been expected in.
+        if (m_rows.size() < kRowsShown) text += "A run without a point is not ranked.\n";
+    }
     if (m_rows.empty()) return text;
     const std::string count = "   (" + std::to_string(m_chosenRun + 1) + " of " + std::to_string(m_rows.size()) + ")";
     if (!m_inTable)

@@ -6,7 +6,8 @@
 //
 // The Scores tab shows the best runs of one difficulty, first the one set on the options screen;
 // Left and Right step through the four. Return (A) enters the table: Up and Down choose a run
-// ("your last run" first, when its recording is kept), Return (A) watches one that has its
+// ("your last run" first, in the table of its difficulty, when its recording is kept), Return (A)
+// watches one that has its
 // recording, Escape (B) goes back to the tabs.
 //
 // The Controls tab names the keys and buttons in force; Return (A) there opens the controls
@@ -102,6 +103,7 @@ public:
     // run's recording, the difficulty shown, whether the player is in the table and at which run.
     scoreReading m_scores;
     std::optional<scoreRow> m_lastRun;
+    std::optional<int> m_lastRunDifficulty;  // the table it belongs to, as its recording says
     std::vector<scoreRow> m_rows;
     int m_scoresDifficulty = 1;
     bool m_inTable = false;
@@ -130,7 +132,7 @@ private:
     void placeStarTiles();
     void buildTabs(sf::Vector2f size);
     void moveTiles(sf::Time dt);
-    // The rows of the difficulty shown, "your last run" first.
+    // The rows of the difficulty shown, "your last run" first when it was played at that one.
     void buildRows();
     // Left (-1) or Right (+1) on the Scores tab: the next difficulty's table, within the four.
     void stepTable(int direction);

@@ -121,6 +121,8 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     m_rows[volumeRow]->m_selected = true;
     m_rows[effectsRow]->m_selected = false;
     m_rows[difficultyRow]->m_selected = false;
+    // The first frame shows the rows as the keys find them.
+    for (auto& row : m_rows) row->refresh();
 
     // Its volume follows the effects row below.
     m_selectSound.load(assets::selectSound.path, "Could not load select.wav.", 100.f);
@@ -197,7 +199,11 @@ void optionsScreen::followEffectsAndDifficultyRows() {
 bool optionsScreen::endSteps(sf::RenderWindow&) {
     followMusicRow();
 
-    for (std::size_t i = 0; i < rowCount; ++i) m_rows[i]->m_selected = i == m_selectedRow;
+    // The highlight and the knobs show the row the next key acts on and the values it finds.
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        m_rows[i]->m_selected = i == m_selectedRow;
+        m_rows[i]->refresh();
+    }
 
     // Only the effects row previews its changes, once at the start of each press.
     gui::optionbox& effects = *m_rows[effectsRow];

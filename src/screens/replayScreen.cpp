@@ -8,6 +8,8 @@
 #include "records/scoreTable.hpp"
 #include "screens/idleWatch.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace korvane {
@@ -17,7 +19,11 @@ namespace {
 // Small beside the HUD's own 16, in its font and label colour.
 constexpr unsigned kCornerSize = 8;
 const sf::Color kCornerColour(255, 255, 255, 200);
-constexpr float kCornerMargin = 8.f;
+// The HUD's labels stand 10 pixels of the design in from the panel's left end; the corner keeps
+// as far from its right end.
+constexpr float kCornerMargin = 10.f;
+// The HUD's rows ("BOSS:" above "Lives: ") stand one and a half of their character size apart.
+constexpr float kHudLinePitch = 1.5f;
 
 // What the corner's first line says of the viewer.
 const char* cornerTitle(bool paused, bool fast) { return paused ? "Replay paused" : fast ? "Replay x4" : "Replay"; }
@@ -38,12 +44,17 @@ void replayScreen::setUp(sf::RenderWindow& window) {
     const screenScale screen({m_level.field().width, m_level.field().height});
     loadOrReport(m_font, assets::hudFont);
     m_corner.setFont(m_font);
-    // Grown as the HUD's texts grow.
-    m_corner.setCharacterSize(kCornerSize);
-    m_corner.setScale(screen.stretch(), screen.stretch());
+    // Grown as the HUD's texts grow, but drawn at its own size instead of scaled, so the pixel
+    // font's letters stay sharp; rounded down, so the corner never outgrows the HUD's share.
+    const auto size = std::max(1u, static_cast<unsigned>(std::floor(kCornerSize * screen.stretch())));
+    m_corner.setCharacterSize(size);
     m_corner.setFillColor(kCornerColour);
+    // Whole pixels from one line to the next; a missing font has no spacing to stretch.
+    const float fontSpacing = m_font.getLineSpacing(size);
+    const float pitch = std::floor(kHudLinePitch * static_cast<float>(size));
+    if (fontSpacing > 0.f) m_corner.setLineSpacing(pitch / fontSpacing);
     m_panel = m_level.hud().panel().getGlobalBounds();
-    m_margin = kCornerMargin * screen.stretch();
+    m_margin = std::round(kCornerMargin * screen.width());
     placeCorner();
 }
 
@@ -53,10 +64,11 @@ void replayScreen::placeCorner() {
     // The day alone: the panel's corner beside the time has room for ten letters.
     if (!m_recorded.empty()) text += "\n" + shownDate(m_recorded).substr(0, 10);
     m_corner.setString(text);
-    // Right-aligned in the panel's right end, beyond the time, halfway down it.
-    const sf::FloatRect ink = m_corner.getLocalBounds();  // before the scale
-    m_corner.setOrigin(ink.left + ink.width, ink.top + 0.5f * ink.height);
-    m_corner.setPosition(m_panel.left + m_panel.width - m_margin, m_panel.top + 0.5f * m_panel.height);
+    // Right-aligned in the panel's right end, beyond the time, halfway down it, on whole pixels
+    // so no letter is smeared across two.
+    const sf::FloatRect ink = m_corner.getLocalBounds();
+    m_corner.setPosition(std::round(m_panel.left + m_panel.width - m_margin - (ink.left + ink.width)),
+                         std::round(m_panel.top + 0.5f * m_panel.height - (ink.top + 0.5f * ink.height)));
 }
 
 bool replayScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {

@@ -96,15 +96,57 @@ TEST_F(OptionboxTest, KnobSitsAtItsShareOfTheTrack) {
     EXPECT_NEAR(row.m_knob.getPosition().x, row.m_track.getPosition().x + 1.5f * trackWidth, 1.f);
 }
 
-TEST_F(OptionboxTest, KnobShowsAKeyChangeFromTheNextUpdate) {
+// Before any event the row is drawn whole: the buttons in their places at the panel's ends, the
+// knob at the value its owner gave it and the panel lit when selected. Showing itself changes
+// no value, even with a button held down.
+TEST_F(OptionboxTest, ShowsItselfWholeBeforeItsFirstEvent) {
+    gui::optionbox row("Volume", {400.f, 150.f}, 20, testWindow());
+    for (const gui::button* control : {&row.m_up, &row.m_down}) {
+        EXPECT_EQ(control->m_box.getPosition(), control->m_position);
+        EXPECT_GT(control->m_box.getGlobalBounds().width, 0.f);
+    }
+    EXPECT_LT(row.m_up.m_position.x, row.m_track.getPosition().x);
+    EXPECT_GT(row.m_down.m_position.x, row.m_track.getPosition().x + row.m_track.getSize().x);
+
+    row.m_value = 10;
+    row.m_selected = true;
+    row.refresh();
+    const int middle = static_cast<int>(10 * row.m_track.getGlobalBounds().width / 20);
+    EXPECT_EQ(row.m_knobOffset, middle);
+    EXPECT_FLOAT_EQ(row.m_knob.getPosition().x, row.m_knobBaseX + static_cast<float>(middle));
+    EXPECT_EQ(row.m_box.getFillColor(), sf::Color(255, 255, 255, 100));
+    row.m_selected = false;
+    row.refresh();
+    EXPECT_EQ(row.m_box.getFillColor(), sf::Color(200, 0, 0, 200));
+
+    const sf::Vector2f up = row.m_up.m_position;
+    feed(row, up, mousePressed(sf::Mouse::Left, static_cast<int>(up.x), static_cast<int>(up.y)));
+    ASSERT_EQ(row.m_value, 11u);
+    row.refresh();
+    row.refresh();
+    EXPECT_EQ(row.m_value, 11u);
+    EXPECT_EQ(row.m_up.m_state, 2);
+    EXPECT_EQ(row.m_knobOffset, static_cast<int>(11 * row.m_track.getGlobalBounds().width / 20));
+}
+
+// After each key the knob already stands where the value is, up to both ends.
+TEST_F(OptionboxTest, KnobShowsEachKeyAtOnce) {
     gui::optionbox row("Difficulty", {400.f, 480.f}, 3, testWindow());
     row.m_selected = true;
-    feed(row, kAway, mouseMoved(5, 5));
-    key(row, sf::Keyboard::Right);
-    EXPECT_EQ(row.m_value, 1u);
-    EXPECT_EQ(row.m_knobOffset, 0);
-    feed(row, kAway, keyReleased(sf::Keyboard::Right));
-    EXPECT_EQ(row.m_knobOffset, static_cast<int>(row.m_track.getGlobalBounds().width / 3));
+    const float track = row.m_track.getGlobalBounds().width;
+    struct keyCase {
+        sf::Keyboard::Key key;
+        unsigned value;
+    };
+    const keyCase cases[] = {{sf::Keyboard::Right, 1}, {sf::Keyboard::Right, 2}, {sf::Keyboard::Right, 3},
+                             {sf::Keyboard::Right, 3}, {sf::Keyboard::Left, 2},  {sf::Keyboard::Left, 1},
+                             {sf::Keyboard::Left, 0},  {sf::Keyboard::Left, 0}};
+    for (const keyCase& c : cases) {
+        key(row, c.key);
+        EXPECT_EQ(row.m_value, c.value);
+        EXPECT_EQ(row.m_knobOffset, static_cast<int>(c.value * track / 3)) << c.value;
+        EXPECT_FLOAT_EQ(row.m_knob.getPosition().x, row.m_knobBaseX + static_cast<float>(row.m_knobOffset));
+    }
 }
 
 TEST_F(OptionboxTest, HeldButtonChangesTheValueOncePerEvent) {

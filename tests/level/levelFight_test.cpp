@@ -81,7 +81,7 @@ TEST_P(EnemyShots, CostHealthThenALifeThenTheLevel) {
     EXPECT_EQ(levelScreen::result, 1);
     EXPECT_EQ(level.ship().m_health, c.healthAfter);
     EXPECT_EQ(level.score().lives(), c.livesAfter);
-    EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(std::max(c.livesAfter - 1, 0)));
+    EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(c.livesAfter));
     EXPECT_EQ(level.hud().lifeBar().getFillColor(), sf::Color(255, 255, 0, 200));
     EXPECT_TRUE(level.formation().m_shots.empty());
     ASSERT_TRUE(rig.play(1));

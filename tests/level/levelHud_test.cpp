@@ -98,11 +98,11 @@ TEST_P(LevelHud, LaysItselfOutByTheScreenSize) {
     expectNear(hud.panel().getPosition(), {0.f, at.groundY}, "panel");
     EXPECT_NEAR(hud.panel().getSize().y, at.panelHeight, kPlaces);
 
-    // Two spare-life icons after "Lives: ", a ship's width apart.
-    ASSERT_EQ(hud.lifeIcons().size(), 2u);
+    // Three spare-life icons after "Lives: ", a ship's width apart.
+    ASSERT_EQ(hud.lifeIcons().size(), 3u);
     const float iconWidth = hud.lifeIcon().getGlobalBounds().width;
     expectClearOf(hud.lifeIcons()[0].getPosition(), hud.livesLabel(), at.labelGap, "first life icon");
-    for (std::size_t i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const float x = hud.lifeIcons()[0].getPosition().x + static_cast<float>(i) * iconWidth;
         expectNear(hud.lifeIcons()[i].getPosition(), {x, at.livesLabel.y}, "life icon");
         expectNear(hud.lifeIcons()[i].getScale(), {at.iconScale, at.iconScale}, "life icon scale");
@@ -126,6 +126,40 @@ TEST_P(LevelHud, LaysItselfOutByTheScreenSize) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelHud, ::testing::ValuesIn(kHudLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One ship icon per spare life, in a row after "Lives: ", so none means the ship in play is the
+// last: a lost life takes the last icon, and with none shown the next loss ends the run.
+class LevelLifeIcons : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelLifeIcons, OneIconPerSpareLife) {
+    const int spare = GetParam();
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    levelScreen& level = *rig.level;
+    level.setLives(spare);
+    const levelHud& hud = level.hud();
+    ASSERT_EQ(hud.lifeIcons().size(), static_cast<std::size_t>(spare));
+    const float iconWidth = hud.lifeIcon().getGlobalBounds().width;
+    ASSERT_GT(iconWidth, 0.f);
+    for (std::size_t i = 0; i < hud.lifeIcons().size(); ++i) {
+        const sf::Sprite& icon = hud.lifeIcons()[i];
+        EXPECT_EQ(icon.getTexture(), hud.lifeIcon().getTexture()) << i;
+        expectNear(icon.getPosition(), hud.lifeIcons()[0].getPosition() + sf::Vector2f(i * iconWidth, 0.f), "icon");
+    }
+
+    const bool goesOn = rig.press(sf::Keyboard::K);
+    EXPECT_EQ(goesOn, spare > 0);
+    if (!goesOn) {
+        EXPECT_EQ(levelScreen::result, 3);
+        return;
+    }
+    EXPECT_EQ(level.score().lives(), spare - 1);
+    EXPECT_EQ(hud.lifeIcons().size(), static_cast<std::size_t>(spare - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpareLives, LevelLifeIcons, ::testing::Values(0, 1, 2, 3, 4),
+                         [](const auto& info) { return std::to_string(info.param) + "Spare"; });
 
 TEST(LevelPause, ColoursCycleEveryFourSeconds) {
     levelRig rig;

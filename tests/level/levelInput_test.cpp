@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LevelKeys,
                                            keyCase{"KTakesALife", Keyboard::K, 3, true, 1, true,
                                                    [](levelRig& rig) {
                                                        EXPECT_EQ(rig.level->score().lives(), 2);
-                                                       EXPECT_EQ(rig.level->hud().lifeIcons().size(), 1u);
+                                                       EXPECT_EQ(rig.level->hud().lifeIcons().size(), 2u);
                                                        EXPECT_EQ(rig.level->ship().m_health, 100);
                                                    }},
                                            keyCase{"KWithoutLivesLoses", Keyboard::K, 0, false, 3, true, nullptr},

@@ -80,7 +80,7 @@ TEST_P(LevelLives, SpareLivesAndTheirIconsFollowTheDifficulty) {
     const levelScreen& level = *rig.level;
     EXPECT_EQ(level.score().lives(), GetParam().lives);
     EXPECT_EQ(level.score().initialLives(), GetParam().lives);
-    EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(GetParam().lives - 1));
+    EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(GetParam().lives));
     EXPECT_EQ(level.score().maxHealth(), 100);
     EXPECT_EQ(level.settings().m_volume, 250);
     EXPECT_FLOAT_EQ(level.sounds().music().getVolume(), 100.f);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace korvane {
 namespace {
 
@@ -34,6 +36,41 @@ TEST(PlayField, IsTheWholeScreenFrom4x3To16x9AndTheNearerShapeCentredBeyond) {
     for (const fieldCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
         EXPECT_EQ(playField(c.screen), c.field);
+    }
+}
+
+// Beyond 16:9 and in portrait the bands around the field are covered and a line runs along each
+// edge of the field that meets one, inside the band, as thick against the field at every size;
+// a field that is the whole screen has neither.
+TEST(PlayField, ItsEdgesAreMarkedOnlyWhereBandsLie) {
+    struct edgeCase {
+        sf::Vector2u screen;
+        std::vector<sf::FloatRect> bands;
+        std::vector<sf::FloatRect> lines;
+    };
+    const edgeCase cases[] = {
+        {{800, 600}, {}, {}},
+        {{1920, 1080}, {}, {}},
+        {{1366, 768}, {}, {}},
+        {{1920, 1200}, {}, {}},
+        {{2560, 1080},
+         {{0.f, 0.f, 320.f, 1080.f}, {2240.f, 0.f, 320.f, 1080.f}},
+         {{316.f, 0.f, 4.f, 1080.f}, {2240.f, 0.f, 4.f, 1080.f}}},
+        {{3440, 1440},
+         {{0.f, 0.f, 440.f, 1440.f}, {3000.f, 0.f, 440.f, 1440.f}},
+         {{435.f, 0.f, 5.f, 1440.f}, {3000.f, 0.f, 5.f, 1440.f}}},
+        {{1080, 1920},
+         {{0.f, 0.f, 1080.f, 555.f}, {0.f, 1365.f, 1080.f, 555.f}},
+         {{0.f, 552.f, 1080.f, 3.f}, {0.f, 1365.f, 1080.f, 3.f}}},
+        {{1280, 1024},
+         {{0.f, 0.f, 1280.f, 32.f}, {0.f, 992.f, 1280.f, 32.f}},
+         {{0.f, 29.f, 1280.f, 3.f}, {0.f, 992.f, 1280.f, 3.f}}},
+    };
+    for (const edgeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+        const fieldEdges edges(playField(c.screen), sf::Vector2f(c.screen));
+        EXPECT_EQ(edges.bands(), c.bands);
+        EXPECT_EQ(edges.lines(), c.lines);
     }
 }
 

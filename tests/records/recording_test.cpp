@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -144,6 +145,37 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         EXPECT_EQ(reading.problem, c.problem) << c.text.substr(0, 60);
     }
     EXPECT_EQ(read(kSampleText, "1.0").problem, "recorded by version 1.0 (commit 0a1b2c3), this is 1.0");
+}
+
+// The difficulty a run was played at comes from the header alone: a cut or damaged body does not
+// matter, a header that is not a recording's says none, and no more than the header's bytes are
+// read of a file that has no line end.
+TEST(RecordingFile, NamesItsDifficultyFromTheHeaderAlone) {
+    const std::size_t bodyStart = kSampleText.find("f 1*119");
+    struct difficultyCase {
+        std::string text;
+        std::optional<int> difficulty;
+    };
+    const difficultyCase cases[] = {
+        {kSampleText, 2},
+        {kSampleText.substr(0, bodyStart), 2},
+        {std::string(kSampleText).replace(kSampleText.find("difficulty 2"), 12, "difficulty 0") + "garbage", 0},
+        {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 11, "version 0.9"), 2},
+        {kSampleText.substr(0, bodyStart - 1), std::nullopt},
+        {std::string(kSampleText).replace(kSampleText.find("difficulty 2"), 12, "difficulty 4"), std::nullopt},
+        {std::string(kSampleText).replace(kSampleText.find("difficulty 2"), 12, "difficulty 2 3"), std::nullopt},
+        {"korvane replay 2\n" + kSampleText.substr(kSampleText.find('\n') + 1), std::nullopt},
+        {"korvane scores 1\nend\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const difficultyCase& c : cases) {
+        std::istringstream stream(c.text);
+        EXPECT_EQ(recordedDifficulty(stream), c.difficulty) << c.text.substr(0, 60);
+    }
+    std::istringstream endless(std::string(10 * kLongestHeader, 'f'));
+    EXPECT_EQ(recordedDifficulty(endless), std::nullopt);
+    EXPECT_EQ(endless.tellg(), static_cast<std::streampos>(kLongestHeader));
+    EXPECT_EQ(recordedDifficulty(std::string("no/such/recording.rec")), std::nullopt);
 }
 
 }  // namespace

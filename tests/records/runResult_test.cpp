@@ -83,6 +83,13 @@ TEST(FinishRun, KeepsTheRecordingRanksAWonOrLostRunAndShowsPracticeUnranked) {
     run.score = 900;
     EXPECT_EQ(finishRun(run, kLevelLost, "new best", files, now, std::cerr)->place, 1);
 
+    // A run without a point shows its score but takes no place, and the table keeps its runs.
+    const std::optional<runEnding> pointless = finishRun(runOf(0, 10, 0), kLevelLost, "nothing", files, now, std::cerr);
+    ASSERT_TRUE(pointless);
+    EXPECT_EQ(pointless->place, 0);
+    EXPECT_EQ(scoreLine(*pointless), "Score 0");
+    EXPECT_EQ(loadScores(kScoresPath).table.best(1).size(), 1u);
+
     const runResult practised = runOf(90000, 10, 4, true);
     const std::optional<runEnding> shown = finishRun(practised, kLevelWon, "practice", files, now, std::cerr);
     ASSERT_TRUE(shown);

@@ -42,6 +42,26 @@ TEST(ScoreFile, WritesWhatItReadsBack) {
     EXPECT_EQ(writeScores(reading.table), kValidFile);
 }
 
+// Runs without a point, which an older game ranked, are read as the game enters runs now: left
+// out, and gone from the file the next ranked run writes.
+TEST(ScoreFile, LeavesOutRunsWithoutAPoint) {
+    std::istringstream file(
+        "korvane scores 1\n"
+        "0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec\n"
+        "0 0 1 0 0 2026-12-16T08:00:00Z -\n"
+        "0 0 1 0 0 2026-12-17T08:00:00Z -\n"
+        "2 150 1 0 5 2026-01-02T03:04:05Z -\n"
+        "2 0 1 0 0 2026-12-16T08:00:00Z -\n"
+        "end\n");
+    const scoreReading reading = readScores(file);
+    ASSERT_FALSE(reading.problem) << *reading.problem;
+    EXPECT_EQ(writeScores(reading.table),
+              "korvane scores 1\n"
+              "0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec\n"
+              "2 150 1 0 5 2026-01-02T03:04:05Z -\n"
+              "end\n");
+}
+
 // Each damaged text is refused with its reason, and nothing of it is taken.
 TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
     const std::string head = "korvane scores 1\n";
@@ -67,6 +87,7 @@ TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
         {head + "1 500 2 1 50 2026-12-15T20:41:07Z ../options.xml\nend\n", "line 2: bad replay name"},
         {head + "1 99999999999 2 1 50 2026-12-15T20:41:07Z -\nend\n", "line 2: bad score"},
         {head + "1 5 2 1 50 2026-12-15T20:41:07Z -\n1 6 2 1 50 2026-12-15T20:41:07Z -\nend\n", "line 3: out of order"},
+        {head + "1 0 2 1 50 2026-12-15T20:41:07Z -\n1 6 2 1 50 2026-12-15T20:41:07Z -\nend\n", "line 3: out of order"},
         {head + entry + "end\n" + entry, "line 4: text after the end"},
         {std::string(10 * 1024 * 1024, '\x9c'), "too large"},
     };
@@ -100,6 +121,12 @@ TEST(ScoreRanking, TiesKeepTheOlderRunAheadTheEleventhDropsAndEachDifficultyStan
     EXPECT_EQ(table.best(2).size(), 10u);
     EXPECT_EQ(table.best(2).back().score, 150);
     EXPECT_EQ(table.best(1).size(), 1u);
+
+    // A run without a point is not ranked, even in an empty table.
+    EXPECT_EQ(table.enter(2, entryOf(0)), 0);
+    EXPECT_EQ(table.enter(3, entryOf(0)), 0);
+    EXPECT_EQ(table.best(2).size(), 10u);
+    EXPECT_TRUE(table.best(3).empty());
 
     // A difficulty the options screen never writes ranks as "Easy as Pie".
     EXPECT_EQ(table.enter(7, entryOf(20)), 1);

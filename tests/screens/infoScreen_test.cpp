@@ -156,45 +156,68 @@ protected:
     bool sounded() const { return m_screen->m_tabSound.sound().getStatus() == sf::Sound::Playing; }
 };
 
+// The first lines of a recording played at `difficulty`, as the game writes them.
+std::string recordingHeader(int difficulty) {
+    return "korvane replay 1\nversion 1.0\nseed 7\nscreen 800 600\nwindow 800 600\ndifficulty " +
+           std::to_string(difficulty) + "\nf 1\n";
+}
+
 // Left and Right, on the keyboard or a pad, step through the four tables within the ends,
 // starting at the difficulty set on the options screen; the text keeps the other tabs' size.
+// The last run (played at Very Hard) is listed in its own table only; an empty table says where
+// it is. A run without a point (Easy as Pie's, kept by an older game) is not ranked.
 TEST_F(InfoScoresTest, LeftAndRightStepThroughTheFourTables) {
     m_folder.write("data/scores",
                    "korvane scores 1\n"
                    "0 99000 4 3 90 2026-12-01T10:00:00Z -\n"
+                   "1 0 1 0 0 2026-12-02T10:00:00Z -\n"
                    "2 8100 3 1 47 2026-12-15T20:41:07Z -\n"
                    "2 700 4 0 9 2026-12-16T01:02:03Z -\n"
                    "3 50 1 0 2 2026-12-16T02:00:00Z -\n"
                    "end\n");
+    m_folder.write("data/replays/last.rec", recordingHeader(3));
     infoScreen& screen = openScores();
     EXPECT_EQ(screen.m_body.getCharacterSize(), 20u);
     EXPECT_EQ(scoresLines(screen),
-              (std::vector<std::string>{
-                  "Best runs, Normal   (3 of 4, Left and Right)", "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41",
-                  "2.  700  boss  lives 0  9%  2026-12-16 01:02", "Return: choose a run to watch"}));
+              (std::vector<std::string>{"Best runs, Normal   (3 of 4, Left and Right)",
+                                        "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41",
+                                        "2.  700  boss  lives 0  9%  2026-12-16 01:02",
+                                        "A run without a point is not ranked.", "Return: choose a run to watch"}));
     struct stepCase {
         sf::Event event;
         const char* title;
         const char* firstRun;
+        const char* next;  // the line after it
         bool sounds;
     };
     const stepCase cases[] = {
-        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.  50  wave 1", true},
-        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "1.  50  wave 1", false},
-        {keyPressed(sf::Keyboard::Left), "Best runs, Normal", "1.  8100", true},
-        {padMoved(sf::Joystick::PovX, -100.f), "Best runs, Easy as Pie", "No runs yet", true},
-        {padMoved(sf::Joystick::PovX, 0.f), "Best runs, Easy as Pie", "No runs yet", false},
-        {padMoved(sf::Joystick::X, -80.f), "Best runs, Infantile", "1.  99000  boss  lives 3  90%", true},
-        {keyPressed(sf::Keyboard::Left), "Best runs, Infantile", "1.  99000", false},
+        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "your last run", "1.  50  wave 1", true},
+        {keyPressed(sf::Keyboard::Right), "Best runs, Very Hard", "your last run", "1.  50  wave 1", false},
+        {keyPressed(sf::Keyboard::Left), "Best runs, Normal", "1.  8100", "2.  700", true},
+        {padMoved(sf::Joystick::PovX, -100.f), "Best runs, Easy as Pie", "No runs yet",
+         "Your last run was played at Very Hard.", true},
+        {padMoved(sf::Joystick::PovX, 0.f), "Best runs, Easy as Pie", "No runs yet", "Your last run", false},
+        {padMoved(sf::Joystick::X, -80.f), "Best runs, Infantile", "1.  99000  boss  lives 3  90%",
+         "A run without a point is not ranked.", true},
+        {keyPressed(sf::Keyboard::Left), "Best runs, Infantile", "1.  99000", "A run without", false},
     };
     for (const stepCase& c : cases) {
         EXPECT_TRUE(send(c.event));
         const std::vector<std::string> shown = scoresLines(screen);
-        ASSERT_GE(shown.size(), 2u);
+        ASSERT_GE(shown.size(), 3u);
         EXPECT_EQ(shown[0].rfind(c.title, 0), 0u) << shown[0];
         EXPECT_EQ(shown[1].rfind(c.firstRun, 0), 0u) << shown[1];
+        EXPECT_EQ(shown[2].rfind(c.next, 0), 0u) << shown[2];
         EXPECT_EQ(sounded(), c.sounds) << c.title;
     }
+    // Nothing to choose in an empty table, the last run being elsewhere.
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Right)));
+    EXPECT_EQ(scoresLines(screen),
+              (std::vector<std::string>{
+                  "Best runs, Easy as Pie   (2 of 4, Left and Right)", "No runs yet: win or lose one to see it here.",
+                  "Your last run was played at Very Hard.", "A run without a point is not ranked."}));
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_FALSE(screen.m_inTable);
     // Up and Down still move between the tabs.
     EXPECT_TRUE(send(keyPressed(sf::Keyboard::Down)));
     EXPECT_EQ(screen.m_selectedTab, 5u);
@@ -243,7 +266,7 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
                    "2 700 4 0 9 2026-12-16T01:02:03Z -\n"
                    "end\n");
     m_folder.write("data/replays/best-2.rec", "a recording");
-    m_folder.write("data/replays/last.rec", "a recording");
+    m_folder.write("data/replays/last.rec", recordingHeader(2));
     const std::filesystem::path last = m_folder.path() / "data/replays/last.rec";
     std::filesystem::last_write_time(last, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     const std::string lastWhen = recordingDate("data/replays/last.rec");
@@ -450,7 +473,7 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
     for (int i = 0; i < 10; ++i)
         table += "1 999999999 3 99 100 2026-12-15T20:41:07Z " + std::string(i == 0 ? "best-1.rec" : "-") + "\n";
     m_folder.write("data/scores", table + "end\n");
-    m_folder.write("data/replays/last.rec", "a recording");
+    m_folder.write("data/replays/last.rec", recordingHeader(1));
     m_folder.write("data/replays/best-1.rec", "a recording");
 
     m_screen.emplace();

@@ -230,6 +230,64 @@ TEST_F(OptionsScreenTest, ZeroShowsOffForMusicAndZeroForEffects) {
     EXPECT_EQ(savedValues(), std::make_tuple(0, 0, 2));
 }
 
+// What a row shows: its panel lit when the keys act on it, and its knob at its value.
+bool lit(const gui::optionbox& row) { return row.m_box.getFillColor() == sf::Color(255, 255, 255, 100); }
+float knobAtValue(const gui::optionbox& row) {
+    return row.m_knobBaseX + static_cast<float>(static_cast<int>(row.m_value * row.m_track.getGlobalBounds().width /
+                                                                 static_cast<float>(row.m_max)));
+}
+
+// The first frame, drawn before any event: every row's buttons at its ends, its knob at the value
+// read from the file, the Volume row lit.
+TEST_F(OptionsScreenTest, TheFirstFrameShowsTheRowsWhole) {
+    writeSettings(50, 75, 2);
+    m_screen.emplace();
+    ASSERT_TRUE(m_screen->start(testWindow()));
+    m_screen->render(testWindow());
+    for (std::size_t i = 0; i < optionsScreen::rowCount; ++i) {
+        const gui::optionbox& row = *m_screen->m_rows[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.m_up.m_box.getPosition(), row.m_up.m_position);
+        EXPECT_EQ(row.m_down.m_box.getPosition(), row.m_down.m_position);
+        EXPECT_GT(row.m_up.m_position.x, 0.f);
+        EXPECT_FLOAT_EQ(row.m_knob.getPosition().x, knobAtValue(row));
+        EXPECT_EQ(lit(row), i == optionsScreen::volumeRow);
+    }
+    EXPECT_GT(m_screen->m_rows[optionsScreen::difficultyRow]->m_knobOffset, 0);
+}
+
+// After every key the lit row is the one the next key acts on, and every knob shows its value.
+TEST_F(OptionsScreenTest, AfterEachKeyTheScreenShowsWhatTheNextKeyActsOn) {
+    writeSettings(50, 50, 1);
+    optionsScreen& screen = open();
+    struct keyCase {
+        sf::Keyboard::Key key;
+        std::size_t lit;
+        std::array<unsigned, 3> values;
+    };
+    const keyCase cases[] = {
+        {sf::Keyboard::Up, 0, {10, 10, 1}},    {sf::Keyboard::Up, 0, {10, 10, 1}},
+        {sf::Keyboard::Up, 0, {10, 10, 1}},    {sf::Keyboard::Down, 1, {10, 10, 1}},
+        {sf::Keyboard::Right, 1, {10, 11, 1}}, {sf::Keyboard::Down, 2, {10, 11, 1}},
+        {sf::Keyboard::Right, 2, {10, 11, 2}}, {sf::Keyboard::Down, 2, {10, 11, 2}},
+        {sf::Keyboard::Tab, 0, {10, 11, 2}},   {sf::Keyboard::Left, 0, {9, 11, 2}},
+        {sf::Keyboard::Up, 0, {9, 11, 2}},     {sf::Keyboard::Tab, 1, {9, 11, 2}},
+    };
+    int step = 0;
+    for (const keyCase& c : cases) {
+        SCOPED_TRACE(step++);
+        tap(c.key);
+        for (std::size_t i = 0; i < optionsScreen::rowCount; ++i) {
+            const gui::optionbox& row = *screen.m_rows[i];
+            EXPECT_EQ(lit(row), i == c.lit) << i;
+            EXPECT_EQ(row.m_value, c.values[i]) << i;
+            EXPECT_FLOAT_EQ(row.m_knob.getPosition().x, knobAtValue(row)) << i;
+        }
+    }
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
+    EXPECT_EQ(savedValues(), std::make_tuple(45, 55, 2));
+}
+
 TEST_F(OptionsScreenTest, ArrowKeysActOnTheRowSelectedAtTheLastFrame) {
     writeSettings(50, 50, 1);
     open();

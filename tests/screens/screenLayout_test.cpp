@@ -31,6 +31,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -114,13 +115,15 @@ void addHud(sceneLayout& layout, const levelScreen& level, bool boss) {
     // The HUD's texts lie on its panel; the ship flies above it, its lower edge meeting the
     // panel's top on a 16:9 screen.
     layout.mayTouch.emplace_back("ship", "hud panel");
-    for (const char* onPanel : {"lives label", "life icon 0", "life icon 1", "time", "boss label", "boss bar"})
+    for (const char* onPanel : {"lives label", "time", "boss label", "boss bar"})
         layout.mayOverlap.emplace_back(onPanel, "hud panel");
+    for (std::size_t i = 0; i < hud.lifeIcons().size(); ++i)
+        layout.mayOverlap.emplace_back("life icon " + std::to_string(i), "hud panel");
     addStars(layout, level.background());
     layout.field = level.field();
 }
 
-// The level with three lives, so two icons show.
+// The level with three spare lives, so three icons show.
 std::unique_ptr<levelDriver> startLevel(sf::RenderWindow& window, testing::scopedRunFolder& folder) {
     folder.write("data/.keep", "");
     opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str());
@@ -255,11 +258,13 @@ const layoutScene kLayoutScenes[] = {
      }},
     {"info",
      [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
-         // A full Scores table of the widest runs, and the last run's recording.
+         // A full Scores table of the widest runs, and the last run's recording, played at the
+         // same difficulty.
          std::string table = "korvane scores 1\n";
          for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z best-1.rec\n";
          folder.write("data/scores", table + "end\n");
-         folder.write("data/replays/last.rec", "a recording");
+         folder.write("data/replays/last.rec",
+                      "korvane replay 1\nversion 1.0\nseed 7\nscreen 800 600\nwindow 800 600\ndifficulty 1\n");
          folder.write("data/replays/best-1.rec", "a recording");
          infoScreen::result = 0;
          infoScreen screen;
@@ -315,6 +320,29 @@ const layoutScene kLayoutScenes[] = {
          viewer.render(window);
          sceneLayout layout;
          const levelHud& hud = viewer.level().hud();
+         // Its three lines the HUD's one and a half character sizes apart (to a pixel), drawn
+         // unscaled on whole pixels, as far in from the panel's right end as the HUD's labels
+         // stand from its left end, halfway down the panel and clear of its edges.
+         const sf::Text& corner = viewer.corner();
+         const float size = static_cast<float>(corner.getCharacterSize());
+         const std::string text = corner.getString();
+         const std::size_t second = text.find('\n') + 1, third = text.find('\n', second) + 1;
+         EXPECT_EQ(corner.getScale(), sf::Vector2f(1.f, 1.f));
+         EXPECT_EQ(corner.getOrigin(), sf::Vector2f(0.f, 0.f));
+         for (const float at : {corner.getPosition().x, corner.getPosition().y}) EXPECT_EQ(at, std::round(at));
+         for (const auto& [from, to] : {std::pair{std::size_t{0}, second}, std::pair{second, third}}) {
+             const float pitch = corner.findCharacterPos(to).y - corner.findCharacterPos(from).y;
+             EXPECT_EQ(pitch, std::round(pitch));
+             EXPECT_GE(pitch, 1.5f * size - 1.f);
+             EXPECT_LE(pitch, 1.5f * size);
+         }
+         const sf::FloatRect ink = corner.getGlobalBounds();
+         const sf::FloatRect panel = hud.panel().getGlobalBounds();
+         const float margin = hud.livesLabel().getPosition().x;
+         EXPECT_NEAR(panel.left + panel.width - (ink.left + ink.width), margin, 1.f);
+         const float above = ink.top - panel.top, below = panel.top + panel.height - (ink.top + ink.height);
+         EXPECT_NEAR(above, below, 1.f);
+         EXPECT_GE(std::min(above, below), 0.5f * size);
          layout.elements.push_back({"corner", viewer.corner().getGlobalBounds()});
          layout.elements.push_back({"hud panel", hud.panel().getGlobalBounds(), false});
          layout.elements.push_back({"time", hud.timeText().getGlobalBounds()});

@@ -22,6 +22,7 @@
 #include "base/frameLoop.hpp"
 #include "base/platform.hpp"
 #include "level/levelScreen.hpp"
+#include "level/playField.hpp"
 #include "screens/controlsScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
@@ -46,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -100,6 +102,12 @@ struct pictureScene {
 
 using testing::levelDriver;
 
+// Where the last scene drew buttons whose captions grow by their character size instead of a
+// scale (the options rows' Up and Down): the font's hinting draws such a caption at 60 up to 7 %
+// wider than twice the one at 30, more than the twice-as-big check's blur lets through. Their
+// places and looks are held by the references at each size instead.
+std::vector<sf::FloatRect> ownSizeCaptions;
+
 // The level's own ten-second introduction of the first wave; after it the fight begins, and
 // the formation's first shot (the only thing drawn from the C generator, which the level
 // reseeds from the wall clock) comes a second later. Every level scene is taken before that.
@@ -126,7 +134,12 @@ const pictureScene kPictureScenes[] = {
          optionsScreen::result = 0;
          optionsScreen screen;
          screen.start(window);
-         return stepAndDraw(screen, window, 150);
+         const sf::Image picture = stepAndDraw(screen, window, 150);
+         ownSizeCaptions.clear();
+         for (const auto& row : screen.m_rows)
+             for (const gui::button* control : {&row->m_up, &row->m_down})
+                 ownSizeCaptions.push_back(control->m_box.getGlobalBounds());
+         return picture;
      }},
     {"info",
      [](sf::RenderWindow& window) {
@@ -282,39 +295,97 @@ protected:
     }
 };
 
+// The picture of `scene` at `size` against its reference in tests/pictures (or taken as it,
+// with KORVANE_UPDATE_PICTURES).
+void expectLooksAsItsReference(const sf::Image& picture, const std::string& scene, sf::Vector2u size) {
+    const fs::path references = fs::path(KORVANE_SOURCE_DIR) / "tests/pictures";
+    const std::string name = scene + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+    if (std::getenv("KORVANE_UPDATE_PICTURES") != nullptr) {
+        fs::create_directories(references);
+        ASSERT_TRUE(picture.saveToFile((references / name).string()));
+        return;
+    }
+    sf::Image reference;
+    ASSERT_TRUE(reference.loadFromFile((references / name).string())) << "no reference picture " << name;
+    ASSERT_EQ(reference.getSize(), picture.getSize());
+    const pictureDifference difference = compare(picture, reference);
+    // How far from its reference each screen is, for whoever changes how one draws.
+    std::printf("%s: worst channel %d, after the blur %.1f, pixels over 16: %.3f%%\n", name.c_str(),
+                difference.worstChannel, difference.blurredWorst, 100.0 * difference.changedShare);
+    EXPECT_LE(difference.blurredWorst, 40.0);
+    EXPECT_LT(difference.changedShare, 0.005);
+    if (difference.blurredWorst > 40.0 || difference.changedShare >= 0.005) {
+        const fs::path actual =
+            fs::path(KORVANE_GAME_DIR).parent_path() / (name.substr(0, name.size() - 4) + "-actual.png");
+        picture.saveToFile(actual.string());
+    }
+}
+
 TEST_P(ScreenPictures, EveryScreenLooksAsItsReference) {
     const sf::Vector2u size = GetParam();
-    const bool update = std::getenv("KORVANE_UPDATE_PICTURES") != nullptr;
-    const fs::path references = fs::path(KORVANE_SOURCE_DIR) / "tests/pictures";
     sf::RenderWindow& window = pictureWindow(size);
     ASSERT_EQ(window.getSize(), size);
     for (const pictureScene& scene : kPictureScenes) {
         SCOPED_TRACE(scene.name);
-        const std::string name = scene.name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        const sf::Image picture = scene.draw(window);
-        if (update) {
-            fs::create_directories(references);
-            ASSERT_TRUE(picture.saveToFile((references / name).string()));
-            continue;
-        }
-        sf::Image reference;
-        ASSERT_TRUE(reference.loadFromFile((references / name).string())) << "no reference picture " << name;
-        ASSERT_EQ(reference.getSize(), picture.getSize());
-        const pictureDifference difference = compare(picture, reference);
-        // How far from its reference each screen is, for whoever changes how one draws.
-        std::printf("%s: worst channel %d, after the blur %.1f, pixels over 16: %.3f%%\n", name.c_str(),
-                    difference.worstChannel, difference.blurredWorst, 100.0 * difference.changedShare);
-        EXPECT_LE(difference.blurredWorst, 40.0);
-        EXPECT_LT(difference.changedShare, 0.005);
-        if (difference.blurredWorst > 40.0 || difference.changedShare >= 0.005) {
-            const fs::path actual =
-                fs::path(KORVANE_GAME_DIR).parent_path() / (name.substr(0, name.size() - 4) + "-actual.png");
-            picture.saveToFile(actual.string());
-        }
+        expectLooksAsItsReference(scene.draw(window), scene.name, size);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenPictures, ::testing::Values(sf::Vector2u(800, 600), sf::Vector2u(1920, 1080)),
+                         [](const ::testing::TestParamInfo<sf::Vector2u>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+// Beyond 16:9 and in portrait the bands around the level's field are plainly no play: the wave
+// fight looks as its reference, the line along the field's edge is drawn over the stars, and no
+// pixel of a band is brighter than white under the band's cover, while the field beside it
+// shows its stars at full light.
+class FieldEdgePictures : public ScreenPictures {};
+
+TEST_P(FieldEdgePictures, TheBandsAroundTheFieldAreNoPlay) {
+    const sf::Vector2u size = GetParam();
+    sf::RenderWindow& window = pictureWindow(size);
+    ASSERT_EQ(window.getSize(), size);
+    const auto wavefight = std::find_if(std::begin(kPictureScenes), std::end(kPictureScenes),
+                                        [](const pictureScene& scene) { return scene.name == "wavefight"; });
+    ASSERT_NE(wavefight, std::end(kPictureScenes));
+    const sf::Image picture = wavefight->draw(window);
+    expectLooksAsItsReference(picture, wavefight->name, size);
+
+    const sf::FloatRect field = playField(size);
+    const fieldEdges edges(field, sf::Vector2f(size));
+    ASSERT_EQ(edges.lines().size(), 2u);
+    const auto brightest = [&](const sf::FloatRect& area) {
+        int most = 0;
+        for (auto y = static_cast<unsigned>(area.top); y < static_cast<unsigned>(area.top + area.height); ++y) {
+            for (auto x = static_cast<unsigned>(area.left); x < static_cast<unsigned>(area.left + area.width); ++x) {
+                const sf::Color c = picture.getPixel(x, y);
+                most = std::max({most, int(c.r), int(c.g), int(c.b)});
+            }
+        }
+        return most;
+    };
+    const sf::Color line = fieldEdges::kEdgeLine;
+    for (const sf::FloatRect& edge : edges.lines()) {
+        for (const float share : {0.1f, 0.5f, 0.9f}) {
+            const auto x = static_cast<unsigned>(edge.left + (edge.width > edge.height ? share * edge.width : 0.5f));
+            const auto y = static_cast<unsigned>(edge.top + (edge.width > edge.height ? 0.5f : share * edge.height));
+            const sf::Color c = picture.getPixel(x, y);
+            EXPECT_EQ(sf::Color(c.r, c.g, c.b), sf::Color(line.r, line.g, line.b)) << x << "," << y;
+        }
+    }
+    const int dimmedWhite = 255 * (255 - fieldEdges::kBandCover.a) / 255 + 1;
+    for (const sf::FloatRect& band : edges.bands()) {
+        EXPECT_LE(brightest(band), dimmedWhite);
+    }
+    // As wide a strip of the field's sky, away from the HUD and the formation.
+    const sf::FloatRect sky(field.left, field.top + 0.5f * field.height, std::min(field.width, 300.f),
+                            0.3f * field.height);
+    EXPECT_GT(brightest(sky), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FieldEdgePictures,
+                         ::testing::Values(sf::Vector2u(2560, 1080), sf::Vector2u(1080, 1920)),
                          [](const ::testing::TestParamInfo<sf::Vector2u>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
@@ -384,9 +455,20 @@ TEST_F(ScreenPictures1600, EveryScreenIsItsDesignPictureTwiceAsBig) {
     ASSERT_EQ(window.getSize(), sf::Vector2u(1600, 1200));
     for (const pictureScene& scene : kPictureScenes) {
         SCOPED_TRACE(scene.name);
-        const sf::Image picture = halved(scene.draw(window));
+        ownSizeCaptions.clear();
+        sf::Image picture = halved(scene.draw(window));
         sf::Image reference;
         ASSERT_TRUE(reference.loadFromFile((references / (scene.name + "-800x600.png")).string()));
+        // Those captions' boxes, and a blur's reach around them, painted out of both pictures.
+        for (const sf::FloatRect& box : ownSizeCaptions) {
+            const auto from = [](float at) { return static_cast<unsigned>(std::max(0.f, at / 2.f - 4.f)); };
+            for (unsigned y = from(box.top); y < std::min(600u, from(box.top + box.height) + 8u); ++y) {
+                for (unsigned x = from(box.left); x < std::min(800u, from(box.left + box.width) + 8u); ++x) {
+                    picture.setPixel(x, y, sf::Color::Black);
+                    reference.setPixel(x, y, sf::Color::Black);
+                }
+            }
+        }
         const double worst = widelyBlurredWorst(picture, reference);
         std::printf("%s at 1600x1200, halved: after the blur %.1f\n", scene.name.c_str(), worst);
         EXPECT_LE(worst, 64.0);
