@@ -48,7 +48,7 @@ TEST(LevelPractice, EachStartBeginsWithTheDifficultysLivesFullHealthNoScoreAndIt
             EXPECT_EQ(level.waveNumber(), place.wave);
             EXPECT_EQ(level.score().lives(), kLivesOf[difficulty]);
             EXPECT_EQ(level.score().initialLives(), kLivesOf[difficulty]);
-            EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(kLivesOf[difficulty] - 1));
+            EXPECT_EQ(level.hud().lifeIcons().size(), static_cast<std::size_t>(kLivesOf[difficulty]));
             EXPECT_EQ(level.ship().m_health, level.score().maxHealth());
             EXPECT_EQ(level.score().score(), 0);
             EXPECT_EQ(level.score().hitSteps() + level.score().missSteps(), 0);

@@ -218,6 +218,7 @@ TEST(ScoreKeeping, TwoGamesThatLoadedTheSameTableBothKeepTheirRuns) {
 
 // Games in processes of their own enter their runs at the same time, each in a difficulty of its
 // own: every write reads what the others wrote before it, so the full table of forty is kept.
+// (Every run scores: a run without a point is not ranked.)
 TEST(ScoreKeeping, GamesSideBySideNeverLoseARun) {
     scopedRunFolder folder;
     int start[2];
@@ -234,7 +235,7 @@ TEST(ScoreKeeping, GamesSideBySideNeverLoseARun) {
             std::ostringstream said;
             int kept = 0;
             for (int run = 0; run < static_cast<int>(kBestRuns); ++run)
-                kept += keepScore(kScoresPath, game, entryOf(1000 * game + run), said) > 0;
+                kept += keepScore(kScoresPath, game, entryOf(1000 * game + run + 1), said) > 0;
             ::_exit(released && kept == static_cast<int>(kBestRuns) && said.str().empty() ? 0 : 1);
         }
         games.push_back(pid);
@@ -250,7 +251,7 @@ TEST(ScoreKeeping, GamesSideBySideNeverLoseARun) {
     ASSERT_FALSE(table.problem) << *table.problem;
     for (int game = 0; game < kDifficultyCount; ++game) {
         ASSERT_EQ(table.table.best(game).size(), kBestRuns) << difficultyName(game);
-        EXPECT_EQ(table.table.best(game).front().score, 1000 * game + 9) << difficultyName(game);
+        EXPECT_EQ(table.table.best(game).front().score, 1000 * game + 10) << difficultyName(game);
     }
 }
 
