@@ -170,12 +170,15 @@ void showOptions() { runScreen<optionsScreen>(kOptions, nothingToKeep); }
 void showLevel() {
     // Every run is recorded, from a seed of its own.
     levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
+    // Introductions the player has watched whole in runs before may be cut short.
+    controlSettings controls;
+    controls.introductionsSeen = introductionsSeen(gameRunFiles());
     const auto keepRun = [&tape](const levelScreen& level, int result) {
         const runResult run = level.outcome();
         const std::string recorded = writeRecording(tape.finish(endOfRun(run, result, tape.steps())));
         lastEnding = finishRun(run, result, recorded, gameRunFiles(), std::time(nullptr), std::cerr);
     };
-    runScreen<levelScreen>(kLevel, keepRun, mainWindow(), nullptr, &tape);
+    runScreen<levelScreen>(kLevel, keepRun, mainWindow(), nullptr, &tape, controls);
 }
 void showVictory() { runScreen<winScreen>(kVictory, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 void showDefeat() { runScreen<loseScreen>(kDefeat, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }

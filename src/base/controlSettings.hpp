@@ -15,6 +15,10 @@ enum class introductionMode { skippable, full };
 struct controlSettings {
     fireMode fire = fireMode::tap;
     introductionMode introductions = introductionMode::skippable;
+    // How far the player has watched the introductions whole in runs before this one: 0 none (a
+    // new player), 1 to 3 up to that wave's, 4 the boss's too. Not kept in data/controls: the
+    // game knows it from the runs it has kept. Only an introduction already seen may be cut short.
+    int introductionsSeen = 0;
 };
 
 }  // namespace korvane

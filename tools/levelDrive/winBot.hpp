@@ -46,7 +46,10 @@ constexpr int kShotSteps = 60;
 // One frame's keys from what the level shows.
 class winBot {
 public:
-    explicit winBot(bool wholeLevel) : m_wholeLevel(wholeLevel) {}
+    explicit winBot(bool wholeLevel, bool holdsFire = false) : m_wholeLevel(wholeLevel), m_holdsFire(holdsFire) {}
+
+    // How many times it has pressed fire.
+    int firePresses() const { return m_firePresses; }
 
     std::vector<sf::Event> keysFor(const levelScreen& level, int frame) {
         std::vector<sf::Event> keys;
@@ -213,12 +216,18 @@ private:
 
     // A press, then its release the next frame: the ship fires once a press, two shots at most.
     void fire(bool wanted, std::vector<sf::Event>& keys) {
+        if (m_holdsFire) {
+            if (wanted && !m_fireDown) ++m_firePresses;
+            send(keys, Keyboard::Space, wanted, m_fireDown);
+            return;
+        }
         if (m_fireDown) {
             keys.push_back(keyEvent(Keyboard::Space, false));
             m_fireDown = false;
         } else if (wanted) {
             keys.push_back(keyEvent(Keyboard::Space, true));
             m_fireDown = true;
+            ++m_firePresses;
         }
     }
 
@@ -229,6 +238,8 @@ private:
     }
 
     bool m_wholeLevel = false;
+    bool m_holdsFire = false;
+    int m_firePresses = 0;
     bool m_calledBoss = false;
     bool m_left = false;
     bool m_right = false;

@@ -69,27 +69,6 @@ constexpr unsigned kScreenHeight = 600;
 constexpr int kMostSteps = 60 * 60 * 15;
 constexpr int kDifficulties = 4;
 
-// The boss's voice as the steps hear it: a taunt lasts its sound's length in steps from the step
-// the boss starts it, whatever the sound device makes of a run played this fast.
-class steppedVoice final : public voiceCheck {
-public:
-    void listenTo(const killer& boss) { m_boss = &boss; }
-    bool stopped(bool /*soundStopped*/) override {
-        // The boss starts its taunt in the step its count is 1, just before asking.
-        if (m_boss && m_boss->m_voiceCount == 1 && m_boss->m_voice.getBuffer()) {
-            const float length = m_boss->m_voice.getBuffer()->getDuration().asSeconds();
-            m_stepsLeft = static_cast<int>(std::ceil(length / kTimePerFrame.asSeconds()));
-        } else if (m_stepsLeft > 0) {
-            --m_stepsLeft;
-        }
-        return m_stepsLeft == 0;
-    }
-
-private:
-    const killer* m_boss = nullptr;
-    int m_stepsLeft = 0;
-};
-
 // How one random player plays, drawn from its run's seed.
 struct playStyle {
     int difficulty = 0;
@@ -100,6 +79,7 @@ struct playStyle {
     double fire = 0.3;      // the share of frames it presses fire in, when fire is up
     double bot = 0.3;       // the share of its turns in which it lets the win recorder's bot play
     sf::Vector2u screen{kScreenWidth, kScreenHeight};  // the screen, and the window filling it
+    controlSettings controls;                          // tapping or holding fire; introductions seen, skippable or not
 };
 
 // A stick position: anywhere along the axis, or just about the press and release points.
@@ -257,7 +237,8 @@ private:
 
     void fire(const levelScreen& level, std::vector<sf::Event>& events) {
         if (m_fireDown) {
-            if (!chance(0.5)) return;
+            // A player who holds to fire keeps the key down longer.
+            if (!chance(m_style.controls.fire == fireMode::hold ? 0.1 : 0.5)) return;
             m_fireDown = false;
         } else if (level.ship().m_shots.size() < 2 && chance(m_style.fire)) {
             m_fireDown = true;
@@ -343,6 +324,11 @@ playStyle styleOf(std::uint32_t seed) {
     static const std::array<sf::Vector2u, 6> kOtherScreens{
         {{1920, 1080}, {1280, 720}, {1024, 768}, {640, 480}, {2560, 1080}, {1080, 1920}}};
     if (random() % 4 == 0) style.screen = kOtherScreens[random() % kOtherScreens.size()];
+    // One player in three holds fire down; the introductions a player may cut short (by pressing
+    // anything now and then) are as many as they have seen, unless skipping is off.
+    if (random() % 3 == 0) style.controls.fire = fireMode::hold;
+    if (random() % 4 == 0) style.controls.introductions = introductionMode::full;
+    style.controls.introductionsSeen = static_cast<int>(random() % 5);
     return style;
 }
 
@@ -388,12 +374,12 @@ runFigures playRun(std::uint32_t seed, const fs::path& keep) {
     tools::setDifficulty(style.difficulty);
     sf::RenderWindow& window = windowFor(style.screen);
     manualClock fireClock;
-    steppedVoice voice;
+    tools::steppedVoice voice;
     runFigures figures;
     figures.practice = style.practice;
     std::string recorded;
     {
-        tools::levelDrive drive(window, seed, {&fireClock, &voice}, true);
+        tools::levelDrive drive(window, seed, {&fireClock, &voice}, true, style.controls);
         if (!drive.started()) throw failure{"the level did not start"};
         sf::Listener::setGlobalVolume(0.f);
         levelScreen& level = drive.level();
