@@ -106,7 +106,7 @@ void takeScreenShots(sf::RenderWindow& window, const runEnding& ending, const st
     }
     infoScreen info;
     std::vector<sf::Event> toScores;
-    for (std::size_t tab = 1; tab < infoScreen::kTabCount; ++tab) {
+    for (std::size_t tab = 0; tab < infoScreen::kScoresTab; ++tab) {
         toScores.push_back(keyEvent(Keyboard::Down, true));
         toScores.push_back(keyEvent(Keyboard::Down, false));
     }
