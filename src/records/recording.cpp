@@ -354,19 +354,24 @@ recordingReading loadRecording(const std::string& path, const std::string& versi
 }
 
 std::string writeRecording(const recording& run) {
-    // Every run is written in the newest format.
+    // A run is written in the format it was recorded in: a new one in the newest, a run of format
+    // 1 (read back, say) as it was, since its keys mean nothing in the newest.
+    const int format = run.format == 1 ? 1 : kRecordingFormat;
     std::ostringstream text;
-    text << kFirstWords << kRecordingFormat << '\n'
+    text << kFirstWords << format << '\n'
          << "version " << run.version << '\n'
          << "seed " << run.seed << '\n'
          << "screen " << run.screenWidth << ' ' << run.screenHeight << '\n'
          << "window " << run.windowWidth << ' ' << run.windowHeight << '\n'
-         << "difficulty " << run.difficulty << '\n'
-         << "fire " << (run.controls.fire == fireMode::hold ? "hold" : "tap") << '\n';
-    if (run.controls.introductions == introductionMode::full)
-        text << "introductions full\n";
-    else
-        text << "introductions skippable " << std::clamp(run.controls.introductionsSeen, 0, kLastIntroduction) << '\n';
+         << "difficulty " << run.difficulty << '\n';
+    if (format >= 2) {
+        text << "fire " << (run.controls.fire == fireMode::hold ? "hold" : "tap") << '\n';
+        if (run.controls.introductions == introductionMode::full)
+            text << "introductions full\n";
+        else
+            text << "introductions skippable " << std::clamp(run.controls.introductionsSeen, 0, kLastIntroduction)
+                 << '\n';
+    }
     long long steps = 0;
     std::size_t check = 0;
     for (const recordedFrame& frame : run.frames) {
@@ -384,10 +389,12 @@ std::string writeRecording(const recording& run) {
         for (; check < run.checks.size() && run.checks[check].step <= steps; ++check)
             text << "c " << run.checks[check].step << ' ' << hex(run.checks[check].digest) << '\n';
     }
-    text << "cut";
-    if (run.introductionsCut.empty()) text << " none";
-    for (const int introduction : run.introductionsCut) text << ' ' << introduction;
-    text << '\n';
+    if (format >= 2) {
+        text << "cut";
+        if (run.introductionsCut.empty()) text << " none";
+        for (const int introduction : run.introductionsCut) text << ' ' << introduction;
+        text << '\n';
+    }
     text << "end " << run.end.how << ' ' << run.end.score << ' ' << run.end.wave << ' ' << run.end.lives << ' '
          << run.end.steps << '\n';
     return text.str();

@@ -48,24 +48,6 @@ const std::string kSampleText =
     "c 120 fedcba9876543210\n"
     "end won 41230 4 2 121\n";
 
-// The same run as it is written now: the fire mode and the introductions in the header, the
-// introductions cut short before the end.
-const std::string kSampleWritten =
-    "korvane replay 2\n"
-    "version 1.0 (commit 0a1b2c3)\n"
-    "seed 4000000000\n"
-    "screen 1920 1080\n"
-    "window 1920 1080\n"
-    "difficulty 2\n"
-    "fire tap\n"
-    "introductions skippable 0\n"
-    "f 1*119\n"
-    "c 60 0123456789abcdef\n"
-    "f 2 p57 r71 j0.7 k1.0 m0.6.3267887104 n2 o2 l x Fabbe V0.3\n"
-    "c 120 fedcba9876543210\n"
-    "cut none\n"
-    "end won 41230 4 2 121\n";
-
 // A run of format 2: what the player asked for, whatever the keys, held fire and two
 // introductions cut short.
 const std::string kActionsText =
@@ -89,14 +71,16 @@ recordingReading read(const std::string& text, const std::string& version = "1.0
     return readRecording(stream, version);
 }
 
-// A recording of format 1 reads as it always did (tap to fire, no introduction cut short) and
-// is written again in the format of now.
-TEST(RecordingFile, ReadsTheFirstFormatAndWritesTheSecond) {
-    EXPECT_EQ(writeRecording(sampleRun()), kSampleWritten);
+// A recording of format 1 reads as it always did (tapping fire, no introduction cut short), and
+// writes back in its own format, byte for byte.
+TEST(RecordingFile, ReadsTheFirstFormatAndWritesItBack) {
+    recording first = sampleRun();
+    first.format = 1;
+    EXPECT_EQ(writeRecording(first), kSampleText);
     const recordingReading reading = read(kSampleText);
     ASSERT_TRUE(reading.run) << reading.problem;
     EXPECT_EQ(reading.run->format, 1);
-    EXPECT_EQ(writeRecording(*reading.run), kSampleWritten);
+    EXPECT_EQ(writeRecording(*reading.run), kSampleText);
     EXPECT_EQ(reading.run->frames[1].keys, sampleRun().frames[1].keys);
     EXPECT_EQ(reading.run->seed, 4000000000u);
     EXPECT_EQ(reading.run->controls.fire, fireMode::tap);
