@@ -339,6 +339,7 @@ struct runFigures {
     bool bossReached = false;
     bool bossBeaten = false;
     int bossHealth = 100;
+    int introductionsCut = 0;
     double playSeconds = 0.0;
 };
 
@@ -410,6 +411,7 @@ runFigures playRun(std::uint32_t seed, const fs::path& keep) {
         figures.playSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         figures.bossBeaten = level.waveNumber() == 5;
         figures.bossHealth = level.boss().boss().m_health;
+        figures.introductionsCut = static_cast<int>(level.introductionsCut().size());
         figures.end = drive.end();
         recorded = writeRecording(drive.finish());
         if (!broken.empty()) throw failure{broken + "\n  recording " + keepRecording(keep, seed, recorded)};
@@ -499,7 +501,7 @@ int main(int argc, char* argv[]) {
     };
     long long steps = 0;
     int runs = 0, practiceRuns = 0, reached = 0, beaten = 0, won = 0, lost = 0, left = 0, capped = 0;
-    int fairRuns = 0, fairReached = 0, fairBeaten = 0, otherScreens = 0, padRuns = 0;
+    int fairRuns = 0, fairReached = 0, fairBeaten = 0, otherScreens = 0, padRuns = 0, heldRuns = 0, cutRuns = 0;
     std::array<int, kDifficulties> byDifficulty{};
     double playSeconds = 0.0;
     int status = 0;
@@ -515,6 +517,8 @@ int main(int argc, char* argv[]) {
             ++byDifficulty[static_cast<std::size_t>(style.difficulty)];
             otherScreens += style.screen != sf::Vector2u(kScreenWidth, kScreenHeight);
             padRuns += style.pad;
+            heldRuns += style.controls.fire == fireMode::hold;
+            cutRuns += figures.introductionsCut > 0;
             practiceRuns += figures.practice;
             reached += figures.bossReached;
             beaten += figures.bossBeaten;
@@ -548,7 +552,8 @@ int main(int argc, char* argv[]) {
               << static_cast<long long>(steps / std::max(playSeconds, 1e-9)) << " a second of play alone)" << std::endl;
     std::cout << "  difficulties 0-3: " << byDifficulty[0] << " " << byDifficulty[1] << " " << byDifficulty[2] << " "
               << byDifficulty[3] << "; practice keys in " << practiceRuns << ", a pad in " << padRuns
-              << ", a screen other than 800x600 in " << otherScreens << std::endl;
+              << ", a screen other than 800x600 in " << otherScreens << ", fire held in " << heldRuns
+              << ", an introduction cut short in " << cutRuns << std::endl;
     std::cout << "  boss reached " << percent(reached, runs) << ", beaten " << percent(beaten, runs)
               << "; without practice keys: reached " << percent(fairReached, fairRuns) << ", beaten "
               << percent(fairBeaten, fairRuns) << std::endl;
