@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the settings reader, then the score-table, recording and screen mode readers, with
-# libFuzzer for a bounded time each (default 60 s). Inputs go up to
-# 1 MiB, the archive's tokens come from fuzz/options.dict, and besides the small files in
-# fuzz/corpus the corpus is seeded with valid records padded with long runs of white space
-# (made here, not kept in the repository). Further arguments go to libFuzzer, for instance
+# Fuzzes the settings reader, then the score-table, recording, screen mode and controls readers,
+# with libFuzzer for a bounded time each (default 60 s). Inputs go up to 1 MiB, the archive's
+# tokens come from fuzz/options.dict, and besides the small files in fuzz/corpus the corpus is
+# seeded with valid records padded with long runs of white space (made here, not kept in the
+# repository). Further arguments go to libFuzzer, for instance
 # -runs=10000000 for a longer run:
 #   bash fuzz/run.sh [seconds] [libFuzzer options...]
 # FUZZ_SANITIZERS picks the sanitizers (default address,undefined,float-cast-overflow; a long
@@ -20,7 +20,7 @@ mkdir -p "$out/corpus" "$out/seeds"
 # its own in "$out" that makes nothing else: no game, assets, tests or benchmarks.
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKORVANE_FUZZ=ON \
   -DKORVANE_FUZZ_SANITIZERS="$sanitizers" -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF -DKORVANE_ASSETS=OFF >/dev/null
-cmake --build "$out" --target options_fuzzer scores_fuzzer replay_fuzzer screen_mode_fuzzer -j"$(nproc)" >/dev/null
+cmake --build "$out" --target options_fuzzer scores_fuzzer replay_fuzzer screen_mode_fuzzer controls_fuzzer -j"$(nproc)" >/dev/null
 
 python3 - "$out/seeds" fuzz/corpus/valid.xml <<'PY'
 import os, sys
@@ -63,3 +63,10 @@ mkdir -p "$out/screen-mode-corpus"
 cp -n fuzz/screen-mode-corpus/* "$out/screen-mode-corpus/" 2>/dev/null || true
 "$out/screen_mode_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=4096 \
   -print_final_stats=1 -artifact_prefix="$out/screen-mode-" "$@" "$out/screen-mode-corpus" 2>&1 | tail -n 25
+
+# The controls file: seeds in fuzz/controls-corpus, inputs up to 16 KiB (the reader looks at no
+# more than 2 KiB of a file).
+mkdir -p "$out/controls-corpus"
+cp -n fuzz/controls-corpus/* "$out/controls-corpus/" 2>/dev/null || true
+"$out/controls_fuzzer" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
+  -print_final_stats=1 -artifact_prefix="$out/controls-" "$@" "$out/controls-corpus" 2>&1 | tail -n 25

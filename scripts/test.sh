@@ -2,11 +2,12 @@
 # Sets everything up, builds, and runs the whole test suite: the unit, screen and end-to-end tests
 # with forty seconds of random play beside them, the Debian package checked and played from an
 # unpacked root, built again from a second clone and compared byte for byte, the game built from
-# the source release, a minute of fuzzing of the settings, score, recording and screen mode
-# readers, and the unit and screen tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# after the Release build all of them run side by side. Without a display it runs under a virtual
-# one; sound goes to OpenAL Soft's null output. Each stage's line carries the clock time and the
-# time since the start, and a summary of the stages' wall times closes the run.
+# the source release, fifteen seconds of fuzzing for each of the settings, score, recording, screen
+# mode and controls readers, and the unit and screen tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; after the Release build all of them run side by side. Without a
+# display it runs under a virtual one; sound goes to OpenAL Soft's null output. Each stage's line
+# carries the clock time and the time since the start, and a summary of the stages' wall times
+# closes the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -175,7 +176,7 @@ mkdir -p build/logs
 release_built=build/logs/release-build.done
 rm -f "$release_built"
 # A minute in all, fifteen seconds a reader.
-fuzzing="Fuzzing the settings, score, recording and screen mode readers"
+fuzzing="Fuzzing the settings, score, recording, screen mode and controls readers"
 background "$fuzzing" env CCACHE_DISABLE=1 bash fuzz/run.sh 15
 background "Sanitizer build, and the tests under AddressSanitizer and UndefinedBehaviorSanitizer" \
   sanitizer_build_and_tests

@@ -1,5 +1,6 @@
 #include "app/commandLine.hpp"
 
+#include "base/controlsFile.hpp"
 #include "records/scoreTable.hpp"
 
 #include <array>
@@ -40,11 +41,72 @@ constexpr const char* kHelp =
     "Alt+Return switches between the whole screen and a window at any moment; the window can\n"
     "be resized. It reads img/, sound/ and fonts/ and keeps its settings, screen mode, scores\n"
     "and the recordings of the last and best runs in data/, all in the folder it runs in; the\n"
-    "installed launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
-    "Keys: arrows move, Space fires, P pauses, Escape goes back or quits, F11 or Alt+Return\n"
-    "switches the screen mode (a fight pauses).\n"
-    "Gamepad: the left stick or the D-pad moves, A fires and takes, B goes back, Start pauses,\n"
-    "Back leaves the level. The level pauses when its window loses the focus.\n";
+    "installed launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n";
+
+// The help's lines are at most this long.
+constexpr std::size_t kHelpWidth = 90;
+
+// `text` broken into lines of at most kHelpWidth at its spaces, each line ended.
+std::string wrapped(const std::string& text) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (lines.size() > lineStart && lines.size() - lineStart + 1 + (end - start) > kHelpWidth) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (lines.size() > lineStart) {
+            lines += ' ';
+        }
+        lines.append(text, start, end - start);
+        start = end + 1;
+    }
+    return lines + '\n';
+}
+
+// The keys and buttons in force, as the help names them: "Keys: arrows move, Space fires, ...".
+std::string keysText(const controlSettings& controls) {
+    const controlBindings& keys = controls.bindings;
+    const controlBindings usual;
+    bool arrows = true;
+    for (const boundAction direction : {boundAction::left, boundAction::right, boundAction::up, boundAction::down})
+        arrows = arrows && keys.of(direction).keys == usual.of(direction).keys;
+    const auto named = [&](boundAction what) { return boundNames(keys, what, false); };
+    // "Space fires, " for an action that has a key, nothing for one that has none.
+    const auto clause = [](const std::string& names, const std::string& does) {
+        return names.empty() ? std::string() : names + " " + does + ", ";
+    };
+    std::string text = "Keys: ";
+    text += arrows ? "arrows move, "
+                   : named(boundAction::up) + ", " + named(boundAction::down) + ", " + named(boundAction::left) +
+                         " and " + named(boundAction::right) + " move, ";
+    text +=
+        clause(named(boundAction::fire), controls.fire == fireMode::hold ? "fires (held, it keeps firing)" : "fires");
+    text += clause(named(boundAction::pause), "pauses");
+    text += clause(named(boundAction::leave), "goes back or quits");
+    text += "F11 or Alt+Return switches the screen mode (a fight pauses).";
+
+    const auto button = [&](boundAction what) {
+        const std::optional<unsigned> held = keys.of(what).button;
+        return held ? padButtonName(*held) : std::string();
+    };
+    bool bHeld = false;
+    for (std::size_t i = 0; i < kBoundActionCount; ++i)
+        bHeld = bHeld || keys.of(static_cast<boundAction>(i)).button == 1u;
+    std::string pad = "Gamepad: the left stick or the D-pad moves, ";
+    if (!button(boundAction::fire).empty() && button(boundAction::fire) == button(boundAction::take))
+        pad += button(boundAction::fire) + " fires and takes, ";
+    else
+        pad += clause(button(boundAction::fire), "fires") + clause(button(boundAction::take), "takes");
+    if (!bHeld) pad += "B goes back, ";
+    pad += clause(button(boundAction::pause), "pauses");
+    const std::string leave = button(boundAction::leave);
+    pad += (leave.empty() ? std::string() : leave + " leaves the level. ") +
+           "The level pauses when its window loses the focus.";
+    return wrapped(text) + wrapped(pad);
+}
 
 // The refused argument as it can be shown on one line: control characters become '?' and
 // a long one is cut.
@@ -180,13 +242,15 @@ commandLineReading readCommandLine(int argc, const char* const argv[]) {
     return reading;
 }
 
+std::string helpText(const controlSettings& controls) { return kHelp + keysText(controls); }
+
 std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
                                      std::ostream& err) {
     switch (reading.action) {
         case commandLineAction::play:
         case commandLineAction::replay:
         case commandLineAction::verifyReplay: return std::nullopt;
-        case commandLineAction::help: out << kHelp << std::flush; return 0;
+        case commandLineAction::help: out << helpText(loadControls(kControlsPath).controls) << std::flush; return 0;
         case commandLineAction::version: out << "korvane " << buildDescription() << std::endl; return 0;
         case commandLineAction::scores: printScores(out, err); return 0;
         case commandLineAction::refuse: break;

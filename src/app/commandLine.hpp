@@ -6,6 +6,7 @@
 // and two modes at once, is refused with a one-line usage.
 
 #include "app/screenModeFile.hpp"
+#include "base/controlSettings.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -36,10 +37,14 @@ commandLineReading readCommandLine(int argc, const char* const argv[]);
 // Answers the arguments: when the game is to start, or to replay a recording, returns nullopt
 // (the reading tells how);
 // otherwise prints the help or version text or the score tables (data/scores) on `out`, or one
-// line on `err`, and returns the exit status (0 or 2).
+// line on `err`, and returns the exit status (0 or 2). The help names the keys data/controls
+// binds (the defaults when it is missing or damaged; it is neither reported nor moved then).
 std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
                                      std::ostream& err);
 std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
+
+// The --help text, its keys and pad buttons those of `controls`.
+std::string helpText(const controlSettings& controls);
 
 // The line that refuses a window larger than the desktop, which could not show it whole;
 // nullopt when it fits.

@@ -3,6 +3,7 @@
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "app/startup.hpp"
+#include "base/controlsFile.hpp"
 #include "base/platform.hpp"
 #include "records/runKeeper.hpp"
 
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    // The player's keys and buttons, and how fire and the introductions behave.
+    korvane::useControls(korvane::rememberedControls(korvane::kControlsPath, std::cerr));
     // A mode on the command line is for this run only.
     const std::optional<korvane::screenMode> chosen = korvane::chosenScreenMode(reading);
     if (reading.action == korvane::commandLineAction::replay) {

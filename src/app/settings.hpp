@@ -23,11 +23,11 @@ struct opstruct {
     // Reads the record from an XML archive; false (and no exception) on any failure. Fields
     // read before the failure keep the values read, the others keep what they held.
     static bool loadOptions(opstruct& record, const char* path);
-    // Writes the record as an XML archive. The file is replaced atomically: the archive goes
-    // into a temporary file beside it which is then renamed over the old one, and the folder
-    // is created if it is missing. On failure the old file is left as it was, one line
-    // "Could not save options data to options.xml: <reason>" goes to the standard error
-    // stream, and the result is false.
+    // Writes the record as an XML archive. The file is replaced atomically and durably (see
+    // replaceFileAtomically): the archive goes into a temporary file beside it, which is synced
+    // and renamed over the old one, and the folder is created if it is missing. On failure the
+    // old file is left as it was, one line "Could not save options data to options.xml:
+    // <reason>" goes to the standard error stream, and the result is false.
     static bool saveOptions(const opstruct& record, const char* path);
 
     // Reads the record from any stream holding the archive; loadOptions opens the file for it.

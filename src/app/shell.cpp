@@ -10,6 +10,7 @@
 #include "level/tapePlayback.hpp"
 #include "records/recording.hpp"
 #include "records/runKeeper.hpp"
+#include "screens/controlsScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
 #include "screens/loseScreen.hpp"
@@ -42,7 +43,7 @@ struct route {
 };
 
 // Where each screen's result leads.
-constexpr std::array<route, 13> kRoutes{{
+constexpr std::array<route, 17> kRoutes{{
     {kMenu, kMenuPlay, kLevel},
     {kMenu, kMenuInfo, kInfo},
     {kMenu, kMenuOptions, kOptions},
@@ -51,6 +52,10 @@ constexpr std::array<route, 13> kRoutes{{
     {kInfo, kWatchRun, kReplay},
     {kReplay, kBackToMenu, kInfo},
     {kOptions, kBackToMenu, kMenu},
+    {kOptions, kOpenControls, kControls},
+    {kInfo, kOpenControls, kControls},
+    {kControls, kControlsToOptions, kOptions},
+    {kControls, kControlsToInfo, kInfo},
     {kLevel, kLevelLeft, kMenu},
     {kLevel, kLevelLost, kDefeat},
     {kLevel, kLevelWon, kVictory},
@@ -58,8 +63,8 @@ constexpr std::array<route, 13> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 10> kTitles{
-    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay"}};
+constexpr std::array<const char*, 11> kTitles{
+    {"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!", "", "Replay", "Controls"}};
 
 const auto nothingToKeep = [](const auto&, int) {};
 
@@ -72,6 +77,10 @@ std::optional<runEnding> lastEnding;
 // The run chosen on the Scores tab, and where the tab stood when the replay ends.
 std::optional<chosenRun> runToWatch;
 std::optional<scoresPlace> scoresToShow;
+// Where the controls screen was asked for, and so goes back to; the info screen then opens on
+// its Controls tab.
+controlsScreen::from controlsAskedFrom = controlsScreen::from::options;
+bool controlsTabToShow = false;
 
 // Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
@@ -148,6 +157,7 @@ void runCurrentScreen() {
         case kVictory: showVictory(); break;
         case kDefeat: showDefeat(); break;
         case kReplay: showReplay(); break;
+        case kControls: showControls(); break;
         default: break;
     }
 }
@@ -163,15 +173,29 @@ void showIntro() {
 
 void showMenu() { runScreen<menuScreen>(kMenu, nothingToKeep); }
 void showInfo() {
-    const auto keepChoice = [](const infoScreen& info, int) { runToWatch = info.chosen(); };
-    runScreen<infoScreen>(kInfo, keepChoice, std::exchange(scoresToShow, std::nullopt));
+    const auto keepChoice = [](const infoScreen& info, int result) {
+        runToWatch = info.chosen();
+        if (result == kOpenControls) controlsAskedFrom = controlsScreen::from::info;
+    };
+    runScreen<infoScreen>(kInfo, keepChoice, std::exchange(scoresToShow, std::nullopt),
+                          std::exchange(controlsTabToShow, false));
 }
-void showOptions() { runScreen<optionsScreen>(kOptions, nothingToKeep); }
+void showOptions() {
+    const auto keepAsking = [](const optionsScreen&, int result) {
+        if (result == kOpenControls) controlsAskedFrom = controlsScreen::from::options;
+    };
+    runScreen<optionsScreen>(kOptions, keepAsking);
+}
+void showControls() {
+    const auto backToTab = [](const controlsScreen&, int result) { controlsTabToShow = result == kControlsToInfo; };
+    runScreen<controlsScreen>(kControls, backToTab, controlsAskedFrom);
+}
 void showLevel() {
     // Every run is recorded, from a seed of its own.
     levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
-    // Introductions the player has watched whole in runs before may be cut short.
-    controlSettings controls;
+    // The player's controls; the introductions they have watched whole in runs before may be cut
+    // short.
+    controlSettings controls = controlsInForce();
     controls.introductionsSeen = introductionsSeen(gameRunFiles());
     const auto keepRun = [&tape](const levelScreen& level, int result) {
         const runResult run = level.outcome();

@@ -22,7 +22,8 @@ enum : unsigned {
     kVictory = 6,
     kDefeat = 7,
     kQuit = 8,
-    kReplay = 9,  // a run chosen on the info screen's Scores tab, watched
+    kReplay = 9,     // a run chosen on the info screen's Scores tab, watched
+    kControls = 10,  // from the options screen or the info screen's Controls tab
 };
 
 extern unsigned gameState;
@@ -53,6 +54,8 @@ void showVictory();
 void showDefeat();
 // Watches the run chosen on the Scores tab, then goes back to the tab.
 void showReplay();
+// The controls screen, which goes back to the screen it came from.
+void showControls();
 
 // The screen that follows `screen` when it finished with `result`; nullopt when the table does
 // not name that result, in which case the same screen runs again.

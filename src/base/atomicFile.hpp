@@ -1,16 +1,49 @@
 #pragma once
-// Writing a file so that a reader finds either the old file or the new one, never a part.
+// Writing a file so that a reader finds either the old file or the new one, never a part, even
+// after a crash or a power cut, and so that a full disk costs nothing already kept.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace korvane {
 
-// Replaces the file at `path` with `contents`: they go into a temporary file beside it (the
-// path with ".tmp" added), which is then renamed over the old one; the folder is created if it
-// is missing. On failure the old file is left as it was, the temporary one is removed, and the
-// result is the reason ("No such file or directory"); nullopt when the file was replaced.
-std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, const std::string& contents);
+// The system calls a replacement makes, one method each, so that a test can log their order or
+// make one of them fail. Each returns 0, or the errno value of its failure.
+class fileCalls {
+public:
+    virtual ~fileCalls() = default;
+    // Opens `path` for writing, created or emptied; sets `handle`.
+    virtual int open(const std::filesystem::path& path, int& handle) = 0;
+    // Writes at most `size` bytes and says how many in `written` (at least one on success).
+    virtual int write(int handle, const char* bytes, std::size_t size, std::size_t& written) = 0;
+    // Puts the file's bytes on the disk (fsync).
+    virtual int sync(int handle) = 0;
+    virtual int close(int handle) = 0;
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Puts the folder's names on the disk, so that a file renamed or made in it survives a power
+    // cut. A file system that cannot do this for a folder does what it can, and that is no failure.
+    virtual int syncFolder(const std::filesystem::path& folder) = 0;
+    virtual void remove(const std::filesystem::path& path) = 0;
+};
+
+// The operating system's own calls.
+fileCalls& systemFileCalls();
+
+// Replaces the file at `path` with `contents`: they are written into a temporary file beside it
+// (the path with ".tmp" added), which is synced to the disk and then renamed over the old one,
+// and then the folder is synced; the folder is created if it is missing. On any failure before
+// the rename (a full disk among them) the old file is left as it was, the temporary one is
+// removed, and the result is the reason ("No space left on device"); nullopt when the file was
+// replaced. A folder that cannot be synced after the rename is a failure too, though the new
+// file is then in place.
+std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, const std::string& contents,
+                                                 fileCalls& calls = systemFileCalls());
+
+// Moves a damaged file out of the way, for the player to look at: to `path` with ".bad" added,
+// or ".bad.2" and on up to ".bad.99" when that is taken. The new name, or nullopt when none was
+// free or the file could not be moved.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& path);
 
 }  // namespace korvane

@@ -1,6 +1,8 @@
 #pragma once
-// How the player likes to play, kept in data/controls beside the key bindings: whether a held
-// fire key keeps firing, and whether an introduction already seen may be cut short.
+// How the player likes to play, kept in data/controls: whether a held fire key keeps firing,
+// whether an introduction already seen may be cut short, and the player's keys and buttons.
+
+#include "base/controlBindings.hpp"
 
 namespace korvane {
 
@@ -19,6 +21,18 @@ struct controlSettings {
     // new player), 1 to 3 up to that wave's, 4 the boss's too. Not kept in data/controls: the
     // game knows it from the runs it has kept. Only an introduction already seen may be cut short.
     int introductionsSeen = 0;
+    controlBindings bindings;
+
+    // What the controls file keeps (the introductions seen are not among it).
+    bool operator==(const controlSettings& other) const {
+        return fire == other.fire && introductions == other.introductions && bindings == other.bindings;
+    }
+    bool operator!=(const controlSettings& other) const { return !(*this == other); }
 };
+
+// The controls the game plays with: the defaults until the game reads data/controls at start,
+// then what the controls screen changes. Readers of actions follow them at once.
+const controlSettings& controlsInForce();
+void useControls(const controlSettings& controls);
 
 }  // namespace korvane

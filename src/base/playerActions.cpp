@@ -1,5 +1,8 @@
 #include "base/playerActions.hpp"
 
+#include "base/controlBindings.hpp"
+#include "base/controlSettings.hpp"
+
 #include <SFML/Window/Keyboard.hpp>
 
 #include <cmath>
@@ -7,43 +10,6 @@
 namespace korvane {
 
 namespace {
-
-struct keyBinding {
-    sf::Keyboard::Key key;
-    actionSet actions;
-};
-
-const std::array<keyBinding, 14> kKeys{{
-    {sf::Keyboard::Up, actionSet::of({action::up})},
-    {sf::Keyboard::Down, actionSet::of({action::down})},
-    {sf::Keyboard::Left, actionSet::of({action::left})},
-    {sf::Keyboard::Right, actionSet::of({action::right})},
-    {sf::Keyboard::Return, actionSet::of({action::accept})},
-    {sf::Keyboard::Escape, actionSet::of({action::back, action::quit, action::leave, action::dismiss})},
-    {sf::Keyboard::Space, actionSet::of({action::fire})},
-    {sf::Keyboard::P, actionSet::of({action::pause})},
-    {sf::Keyboard::Tab, actionSet::of({action::nextRow})},
-    {sf::Keyboard::Delete, actionSet::of({action::clearWave})},
-    {sf::Keyboard::B, actionSet::of({action::callBoss})},
-    {sf::Keyboard::F, actionSet::of({action::winLevel, action::fastForward})},
-    {sf::Keyboard::L, actionSet::of({action::loseLevel})},
-    {sf::Keyboard::K, actionSet::of({action::loseLife})},
-}};
-
-struct buttonBinding {
-    unsigned button;
-    actionSet actions;
-};
-
-// A fires, takes and skips; B goes back but never quits or leaves a fight; Back is Escape
-// without the quit; Start pauses; the right shoulder speeds a replay up.
-const std::array<buttonBinding, 5> kButtons{{
-    {0, actionSet::of({action::accept, action::fire, action::dismiss})},
-    {1, actionSet::of({action::back, action::dismiss})},
-    {5, actionSet::of({action::fastForward})},
-    {6, actionSet::of({action::back, action::leave, action::dismiss})},
-    {7, actionSet::of({action::pause})},
-}};
 
 struct axisBinding {
     sf::Joystick::Axis axis;
@@ -59,31 +25,16 @@ const std::array<axisBinding, 4> kAxes{{
     {sf::Joystick::PovY, action::up, action::down},
 }};
 
-const actionSet* keyActions(sf::Keyboard::Key key) {
-    for (const keyBinding& binding : kKeys) {
-        if (binding.key == key) return &binding.actions;
-    }
-    return nullptr;
-}
-
-const actionSet* buttonActions(unsigned button) {
-    for (const buttonBinding& binding : kButtons) {
-        if (binding.button == button) return &binding.actions;
-    }
-    return nullptr;
-}
-
 // The action of axis binding `axis` pushed to `side` (-1 or 1).
 action towards(std::size_t axis, std::int8_t side) {
     return side < 0 ? kAxes[axis].towardsMinus : kAxes[axis].towardsPlus;
 }
 
-void pressOrRelease(actionSet& result, const actionSet* actions, bool pressed) {
-    if (!actions) return;
+void pressOrRelease(actionSet& result, const actionSet& actions, bool pressed) {
     if (pressed)
-        result.press(*actions);
+        result.press(actions);
     else
-        result.release(*actions);
+        result.release(actions);
 }
 
 // Where an axis at `percent` stands, coming from `was`: past the press share it is pushed,
@@ -97,16 +48,18 @@ std::int8_t axisSide(std::int8_t was, float percent) {
 
 }  // namespace
 
+actionReader::actionReader() : m_bindings(&controlsInForce().bindings) {}
+
 actionSet actionReader::read(const sf::Event& event) {
     actionSet result;
     switch (event.type) {
         case sf::Event::KeyPressed:
         case sf::Event::KeyReleased:
-            pressOrRelease(result, keyActions(event.key.code), event.type == sf::Event::KeyPressed);
+            pressOrRelease(result, m_bindings->keyActions(event.key.code), event.type == sf::Event::KeyPressed);
             break;
         case sf::Event::JoystickButtonPressed:
         case sf::Event::JoystickButtonReleased:
-            pressOrRelease(result, buttonActions(event.joystickButton.button),
+            pressOrRelease(result, m_bindings->buttonActions(event.joystickButton.button),
                            event.type == sf::Event::JoystickButtonPressed);
             break;
         case sf::Event::JoystickMoved: {

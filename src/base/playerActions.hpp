@@ -68,13 +68,22 @@ private:
 inline constexpr float kStickPressPercent = 25.f;
 inline constexpr float kStickReleasePercent = 15.f;
 
-// Reads events into actions. Each screen keeps one: it remembers where each pad's stick and
-// D-pad were, so a stick held over the dead zone is one press until it comes back.
+class controlBindings;
+
+// Reads events into actions through the player's bindings. Each screen keeps one: it remembers
+// where each pad's stick and D-pad were, so a stick held over the dead zone is one press until
+// it comes back.
 class actionReader {
 public:
+    // Reads through the bindings in force (controlsInForce), as they are at each event.
+    actionReader();
+    // Reads through `bindings`, which outlive the reader.
+    explicit actionReader(const controlBindings& bindings) : m_bindings(&bindings) {}
+
     actionSet read(const sf::Event& event);
 
 private:
+    const controlBindings* m_bindings;
     // -1, 0 or +1 along each axis the game reads, per pad.
     using axisStates = std::array<std::int8_t, 4>;
     std::array<axisStates, sf::Joystick::Count> m_axes{};

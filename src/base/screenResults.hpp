@@ -18,6 +18,12 @@ inline constexpr int kMenuQuit = 5;
 inline constexpr int kBackToMenu = 2;
 // The info screen: a run chosen on the Scores tab, to watch.
 inline constexpr int kWatchRun = 3;
+// The options screen and the info screen's Controls tab: the controls screen asked for.
+inline constexpr int kOpenControls = 4;
+
+// The controls screen: back to where the player came from.
+inline constexpr int kControlsToOptions = 2;
+inline constexpr int kControlsToInfo = 3;
 
 // The level.
 inline constexpr int kLevelLost = 3;

@@ -15,9 +15,22 @@ namespace korvane {
 
 int levelScreen::result = kResultNotRun;
 
+namespace {
+
+// The keys a recording of format 1 was played with: the defaults, whatever the player has bound.
+const controlBindings& recordedKeys() {
+    static const controlBindings kDefaults;
+    return kDefaults;
+}
+
+}  // namespace
+
 levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, levelTape* tape,
                          const controlSettings& controls)
-    : m_controls(controls), m_input(tape != nullptr ? tape : fireClock), m_tape(tape) {
+    : m_controls(controls),
+      m_input(tape != nullptr ? tape : fireClock),
+      m_actions(tape != nullptr && tape->playing() ? actionReader(recordedKeys()) : actionReader()),
+      m_tape(tape) {
     result = kResultNotRun;
     // The level plays with the record itself, so a failed load leaves the fallback in it.
     const workingSettings working = loadWorkingSettings(settingsReader::level, m_settings, kOptionsPath);

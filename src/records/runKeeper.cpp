@@ -53,8 +53,10 @@ std::optional<runEnding> finishRun(const runResult& run, int levelResult, const 
     // A practised run shows its score but is not ranked.
     if (run.practice) return runEnding{run, 0};
     const std::string best = bestReplayName(run.difficulty);
-    const int place = keepScore(files.scores, run.difficulty, entryFor(run, now), err, best);
-    if (place == 1) keepRecording(files.replays / best, recording, err);
+    // The best run's recording is written under the table's lock with the entry that names it, so
+    // a game beside this one cannot put its own best in between.
+    const int place = keepScore(files.scores, run.difficulty, entryFor(run, now), err, best,
+                                [&] { keepRecording(files.replays / best, recording, err); });
     return runEnding{run, place};
 }
 

@@ -1,6 +1,7 @@
 #include "records/scoreTable.hpp"
 
 #include "base/atomicFile.hpp"
+#include "base/fileLock.hpp"
 #include "base/textFile.hpp"
 
 #include <algorithm>
@@ -27,8 +28,6 @@ const std::string kEndLine = "end";
 // A whole table of forty entries is under 5 KB; anything longer is not one.
 constexpr std::size_t kLargestFile = 8192;
 constexpr std::size_t kLongestReplayName = 64;
-// How many ".bad" names a damaged file may take before the game stops setting files aside.
-constexpr int kBadCopies = 99;
 
 // A decimal number of at most nine digits (no sign) within [low, high].
 std::optional<int> number(const std::string& field, int low, int high) {
@@ -228,27 +227,31 @@ scoreReading loadScores(const std::filesystem::path& path) {
     return readScores(file);
 }
 
+std::filesystem::path scoresLockPath(const std::filesystem::path& path) {
+    std::filesystem::path lock = path;
+    lock += ".lock";
+    return lock;
+}
+
 int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
-              const std::string& bestReplay) {
+              const std::string& bestReplay, const std::function<void()>& keepBest) {
     namespace fs = std::filesystem;
+    const fileLock lock(scoresLockPath(path));
+    if (!lock.held())
+        err << "Could not lock the score table " << path.string() << " (" << *lock.problem()
+            << "); keeping the run without the lock" << std::endl;
+    // Read only now, under the lock: another game may have entered a run since this one began.
     scoreReading reading = loadScores(path);
     if (reading.problem) {
         // The damaged file is kept for the player to look at; the new table starts empty.
-        fs::path aside;
-        std::error_code error;
-        for (int copy = 1; copy <= kBadCopies && aside.empty(); ++copy) {
-            fs::path name = path;
-            name += copy == 1 ? ".bad" : ".bad." + std::to_string(copy);
-            if (!fs::exists(name, error)) aside = name;
-        }
-        if (!aside.empty()) fs::rename(path, aside, error);
-        if (aside.empty() || error) {
+        const std::optional<fs::path> aside = setAside(path);
+        if (!aside) {
             err << "The score table " << path.string() << " is damaged (" << *reading.problem
                 << ") and could not be set aside; this run's score is not kept" << std::endl;
             return 0;
         }
         err << "The score table " << path.string() << " is damaged (" << *reading.problem << "); kept as "
-            << aside.string() << ", starting a new table" << std::endl;
+            << aside->string() << ", starting a new table" << std::endl;
     }
     const int place = reading.table.enter(difficulty, entry);
     if (place == 0) return 0;
@@ -257,6 +260,7 @@ int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntr
         err << "Could not save the score to " << path.string() << ": " << *failure << std::endl;
         return 0;
     }
+    if (place == 1 && keepBest) keepBest();
     return place;
 }
 

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -82,13 +83,20 @@ std::string writeScores(const scoreTable& table);
 // Reads the file at `path`. A missing file is an empty table and no problem.
 scoreReading loadScores(const std::filesystem::path& path);
 
-// Enters a finished run in the table kept at `path` and writes it back atomically. A damaged
-// file is reported in one line on `err` and moved aside (to `path` with ".bad" added, or
-// ".bad.2" and on when that is taken) before a new table is started; a table that cannot be
-// written loses only the new entry, with one line. A run that comes first names `bestReplay`
-// (unless that is empty). Returns the run's place, 0 when it was not entered.
+// The lock file beside the table at `path` ("data/scores.lock").
+std::filesystem::path scoresLockPath(const std::filesystem::path& path);
+
+// Enters a finished run in the table kept at `path` and writes it back atomically. Games started
+// side by side share the table: the file is read as it is now, the run entered and the table
+// written back while the lock beside it is held, so no game loses another's runs. A lock that
+// cannot be taken is reported in one line on `err`, and the run is kept without it. A damaged
+// file is reported in one line and moved aside (to `path` with ".bad" added, or ".bad.2" and on
+// when that is taken) before a new table is started; a table that cannot be written loses only
+// the new entry, with one line. A run that comes first names `bestReplay` (unless that is
+// empty), and `keepBest` is called, still under the lock, to write that recording. Returns the
+// run's place, 0 when it was not entered.
 int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
-              const std::string& bestReplay = "");
+              const std::string& bestReplay = "", const std::function<void()>& keepBest = {});
 
 // "2026-12-15T20:41:07Z".
 std::string utcTimestamp(std::time_t when);

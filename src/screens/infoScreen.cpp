@@ -2,6 +2,7 @@
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
+#include "base/controlSettings.hpp"
 #include "base/diagnostics.hpp"
 #include "base/platform.hpp"
 #include "base/screenResults.hpp"
@@ -75,19 +76,41 @@ Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng
 
 Pictures and sounds: synthesised by the game's own asset
 generator (tools/) while the game is built.)"},
-    {"Scores", {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},  // the body comes from the table
-    {"Controls", {0, 100, 100, 255}, {255, 255, 0, 255}, R"(
-
-Arrows or the stick move, Space or A fires, P or Start pauses,
-Escape or Back leaves; Return or A takes, B goes back.
-F11 or Alt+Return: fullscreen or a window, at any time.
-A replay: P pauses, holding F or the right shoulder speeds it.
-
-Practice keys, which keep a run out of the table: Delete
-clears a wave, B calls the boss, F wins, L loses, K costs a life.)"},
+    {"Scores", {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the table
+    {"Controls", {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
 }};
 
 constexpr unsigned kBodySize = 20;
+
+// The Controls tab: the keys and buttons in force, named as the game's first words on them
+// named the defaults ("Arrows or the stick move, Space or A fires, ...").
+std::string controlsText(const controlSettings& controls) {
+    const controlBindings& keys = controls.bindings;
+    const controlBindings usual;
+    bool arrows = true;
+    for (const boundAction direction : {boundAction::left, boundAction::right, boundAction::up, boundAction::down})
+        arrows = arrows && keys.of(direction) == usual.of(direction);
+    const auto named = [&](boundAction what) { return boundNames(keys, what); };
+    const std::string moves = arrows ? "Arrows"
+                                     : named(boundAction::up) + ", " + named(boundAction::down) + ", " +
+                                           named(boundAction::left) + ", " + named(boundAction::right);
+    // The pad's B goes back only while no action holds it.
+    bool bHeld = false;
+    for (std::size_t i = 0; i < kBoundActionCount; ++i)
+        bHeld = bHeld || keys.of(static_cast<boundAction>(i)).button == 1u;
+    const std::string fires = controls.fire == fireMode::hold ? " fires (held, it keeps firing)" : " fires";
+    return "\n\n" + moves + " or the stick move, " + named(boundAction::fire) + fires + ", " +
+           named(boundAction::pause) + " pauses,\n" + named(boundAction::leave) + " leaves; " +
+           named(boundAction::take) + " takes" + (bHeld ? "" : ", B goes back") +
+           ".\n"
+           "F11 or Alt+Return: fullscreen or a window, at any time.\n"
+           "A replay: " +
+           boundNames(keys, boundAction::pause, false) +
+           " pauses, holding F or the right shoulder speeds it.\n"
+           "Practice keys, which keep a run out of the table: Delete\n"
+           "clears a wave, B calls the boss, F wins, L loses, K costs a life.\n" +
+           named(boundAction::take) + ": your own keys, buttons and fire mode.";
+}
 
 // One run of the table, one short line.
 std::string runLine(std::size_t place, const scoreEntry& run) {
@@ -159,8 +182,8 @@ const sf::Time kWobbleTime = sf::seconds(2.f);
 
 int infoScreen::result = kResultNotRun;
 
-infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo)
-    : settingsCopy(settingsReader::info), m_comeBackTo(comeBackTo) {
+infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo, bool onControlsTab)
+    : settingsCopy(settingsReader::info), m_comeBackTo(comeBackTo), m_onControlsTab(onControlsTab) {
     result = kResultNotRun;
     loadTransition(workingVolume(m_effectsVolume));
 }
@@ -255,6 +278,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_inTable = false;
     m_chosenRun = 0;
     m_scoresDifficulty = tableDifficulty(static_cast<int>(m_difficultyLevel));
+    if (m_onControlsTab) m_selectedTab = kControlsTab;
     if (m_comeBackTo) {
         m_selectedTab = kScoresTab;
         m_scoresDifficulty = tableDifficulty(m_comeBackTo->difficulty);
@@ -345,6 +369,11 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
             m_chosenRun = 0;
         }
     }
+    if (m_selectedTab == kControlsTab && actions.pressed(action::accept)) {
+        m_tabSound.play();
+        result = kOpenControls;
+        return false;
+    }
     return true;
 }
 
@@ -375,7 +404,12 @@ bool infoScreen::tableKeys(const actionSet& actions) {
 bool infoScreen::beginFrame(sf::RenderWindow&) {
     for (std::size_t i = 0; i < kTabCount; ++i)
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
-    m_body.setString(m_selectedTab == kScoresTab ? scoresText() : kPages[m_selectedTab].body);
+    if (m_selectedTab == kScoresTab)
+        m_body.setString(scoresText());
+    else if (m_selectedTab == kControlsTab)
+        m_body.setString(controlsText(controlsInForce()));
+    else
+        m_body.setString(kPages[m_selectedTab].body);
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

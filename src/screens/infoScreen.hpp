@@ -8,6 +8,9 @@
 // Left and Right step through the four. Return (A) enters the table: Up and Down choose a run
 // ("your last run" first, when its recording is kept), Return (A) watches one that has its
 // recording, Escape (B) goes back to the tabs.
+//
+// The Controls tab names the keys and buttons in force; Return (A) there opens the controls
+// screen, which comes back to the tab.
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
@@ -48,12 +51,14 @@ struct chosenRun {
 
 class infoScreen : public frameScreen, public settingsCopy, public transitionSweep {
 public:
-    // 0 built, 1 running, 2 left (back to the menu), 3 a run chosen to watch.
+    // 0 built, 1 running, 2 left (back to the menu), 3 a run chosen to watch, 4 the controls
+    // screen asked for.
     static int result;
 
     // Loads the settings and the transition sound. With a place, the screen opens on the Scores
-    // tab, in the table, at that run (coming back from watching it).
-    explicit infoScreen(std::optional<scoresPlace> comeBackTo = std::nullopt);
+    // tab, in the table, at that run (coming back from watching it); `onControlsTab`, on the
+    // Controls tab (coming back from the controls screen).
+    explicit infoScreen(std::optional<scoresPlace> comeBackTo = std::nullopt, bool onControlsTab = false);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Shows the selected tab: colours, body text and the spinner's place.
@@ -63,6 +68,7 @@ public:
 
     static constexpr std::size_t kTabCount = 6;  // Info, Web, Credits, Assets, Scores, Controls
     static constexpr std::size_t kScoresTab = 4;
+    static constexpr std::size_t kControlsTab = 5;
     // The Scores tab shows this many runs at once, the chosen one among them.
     static constexpr std::size_t kRowsShown = 5;
 
@@ -125,6 +131,7 @@ private:
     std::string scoresText() const;
 
     std::optional<scoresPlace> m_comeBackTo;
+    bool m_onControlsTab = false;
     std::optional<chosenRun> m_chosen;
 };
 

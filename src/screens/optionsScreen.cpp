@@ -2,6 +2,7 @@
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
+#include "base/controlSettings.hpp"
 #include "base/diagnostics.hpp"
 #include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
@@ -59,6 +60,11 @@ const sf::Color kBackdrop(255, 150, 0, 200);
 // The title's and the values' character size at 800 x 600.
 constexpr unsigned kTextSize = 48;
 
+// The line naming the way to the controls screen: its size at 800 x 600, and its top as a share
+// of the window's height, below the difficulty row.
+constexpr unsigned kControlsLineSize = 24;
+constexpr float kControlsLineShare = 0.92f;
+
 // The origin is a local point: half the unscaled width.
 void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getLocalBounds().width, 0.f); }
 
@@ -98,6 +104,13 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
         m_valueTexts[i].setPosition(0.5f * size.x, kRows[i].heightShare * size.y);
     }
 
+    // The way to the controls screen, named by the keys in force.
+    m_controlsLine = sf::Text(boundNames(controlsInForce().bindings, boundAction::take) + ": keys, buttons and fire",
+                              m_font, kControlsLineSize);
+    m_controlsLine.setScale(textScale, textScale);
+    centreTop(m_controlsLine);
+    m_controlsLine.setPosition(0.5f * size.x, kControlsLineShare * size.y);
+
     m_starfield.emplace(window, 0, screen.width());
     m_starfield->setOverlay(kBackdrop);
     m_hexgrid.emplace(window, 0, screen);
@@ -125,11 +138,11 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     m_selectedRow = volumeRow;
 }
 
-void optionsScreen::leave() {
+void optionsScreen::leave(int where) {
     // A save that fails keeps the old file and reports itself; the player still gets back to
     // the menu.
     opstruct::saveOptions(m_settings, m_path.c_str());
-    result = kBackToMenu;
+    result = where;
     m_music.stop();
     m_selectSound.stop();
 }
@@ -137,7 +150,11 @@ void optionsScreen::leave() {
 bool optionsScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
     const actionSet actions = m_actions.read(event);
     if (event.type == sf::Event::Closed || actions.pressed(action::back)) {
-        leave();
+        leave(kBackToMenu);
+        return false;
+    }
+    if (actions.pressed(action::accept)) {
+        leave(kOpenControls);
         return false;
     }
     if (actions.pressed(action::nextRow)) {
@@ -215,6 +232,7 @@ void optionsScreen::render(sf::RenderWindow& window) {
     for (const auto& row : m_rows) window.draw(*row);
     window.draw(m_title);
     for (const sf::Text& text : m_valueTexts) window.draw(text);
+    window.draw(m_controlsLine);
 }
 
 }  // namespace korvane

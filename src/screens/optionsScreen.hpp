@@ -2,7 +2,8 @@
 // The options screen: three rows for music volume, effects volume and difficulty over the
 // starfield, an orange backdrop and the hex grid, chosen and changed with the arrows (a pad's
 // stick or D-pad). Volume changes are heard at once; leaving (Escape, a pad's B or closing the
-// window) saves the settings and goes back to the menu.
+// window) saves the settings and goes back to the menu. A line at the bottom names the take key
+// (Return, A), which saves them too and opens the controls screen.
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
@@ -26,7 +27,7 @@ namespace korvane {
 
 class optionsScreen : public frameScreen, public transitionSweep {
 public:
-    // 0 built, 1 running, 2 left (back to the menu).
+    // 0 built, 1 running, 2 left (back to the menu), 4 left for the controls screen.
     static int result;
 
     // Loads the settings and the transition sound.
@@ -52,6 +53,7 @@ public:
     sf::Font m_font;
     sf::Text m_title;
     std::array<sf::Text, rowCount> m_valueTexts;
+    sf::Text m_controlsLine;  // "Return or A: keys, buttons and fire"
     std::optional<starfield> m_starfield;
     std::optional<hexgrid> m_hexgrid;
     soundCue m_selectSound;
@@ -64,7 +66,7 @@ protected:
     void setUp(sf::RenderWindow& window) override;
 
 private:
-    void leave();
+    void leave(int where);
     // The record and the volumes as applied take the rows' values.
     void followMusicRow();
     void followEffectsAndDifficultyRows();

@@ -30,6 +30,33 @@ answer answerFor(std::vector<const char*> arguments) {
     return {status, out.str(), err.str()};
 }
 
+// The help's key lines name the keys and buttons data/controls binds: the game's own without
+// one, or when it is damaged (which --help neither reports nor moves).
+TEST(commandLine, theHelpNamesTheKeysInForce) {
+    const std::string usual =
+        "Keys: arrows move, Space fires, P pauses, Escape goes back or quits, F11 or Alt+Return\n"
+        "switches the screen mode (a fight pauses).\n"
+        "Gamepad: the left stick or the D-pad moves, A fires and takes, B goes back, Start pauses,\n"
+        "Back leaves the level. The level pauses when its window loses the focus.\n";
+    const auto keyLines = [](const std::string& help) { return help.substr(help.find("Keys: ")); };
+    scopedRunFolder folder;
+    EXPECT_EQ(keyLines(answerFor({"--help"}).out), usual);
+    folder.write("data/controls", "korvane controls 1\nfire hold\n");
+    const answer damaged = answerFor({"--help"});
+    EXPECT_EQ(keyLines(damaged.out), usual);
+    EXPECT_EQ(damaged.err, "");
+    EXPECT_EQ(folder.read("data/controls"), "korvane controls 1\nfire hold\n");
+
+    folder.write("data/controls",
+                 "korvane controls 1\nfire hold\nintroductions skippable\nkeys left A\nkeys right D\n"
+                 "keys up W\nkeys down S\nkeys fire Space RControl\nbutton fire 2\nbutton leave 1\nend\n");
+    EXPECT_EQ(keyLines(answerFor({"--help"}).out),
+              "Keys: W, S, A and D move, Space or RControl fires (held, it keeps firing), P pauses,\n"
+              "Escape goes back or quits, F11 or Alt+Return switches the screen mode (a fight pauses).\n"
+              "Gamepad: the left stick or the D-pad moves, X fires, A takes, Start pauses, B leaves the\n"
+              "level. The level pauses when its window loses the focus.\n");
+}
+
 TEST(commandLine, withoutArgumentsTheGameStartsAndNothingIsPrinted) {
     const answer got = answerFor({});
     EXPECT_EQ(got.status, std::nullopt);

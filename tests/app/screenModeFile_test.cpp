@@ -53,10 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                       damagedModeCase{"korvane screen mode 1x\n", "not a screen mode file"},
                       damagedModeCase{kHead + "mode windowed\n", "line 2: not a mode"},
                       damagedModeCase{kHead + "mode window\r\n", "line 2: not a mode"},
-                      damagedModeCase{kHead + "mode window\nwindow 639 480\nend\n",
-                                      "line 3: not a window size from 640x480 to 16384x16384"},
-                      damagedModeCase{kHead + "mode window\nwindow 16385 720\nend\n",
-                                      "line 3: not a window size from 640x480 to 16384x16384"},
                       damagedModeCase{kHead + "mode window\nwindow 1024x576\nend\n",
                                       "line 3: not a window size from 640x480 to 16384x16384"},
                       damagedModeCase{kHead + "mode window\nwindow 4294968576 720\nend\n",
@@ -67,6 +63,32 @@ INSTANTIATE_TEST_SUITE_P(
                       damagedModeCase{kHead + "mode window\nwindow 1024 576\nend\n\n", "line 5: text after the end"},
                       // A huge file is refused after a few hundred bytes, unread.
                       damagedModeCase{kHead + std::string(1 << 20, '\n'), "too large"}));
+
+struct windowSizeCase {
+    unsigned width, height;
+    bool kept;
+};
+
+// Each side is checked against both of its limits: the smallest window is 640x480, the largest
+// 16384 on either side; one pixel past any limit is refused.
+TEST(screenModeFile, aWindowSizeIsKeptOnlyWithinTheLimitsOfEachSide) {
+    const windowSizeCase cases[] = {
+        {640, 480, true},    {639, 480, false},    {640, 479, false},  {16384, 16384, true},
+        {16385, 720, false}, {1280, 16385, false}, {16384, 480, true}, {640, 16384, true},
+    };
+    for (const windowSizeCase& c : cases) {
+        const std::string size = std::to_string(c.width) + " " + std::to_string(c.height);
+        SCOPED_TRACE("window " + size);
+        const screenModeReading reading = modeFrom(kHead + "mode window\nwindow " + size + "\nend\n");
+        if (c.kept) {
+            EXPECT_EQ(reading.problem, std::nullopt);
+            EXPECT_EQ(reading.mode, (screenMode{false, c.width, c.height}));
+        } else {
+            EXPECT_EQ(reading.problem, "line 3: not a window size from 640x480 to 16384x16384");
+            EXPECT_EQ(reading.mode, screenMode{});
+        }
+    }
+}
 
 TEST(screenModeFile, theGameStartsAsLeftAndADamagedFileIsSaidInOneLineAndReplaced) {
     scopedRunFolder folder;

@@ -31,6 +31,16 @@ TEST(gameFlow, aRunChosenOnTheScoresTabIsWatchedAndTheTabComesBack) {
     EXPECT_STREQ(screenTitle(kReplay), "Replay");
 }
 
+// The controls screen opens from the options screen and from the Controls tab, and goes back
+// to the one it came from.
+TEST(gameFlow, theControlsScreenGoesBackWhereItWasOpened) {
+    EXPECT_EQ(nextScreen(kOptions, kOpenControls), kControls);
+    EXPECT_EQ(nextScreen(kInfo, kOpenControls), kControls);
+    EXPECT_EQ(nextScreen(kControls, kControlsToOptions), kOptions);
+    EXPECT_EQ(nextScreen(kControls, kControlsToInfo), kInfo);
+    EXPECT_STREQ(screenTitle(kControls), "Controls");
+}
+
 TEST(gameFlow, everyOtherScreenGoesBackToTheMenu) {
     for (const unsigned screen : {kInfo, kOptions, kVictory, kDefeat})
         EXPECT_EQ(nextScreen(screen, kBackToMenu), kMenu) << "screen " << screen;

@@ -3,6 +3,7 @@
 #include "base/screenFit.hpp"
 #include "base/screenWindow.hpp"
 
+#include "support/displayInput.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,41 @@ TEST(frameLoop, keysTakenWhileAScreenReadsNoEventsNeverReachTheNextButACloseDoes
     menu.calls.clear();
     EXPECT_TRUE(pumpFrame(korvane::testing::testWindow(), menu, clock, accumulator, from(events)));
     EXPECT_EQ(menu.calls, (std::vector<std::string>{"begin", "end", "render"}));
+}
+
+// A screen on which the player presses a key while it sets itself up, as while a big screen
+// loads; it keeps the keys that reach it.
+class slowlyBuiltScreen : public recordingScreen {
+public:
+    std::vector<sf::Keyboard::Key> keys;
+    bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override {
+        if (event.type == sf::Event::KeyPressed) keys.push_back(event.key.code);
+        return recordingScreen::handleEvent(window, event);
+    }
+
+protected:
+    void setUp(sf::RenderWindow& window) override {
+        recordingScreen::setUp(window);
+        EXPECT_TRUE(korvane::testing::queueKeyPress(window, "Escape"));
+    }
+};
+
+TEST(frameLoop, keysPressedWhileAScreenSetsItselfUpNeverReachIt) {
+    sf::RenderWindow& window = korvane::testing::testWindow();
+    slowlyBuiltScreen screen;
+    manualClock clock;
+    sf::Time accumulator;
+    const eventSource fromWindow = [&window](sf::Event& event) { return window.pollEvent(event); };
+    ASSERT_TRUE(screen.start(window));
+    ASSERT_TRUE(pumpFrame(window, screen, clock, accumulator, fromWindow));
+    EXPECT_EQ(screen.keys, std::vector<sf::Keyboard::Key>{}) << "a key pressed while the screen was built reached it";
+
+    // The same key pressed once the screen runs is the screen's.
+    ASSERT_TRUE(korvane::testing::queueKeyPress(window, "Escape"));
+    ASSERT_TRUE(pumpFrame(window, screen, clock, accumulator, fromWindow));
+    EXPECT_EQ(screen.keys, std::vector<sf::Keyboard::Key>{sf::Keyboard::Escape});
+    window.setFramerateLimit(0);
+    window.setKeyRepeatEnabled(true);
 }
 
 TEST(frameLoop, aLetterboxedScreenGetsThePointerOnItsOwnPicture) {

@@ -3,6 +3,8 @@
 
 #include "base/playerActions.hpp"
 
+#include "base/controlBindings.hpp"
+
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -183,6 +185,21 @@ TEST(PadsComingAndGoing, LosingTheFocusIsBeingAwayAndGainingItIsNothing) {
     EXPECT_EQ(pressedNames(reader.read(windowEvent(sf::Event::LostFocus))), "interrupted");
     EXPECT_EQ(pressedNames(reader.read(windowEvent(sf::Event::GainedFocus))), "");
     EXPECT_EQ(pressedNames(reader.read(windowEvent(sf::Event::Closed))), "");
+}
+
+// A reader follows the bindings it reads through, also when they change under it: the new
+// key presses and releases the action, the old one no longer does.
+TEST(ReboundKeys, AReaderFollowsItsBindingsAsTheyChange) {
+    controlBindings bindings;
+    actionReader reader(bindings);
+    EXPECT_EQ(pressedNames(reader.read(keyPressed(sf::Keyboard::Space))), "fire");
+    bindings.bindKey(boundAction::fire, 0, sf::Keyboard::LControl);
+    bindings.bindButton(boundAction::pause, 3);
+    EXPECT_EQ(pressedNames(reader.read(keyPressed(sf::Keyboard::LControl))), "fire");
+    EXPECT_EQ(releasedNames(reader.read(keyReleased(sf::Keyboard::LControl))), "fire");
+    EXPECT_EQ(pressedNames(reader.read(keyPressed(sf::Keyboard::Space))), "");
+    EXPECT_EQ(pressedNames(reader.read(padPressed(3))), "pause");
+    EXPECT_EQ(pressedNames(reader.read(padPressed(kPadStart))), "");
 }
 
 }  // namespace

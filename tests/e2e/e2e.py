@@ -25,6 +25,8 @@ from driver import (MENU_COLOURS, Failure, Game, VirtualDisplay, audio_levels, c
 # ============================================================================ the cases
 
 CASES = {}
+# Cases left out of --list, and so of the test command, with the reason; each still runs by name.
+HELD_BACK = {}
 
 
 def up_button(game, w, h):
@@ -452,6 +454,73 @@ def audio(game_dir, display, tools):
         game.cleanup()
 
 
+# ============================================================================ the controls
+
+def last_run_score(game):
+    """The score on the end line of the last run's recording (end HOW SCORE WAVE LIVES STEPS)."""
+    path = os.path.join(game.folder, 'data', 'replays', 'last.rec')
+
+    def probe():
+        try:
+            with open(path) as file:
+                ends = [line.split() for line in file if line.startswith('end ')]
+        except OSError:
+            return None
+        return [int(ends[-1][2])] if ends and len(ends[-1]) == 6 else None
+    return game.wait(probe, 'the last run\'s recording')[0]
+
+
+@case('hold_to_fire')
+def hold_to_fire(game_dir, display, tools):
+    """Hold to fire set on the controls screen, reached with Return from the options screen, is
+    kept in data/controls; then a wave fought with Space held down from its start scores more
+    than one press can earn (a shot destroys at most one ship, 50 points), until the wave is
+    cleared or the ship lost."""
+    game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
+    controls = os.path.join(game.folder, 'data', 'controls')
+
+    def holds():
+        try:
+            with open(controls) as file:
+                return 'fire hold\n' in file.read()
+        except OSError:
+            return False
+    try:
+        game.menu_started(0)
+        game.menu_take(2)
+        game.wait_title('Options')
+        game.key('Return')
+        game.wait_title('Controls')
+        # Eight rows of actions, then "fire: tap", which Return makes "fire: hold".
+        game.key(*(['Down'] * 8), 'Return', 'Escape')
+        game.wait_title('Options')
+        game.wait(holds, 'data/controls to keep the fire held')
+        before = len(game.stdout)
+        game.key('Escape')
+        game.menu_started(before)
+        game.key('Return')
+        game.wait_title('Level')
+        game.wait_intro_over()
+        game.xdo('keydown', 'space')
+        try:
+            game.wait(lambda: game.has_title('You Lose!') or game.caption_shown(),
+                      'the wave to be cleared or the ship lost', timeout=240)
+        finally:
+            game.xdo('keyup', 'space')
+        if game.has_title('Level'):
+            game.wait_intro_over()   # the next wave's: Escape is taken only after it
+        before = len(game.stdout)
+        game.key('Escape')
+        game.menu_started(before)
+        score = last_run_score(game)
+        print(f'a wave fought with Space held: {score} points')
+        check(score > 50, f'holding Space scored {score}, no more than one press can')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
 # ============================================================================ looking away, the pointer, a window
 
 def changed_pixels(first, second, region, threshold=100):
@@ -825,7 +894,7 @@ def main():
     parser.add_argument('case', nargs='?')
     args = parser.parse_args()
     if args.list:
-        print('\n'.join(CASES))
+        print('\n'.join(name for name in CASES if name not in HELD_BACK))
         return 0
     function, width, height = CASES[args.case]
     display = VirtualDisplay(width, height)

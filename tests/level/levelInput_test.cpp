@@ -169,6 +169,28 @@ TEST(LevelKeys, SpaceFiresOncePerPress) {
     EXPECT_EQ(level.outcome().shots, 2);
 }
 
+// The level reads the keys in force: fire moved to LControl fires there and no longer on
+// Space, which went to left in the swap.
+TEST(LevelKeys, AReboundFireKeyFiresAndTheOldOneMovesTheShip) {
+    controlSettings controls;
+    controls.bindings.bindKey(boundAction::fire, 0, Keyboard::LControl);
+    controls.bindings.bindKey(boundAction::left, 0, Keyboard::Space);
+    const scopedControls inForce(controls);
+    levelRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.skipIntros();
+    levelScreen& level = *rig.level;
+    rig.fireClock.advance(sf::seconds(1.f));
+
+    rig.press(Keyboard::Space);
+    ASSERT_TRUE(rig.play(1));
+    EXPECT_TRUE(level.input().left());
+    EXPECT_EQ(level.ship().m_shots.size(), 0u);
+    rig.press(Keyboard::LControl);
+    ASSERT_TRUE(rig.play(1));
+    EXPECT_EQ(level.ship().m_shots.size(), 1u);
+}
+
 TEST(LevelOutcome, CarriesTheScoreTheWaveTheLivesAndTheDifficulty) {
     levelRig rig(levelSettings{40, 40, 3});
     ASSERT_TRUE(rig.start());

@@ -158,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(LevelInvariants, InvariantCases,
                                                      a.bossHealth = -2;
                                                  },
                                                  "bossHealthInRange"},
+                                             invariantCase{"BossHealthAboveFull", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               b.waveNumber = a.waveNumber = 4;
+                                                               a.bossHealth = 102;
+                                                           },
+                                                           "bossHealthInRange"},
                                              invariantCase{"BossHurtWithoutAHit", levelHook::step,
                                                            [](levelSnapshot& b, levelSnapshot& a) {
                                                                b.waveNumber = a.waveNumber = 4;

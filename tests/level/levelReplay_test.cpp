@@ -64,6 +64,24 @@ sf::Event padEvent(Keyboard::Key key, bool pressed) {
     }
 }
 
+// The same keys as a player who bound fire to Left Control and left and right to A and D plays them.
+sf::Event ownKeyEvent(Keyboard::Key key, bool pressed) {
+    switch (key) {
+        case Keyboard::Space: return keyEvent(Keyboard::LControl, pressed);
+        case Keyboard::Left: return keyEvent(Keyboard::A, pressed);
+        case Keyboard::Right: return keyEvent(Keyboard::D, pressed);
+        default: return keyEvent(key, pressed);
+    }
+}
+
+controlSettings ownKeys() {
+    controlSettings own;
+    own.bindings.bindKey(boundAction::fire, 0, Keyboard::LControl);
+    own.bindings.bindKey(boundAction::left, 0, Keyboard::A);
+    own.bindings.bindKey(boundAction::right, 0, Keyboard::D);
+    return own;
+}
+
 class LevelReplay : public ::testing::Test {
 protected:
     LevelReplay() {
@@ -281,6 +299,31 @@ TEST_F(LevelReplay, TheSameRunFromOtherKeysPlaysTheSameAndVerifies) {
         std::ostringstream out;
         EXPECT_EQ(verifyRecording(*run, out), 0) << out.str();
     }
+}
+
+// A run played with the player's own keys is recorded as the same run played with the defaults,
+// byte for byte, and each verifies with either set of keys in force; a recording of format 1,
+// which kept the keys themselves, replays with the keys it was played with, the defaults.
+TEST_F(LevelReplay, ARunRecordedUnderOneBindingVerifiesUnderAnother) {
+    const recording byDefaults = recordScript(kRun);
+    const runResult played = m_recorded;
+    std::ifstream golden(std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays/pauses.rec", std::ios::binary);
+    const recordingReading first = readRecording(golden, "1.0");
+    ASSERT_TRUE(first.run) << first.problem;
+    ASSERT_EQ(first.run->format, 1);
+    recording byOwn;
+    {
+        const scopedControls inForce(ownKeys());
+        byOwn = recordScript(kRun, window, ownKeys(), ownKeyEvent);
+        EXPECT_EQ(m_recorded, played);
+        for (const recording* run : {&byDefaults, &*first.run}) {
+            std::ostringstream out;
+            EXPECT_EQ(verifyRecording(*run, out), 0) << out.str();
+        }
+    }
+    EXPECT_EQ(writeRecording(byOwn), writeRecording(byDefaults));
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(byOwn, out), 0) << out.str();
 }
 
 // A recording keeps how the player fired and the introductions they cut short: the run replays

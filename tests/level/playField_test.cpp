@@ -17,6 +17,10 @@ TEST(PlayField, IsTheWholeScreenFrom4x3To16x9AndTheNearerShapeCentredBeyond) {
     const fieldCase cases[] = {
         {{800, 600}, {0.f, 0.f, 800.f, 600.f}},  // 4:3, the design's own
         {{640, 480}, {0.f, 0.f, 640.f, 480.f}},
+        {{800, 601}, {0.f, 0.f, 800.f, 601.f}},      // a pixel off 4:3 is still played whole
+        {{800, 602}, {0.f, 1.f, 800.f, 600.f}},      // two are not
+        {{1921, 1080}, {0.f, 0.f, 1921.f, 1080.f}},  // a pixel off 16:9 likewise
+        {{1922, 1080}, {1.f, 0.f, 1920.f, 1080.f}},
         {{1280, 1024}, {0.f, 32.f, 1280.f, 960.f}},    // 5:4, a little narrower than 4:3
         {{1920, 1200}, {0.f, 0.f, 1920.f, 1200.f}},    // 16:10
         {{1920, 1080}, {0.f, 0.f, 1920.f, 1080.f}},    // 16:9

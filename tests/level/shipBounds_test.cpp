@@ -56,5 +56,43 @@ TEST(ShipBounds, NoSizeCutsOffMoreOfTheShipThanTheDesign) {
     }
 }
 
+// The ship's picture as drawn, and the size its band is measured in.
+struct shipSizes {
+    sf::Vector2f drawn;
+    sf::Vector2f measured;
+};
+
+shipSizes shipSizesOn(sf::Vector2u screen) {
+    levelRig rig(testing::levelSettings{}, screen);
+    EXPECT_TRUE(rig.start());
+    const sf::FloatRect ship = rig.level->ship().m_sprite.getGlobalBounds();
+    return {{ship.width, ship.height}, rig.level->shipSize()};
+}
+
+// The ship grows as the other pictures do, by its field's stretch (the width's scale, at most
+// 4/3 of the height's), and its band is measured in that size: on the shapes wider than 4:3 the
+// stretch is more than the height's scale.
+TEST(ShipBounds, TheShipGrowsByTheStretchOfItsField) {
+    const shipSizes design = shipSizesOn({800, 600});
+    ASSERT_GT(design.drawn.x, 0.f);
+    EXPECT_EQ(design.measured, design.drawn);
+    const struct {
+        sf::Vector2u screen;
+        float stretch;
+    } cases[] = {
+        {{1920, 1080}, 2.4f},  // the height's scale is 1.8
+        {{1920, 1200}, 2.4f},  // 2
+        {{2560, 1080}, 2.4f},  // a 1920 x 1080 field
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+        const shipSizes sizes = shipSizesOn(c.screen);
+        EXPECT_FLOAT_EQ(sizes.drawn.x, design.drawn.x * c.stretch);
+        EXPECT_FLOAT_EQ(sizes.drawn.y, design.drawn.y * c.stretch);
+        EXPECT_FLOAT_EQ(sizes.measured.x, design.measured.x * c.stretch);
+        EXPECT_FLOAT_EQ(sizes.measured.y, design.measured.y * c.stretch);
+    }
+}
+
 }  // namespace
 }  // namespace korvane

@@ -185,6 +185,19 @@ def check_command_line(root, deb, scratch):
             unknown = run([command, *refused], env=clean_env(HOME=home))
             check(unknown.returncode == 2 and not unknown.stdout and unknown.stderr.count('\n') == 1
                   and 'usage: korvane' in unknown.stderr, f'{command} {refused}: {unknown}')
+    # The launcher's help names the keys the player bound in their run folder, which it does not
+    # make for a player who has none.
+    controls = os.path.join(home, '.local', 'share', 'korvane', 'data')
+    os.makedirs(controls, exist_ok=True)
+    with open(os.path.join(controls, 'controls'), 'w') as file:
+        file.write('korvane controls 1\nfire tap\nintroductions skippable\nkeys fire LControl\nend\n')
+    bound = run([launcher, '--help'], env=clean_env(HOME=home))
+    check(bound.returncode == 0 and 'LControl fires' in bound.stdout, f'{launcher} --help with bound keys: {bound}')
+    fresh = os.path.join(scratch, 'help-home')
+    os.makedirs(fresh)
+    usual = run([launcher, '--help'], env=clean_env(HOME=fresh))
+    check(usual.returncode == 0 and 'Space fires' in usual.stdout and not os.listdir(fresh),
+          f'{launcher} --help in a fresh home: {usual}, {os.listdir(fresh)}')
 
 
 def check_missing_display(root, home):

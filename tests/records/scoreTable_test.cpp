@@ -1,13 +1,19 @@
 #include "records/scoreTable.hpp"
 
+#include "base/fileLock.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,6 +208,93 @@ TEST(ScoreKeeping, ASecondDamagedFileNeverOverwritesTheFirstOneSetAside) {
     EXPECT_NE(errors[0].find("data/scores.bad.2"), std::string::npos) << errors[0];
     EXPECT_EQ(folder.read("data/scores.bad"), "first damage");
     EXPECT_EQ(folder.read("data/scores.bad.2"), "second damage");
+}
+
+// Two games started side by side both loaded the table at their start; each run ends in its own
+// game, and the table keeps both with the one that was there.
+TEST(ScoreKeeping, TwoGamesThatLoadedTheSameTableBothKeepTheirRuns) {
+    scopedRunFolder folder;
+    folder.write("data/scores", kValidFile);
+    const scoreReading first = loadScores(kScoresPath);
+    const scoreReading second = loadScores(kScoresPath);
+    ASSERT_EQ(first.table.best(0).size(), 2u);
+    ASSERT_EQ(second.table.best(0).size(), 2u);
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), std::cerr), 3);
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(800), std::cerr), 3);
+    const scoreReading now = loadScores(kScoresPath);
+    std::vector<int> scores;
+    for (const scoreEntry& run : now.table.best(0)) scores.push_back(run.score);
+    EXPECT_EQ(scores, (std::vector<int>{9000, 9000, 800, 700}));
+    EXPECT_EQ(now.table.best(2).size(), 1u);
+}
+
+// Games in processes of their own enter their runs at the same time, each in a difficulty of its
+// own: every write reads what the others wrote before it, so the full table of forty is kept.
+TEST(ScoreKeeping, GamesSideBySideNeverLoseARun) {
+    scopedRunFolder folder;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> games;
+    for (int game = 0; game < kDifficultyCount; ++game) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Every game waits until the test lets them all go at once.
+            ::close(start[1]);
+            char go = 0;
+            const bool released = ::read(start[0], &go, 1) == 0;
+            std::ostringstream said;
+            int kept = 0;
+            for (int run = 0; run < static_cast<int>(kBestRuns); ++run)
+                kept += keepScore(kScoresPath, game, entryOf(1000 * game + run), said) > 0;
+            ::_exit(released && kept == static_cast<int>(kBestRuns) && said.str().empty() ? 0 : 1);
+        }
+        games.push_back(pid);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t pid : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const scoreReading table = loadScores(kScoresPath);
+    ASSERT_FALSE(table.problem) << *table.problem;
+    for (int game = 0; game < kDifficultyCount; ++game) {
+        ASSERT_EQ(table.table.best(game).size(), kBestRuns) << difficultyName(game);
+        EXPECT_EQ(table.table.best(game).front().score, 1000 * game + 9) << difficultyName(game);
+    }
+}
+
+TEST(ScoreKeeping, ALockThatCannotBeTakenIsSaidInOneLineAndTheRunIsKeptAllTheSame) {
+    scopedRunFolder folder;
+    fs::create_directories("data");
+    fs::create_symlink("nowhere/scores.lock", "data/scores.lock");  // no file can be made there
+    std::ostringstream said;
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), said), 1);
+    const std::vector<std::string> errors = lines(said.str());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(
+        errors[0],
+        "Could not lock the score table data/scores (No such file or directory); keeping the run without the lock");
+    EXPECT_EQ(loadScores(kScoresPath).table.best(0).size(), 1u);
+}
+
+// The best run's recording is written while the table's lock is held, and only for a run that
+// took the first place in a table that was written.
+TEST(ScoreKeeping, TheBestRunsRecordingIsKeptUnderTheLockForAFirstPlaceOnly) {
+    scopedRunFolder folder;
+    std::vector<bool> lockedForOthers;
+    const auto keepBest = [&] {
+        const fileLock other(scoresLockPath(kScoresPath), std::chrono::milliseconds(0));
+        lockedForOthers.push_back(!other.held());
+    };
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), std::cerr, "best-0.rec", keepBest), 1);
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(300), std::cerr, "best-0.rec", keepBest), 2);
+    fs::create_directories("data/scores.tmp/blocked");
+    std::ostringstream said;
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(900), said, "best-0.rec", keepBest), 0);
+    EXPECT_EQ(lockedForOthers, std::vector<bool>{true});
 }
 
 TEST(ScoreEntries, CarryTheRunTheDateInUtcAndAreListedPerDifficulty) {

@@ -91,6 +91,41 @@ TEST_F(InfoScreenTest, SelectedTabIsHighlightedAndShowsItsText) {
     EXPECT_EQ(screen.m_tabs[0].getFillColor(), sf::Color(0, 100, 100, 255));
 }
 
+// The Controls tab names the keys and buttons in force, and Return there opens the controls
+// screen; the screen comes back on the tab.
+TEST_F(InfoScreenTest, TheControlsTabNamesTheKeysInForceAndOpensTheControlsScreen) {
+    const auto controlsTab = [&] {
+        for (std::size_t tab = 0; tab < infoScreen::kControlsTab; ++tab) press(sf::Keyboard::Down);
+        return lines(m_screen->m_body.getString().toAnsiString());
+    };
+    open();
+    std::vector<std::string> shown = controlsTab();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[2], "Arrows or the stick move, Space or A fires, P or Start pauses,");
+    EXPECT_EQ(shown[3], "Escape or Back leaves; Return or A takes, B goes back.");
+    EXPECT_EQ(shown.back(), "Return or A: your own keys, buttons and fire mode.");
+
+    controlSettings controls;
+    controls.fire = fireMode::hold;
+    controls.bindings.bindKey(boundAction::up, 0, sf::Keyboard::W);
+    controls.bindings.bindKey(boundAction::fire, 1, sf::Keyboard::LControl);
+    controls.bindings.bindButton(boundAction::leave, 1);
+    const scopedControls inForce(controls);
+    open();
+    shown = controlsTab();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[2],
+              "W, Down, Left, Right or the stick move, Space or LControl or A fires (held, it keeps firing), "
+              "P or Start pauses,");
+    EXPECT_EQ(shown[3], "Escape or B leaves; Return or A takes.");
+    EXPECT_FALSE(press(sf::Keyboard::Return));
+    EXPECT_EQ(infoScreen::result, 4);
+
+    m_screen.emplace(std::nullopt, true);
+    ASSERT_TRUE(m_screen->start(testWindow()));
+    EXPECT_EQ(m_screen->m_selectedTab, infoScreen::kControlsTab);
+}
+
 // The Scores tab's lines after its two blank ones: the title, the runs, the hint.
 std::vector<std::string> scoresLines(const infoScreen& screen) {
     std::vector<std::string> all = lines(screen.m_body.getString().toAnsiString());
@@ -284,6 +319,34 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
     EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
     EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
     EXPECT_EQ(noLast.chosen()->recording, "data/replays/best-2.rec");
+}
+
+// A run watched from another difficulty's table than the options' comes back to that table,
+// not to the one the tab first opens at.
+TEST_F(InfoScoresTest, BackFromWatchingTheTabShowsTheWatchedRunsTable) {
+    m_folder.write("data/scores",
+                   "korvane scores 1\n"
+                   "0 99000 4 3 90 2026-12-01T10:00:00Z best-0.rec\n"
+                   "0 5000 2 0 12 2026-12-02T10:00:00Z -\n"
+                   "2 8100 3 1 47 2026-12-15T20:41:07Z best-2.rec\n"
+                   "end\n");
+    m_folder.write("data/replays/best-0.rec", "a recording");
+    m_folder.write("data/replays/best-2.rec", "a recording");
+
+    infoScreen& screen = openScores();  // opens at Normal, the options' difficulty
+    for (const sf::Keyboard::Key key : {sf::Keyboard::Left, sf::Keyboard::Left, sf::Keyboard::Return})
+        EXPECT_TRUE(send(keyPressed(key)));
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    ASSERT_TRUE(screen.chosen());
+    EXPECT_EQ(screen.chosen()->place.difficulty, 0);
+
+    infoScreen& back = openScores(screen.chosen()->place);
+    EXPECT_EQ(scoresLines(back)[0], "Best runs, Infantile   (1 of 4, Left and Right)");
+    EXPECT_TRUE(back.m_inTable);
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    ASSERT_TRUE(back.chosen());
+    EXPECT_EQ(back.chosen()->recording, "data/replays/best-0.rec");
+    EXPECT_EQ(back.chosen()->place.difficulty, 0);
 }
 
 // The ink box of every visible glyph of a text, in window coordinates.

@@ -1,6 +1,8 @@
 #include "screens/introScreen.hpp"
 
 #include "base/platform.hpp"
+#include "base/screenResults.hpp"
+#include "screens/menuScreen.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
+#include <deque>
 
 namespace korvane {
 namespace {
@@ -195,6 +198,32 @@ TEST_F(IntroScreen, PlaysItsSevenSecondsOnceThenNeverAgain) {
     again.run(testWindow(), sequence);  // returns at once: the clock is not even started
     EXPECT_EQ(sequence.restarts, 1);
     EXPECT_EQ(introScreen::result, 1);
+}
+
+// The sequence reads no events, so a window closed while it plays is not lost: the menu after
+// it hears of the close at once and quits instead of starting.
+TEST_F(IntroScreen, AWindowClosedDuringTheSequenceQuitsTheGameAtTheMenu) {
+    ASSERT_TRUE(intro.start(testWindow(), clock));
+    std::deque<sf::Event> events{testing::windowClosed(), testing::keyPressed(sf::Keyboard::Return)};
+    const eventSource fromList = [&events](sf::Event& event) {
+        if (events.empty()) return false;
+        event = events.front();
+        events.pop_front();
+        return true;
+    };
+    sf::Time accumulator;
+    EXPECT_TRUE(pumpFrame(testWindow(), intro, clock, accumulator, fromList));  // it plays on
+    EXPECT_TRUE(events.empty());
+
+    menuScreen::result = kResultNotRun;
+    menuScreen menu;
+    ::testing::internal::CaptureStderr();  // the run folder has none of the menu's files
+    ASSERT_TRUE(menu.start(testWindow()));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(pumpFrame(testWindow(), menu, clock, accumulator, fromList)) << "the menu started";
+    EXPECT_EQ(menu.finalResult(), kMenuQuit);
+    menuScreen::result = kResultNotRun;
+    testWindow().setKeyRepeatEnabled(true);
 }
 
 }  // namespace

@@ -259,6 +259,24 @@ TEST_F(MenuScreen, APadMovesTheSelectionAndTakesItButNeverQuits) {
     EXPECT_EQ(menuScreen::result, 3);
 }
 
+// The menu reads the keys in force: down moved to S and leave to Q move and quit there, and the
+// arrow given up and Escape no longer do.
+TEST_F(MenuScreen, ReboundKeysMoveTheSelectionAndQuit) {
+    controlSettings controls;
+    controls.bindings.bindKey(boundAction::down, 0, sf::Keyboard::S);
+    controls.bindings.bindKey(boundAction::leave, 0, sf::Keyboard::Q);
+    const testing::scopedControls inForce(controls);
+    startMenu();
+    runSteps(61);
+    ASSERT_TRUE(send(keyPressed(sf::Keyboard::S)));
+    EXPECT_EQ(menu->selection(), 1u);
+    ASSERT_TRUE(send(keyPressed(sf::Keyboard::Down)));
+    EXPECT_EQ(menu->selection(), 1u);
+    ASSERT_TRUE(send(keyPressed(sf::Keyboard::Escape)));
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Q)));
+    EXPECT_EQ(menuScreen::result, 5);
+}
+
 TEST_F(MenuScreen, ShowsThePointer) {
     showPointer(testWindow(), false);
     startMenu();

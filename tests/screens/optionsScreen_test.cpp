@@ -244,7 +244,7 @@ TEST_F(OptionsScreenTest, ArrowKeysActOnTheRowSelectedAtTheLastFrame) {
 }
 
 // The pad moves between the rows and changes them as the arrows do, one step a push however long
-// the stick is held; B leaves and saves. A and Start change nothing.
+// the stick is held; B leaves and saves. Start changes nothing.
 TEST_F(OptionsScreenTest, APadChangesTheRowsAndLeavesWithB) {
     writeSettings(50, 50, 1);
     writeSound("sound/select.wav");
@@ -266,7 +266,6 @@ TEST_F(OptionsScreenTest, APadChangesTheRowsAndLeavesWithB) {
         {padMoved(sf::Joystick::Y, 60.f), {10, 10, 1}, 2, true},
         {padMoved(sf::Joystick::Y, 0.f), {10, 10, 1}, 2, false},
         {padMoved(sf::Joystick::X, 30.f), {10, 10, 2}, 2, true},
-        {padPressed(kPadA), {10, 10, 2}, 2, false},
         {padPressed(kPadStart), {10, 10, 2}, 2, false},
     };
     for (const padCase& c : cases) {
@@ -282,6 +281,25 @@ TEST_F(OptionsScreenTest, APadChangesTheRowsAndLeavesWithB) {
     EXPECT_FALSE(send(padPressed(kPadB)));
     EXPECT_EQ(optionsScreen::result, 2);
     EXPECT_EQ(savedValues(), std::make_tuple(50, 50, 2));
+}
+
+// The take key (Return, A), named on the screen's last line, saves the settings as leaving does
+// and opens the controls screen; the line names the take keys in force.
+TEST_F(OptionsScreenTest, TheTakeKeySavesAndOpensTheControlsScreen) {
+    for (const sf::Event& take : {keyPressed(sf::Keyboard::Return), padPressed(kPadA)}) {
+        writeSettings(50, 50, 1);
+        optionsScreen& screen = open();
+        EXPECT_EQ(screen.m_controlsLine.getString(), "Return or A: keys, buttons and fire");
+        send(keyPressed(sf::Keyboard::Right));
+        frame();
+        EXPECT_FALSE(send(take));
+        EXPECT_EQ(optionsScreen::result, 4);
+        EXPECT_EQ(savedValues(), std::make_tuple(55, 50, 1));
+    }
+    controlSettings controls;
+    controls.bindings.bindKey(boundAction::take, 0, sf::Keyboard::E);
+    const scopedControls inForce(controls);
+    EXPECT_EQ(open().m_controlsLine.getString(), "E or A: keys, buttons and fire");
 }
 
 TEST_F(OptionsScreenTest, ClosingInTheBatchOfAChangeSavesTheValueBeforeIt) {

@@ -16,6 +16,7 @@
 #include "effects/starfield.hpp"
 #include "level/levelScreen.hpp"
 #include "records/recording.hpp"
+#include "screens/controlsScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
 #include "screens/loseScreen.hpp"
@@ -216,6 +217,38 @@ const layoutScene kLayoutScenes[] = {
                  layout.staysInside.emplace_back(part + n, "row " + n);
              }
          }
+         // The way to the controls screen, below the last row.
+         layout.elements.push_back({"controls line", screen.m_controlsLine.getGlobalBounds()});
+         addStars(layout, *screen.m_starfield);
+         addCells(layout, *screen.m_hexgrid);
+         return layout;
+     }},
+    {"controls",
+     [](sf::RenderWindow& window, testing::scopedRunFolder&) {
+         // Fire given Left, which left swaps for Space: the note shows.
+         controlsScreen::result = 0;
+         controlsScreen screen(controlsScreen::from::options);
+         screen.start(window);
+         for (int row = 0; row < 4; ++row) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+         screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
+         screen.handleEvent(window, keyPressed(sf::Keyboard::Left));
+         run(screen, window, 10);
+         sceneLayout layout;
+         layout.elements.push_back({"title", screen.m_title.getGlobalBounds()});
+         layout.elements.push_back({"panel", screen.m_panel.getGlobalBounds(), false});
+         const auto onPanel = [&](const std::string& name, const sf::Text& text) {
+             if (text.getString().isEmpty()) return;
+             layout.elements.push_back({name, text.getGlobalBounds()});
+             layout.mayOverlap.emplace_back(name, "panel");
+             layout.staysInside.emplace_back(name, "panel");
+         };
+         for (std::size_t column = 0; column < screen.m_headings.size(); ++column)
+             onPanel("heading " + std::to_string(column), screen.m_headings[column]);
+         for (std::size_t row = 0; row < controlsScreen::kRowCount; ++row)
+             for (std::size_t column = 0; column < screen.m_cells[row].size(); ++column)
+                 onPanel("cell " + std::to_string(row) + "." + std::to_string(column), screen.m_cells[row][column]);
+         onPanel("note", screen.m_noteText);
+         onPanel("hint", screen.m_hint);
          addStars(layout, *screen.m_starfield);
          addCells(layout, *screen.m_hexgrid);
          return layout;

@@ -22,6 +22,7 @@
 #include "base/frameLoop.hpp"
 #include "base/platform.hpp"
 #include "level/levelScreen.hpp"
+#include "screens/controlsScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
 #include "screens/loseScreen.hpp"
@@ -149,6 +150,17 @@ const pictureScene kPictureScenes[] = {
          screen.start(window);
          for (int tab = 0; tab < 4; ++tab) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
          screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
+         return stepAndDraw(screen, window, 150);
+     }},
+    {"controls",
+     [](sf::RenderWindow& window) {
+         // Fire given Left, which left swaps for Space: the note says so.
+         controlsScreen::result = 0;
+         controlsScreen screen(controlsScreen::from::options);
+         screen.start(window);
+         for (int row = 0; row < 4; ++row) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+         screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
+         screen.handleEvent(window, keyPressed(sf::Keyboard::Left));
          return stepAndDraw(screen, window, 150);
      }},
     {"wave",

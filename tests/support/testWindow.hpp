@@ -1,6 +1,8 @@
 #pragma once
 // Shared fixtures for tests that need a window, a run folder or the console.
 
+#include "base/controlSettings.hpp"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Joystick.hpp>
@@ -33,6 +35,15 @@ public:
 private:
     std::filesystem::path m_previous;
     std::filesystem::path m_path;
+};
+
+// Puts `controls` in force (controlsInForce) for the life of the object, then the defaults again.
+class scopedControls {
+public:
+    explicit scopedControls(const controlSettings& controls) { useControls(controls); }
+    ~scopedControls() { useControls(controlSettings{}); }
+    scopedControls(const scopedControls&) = delete;
+    scopedControls& operator=(const scopedControls&) = delete;
 };
 
 // Synthetic events.

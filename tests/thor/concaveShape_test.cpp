@@ -204,6 +204,9 @@ sf::RenderTexture& canvas() {
 // The drawing on a black 400 x 300 canvas.
 sf::Image render(const sf::Drawable& drawable, sf::RenderStates states = sf::RenderStates::Default) {
     sf::RenderTexture& target = canvas();
+    // Other tests' textures come and go in contexts shared with this one: start from a known
+    // state rather than the target's memory of what it last bound.
+    target.resetGLStates();
     target.clear(sf::Color::Black);
     target.draw(drawable, states);
     target.display();
