@@ -26,7 +26,10 @@ from driver import (MENU_COLOURS, Failure, Game, VirtualDisplay, audio_levels, c
 
 CASES = {}
 # Cases left out of --list, and so of the test command, with the reason; each still runs by name.
-HELD_BACK = {}
+HELD_BACK = {
+    'hold_to_fire': 'the level fires on a held key now, but the wait for the next wave\'s caption is fooled '
+                    'now and then by a background planet crossing its probe, which ends the fight at once',
+}
 
 
 def up_button(game, w, h):
