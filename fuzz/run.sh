@@ -50,9 +50,10 @@ cp -n fuzz/scores-corpus/* "$out/scores-corpus/" 2>/dev/null || true
 "$out/scores_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
   -print_final_stats=1 -artifact_prefix="$out/scores-" "$@" "$out/scores-corpus" 2>&1 | tail -n 25
 
-# Recordings: the golden runs of tests/replays as seeds, inputs up to 256 KiB.
+# Recordings: the golden runs of tests/replays (format 1) and the runs of fuzz/replay-corpus
+# (format 2: actions, held fire, introductions cut short) as seeds, inputs up to 256 KiB.
 mkdir -p "$out/replay-corpus"
-cp -n tests/replays/*.rec "$out/replay-corpus/" 2>/dev/null || true
+cp -n tests/replays/*.rec fuzz/replay-corpus/*.rec "$out/replay-corpus/" 2>/dev/null || true
 "$out/replay_fuzzer" -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=4096 \
   -print_final_stats=1 -artifact_prefix="$out/replay-" "$@" "$out/replay-corpus" 2>&1 | tail -n 25
 

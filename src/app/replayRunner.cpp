@@ -64,7 +64,9 @@ int verifyRecording(const recording& run, std::ostream& out) {
     const recordedEnd end = endOfRun(got, levelScreen::result, tape.steps());
     out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << tape.steps()
         << std::endl;
-    if (!tape.firstDifference() && end == run.end) {
+    // The introductions a replay cuts short are the ones the player cut short (format 1 had none).
+    const bool sameCuts = run.format == 1 || level.introductionsCut() == run.introductionsCut;
+    if (!tape.firstDifference() && end == run.end && sameCuts) {
         out << "matches the recording" << std::endl;
         return 0;
     }

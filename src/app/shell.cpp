@@ -219,12 +219,16 @@ void showControls() {
 void showLevel() {
     // Every run is recorded, from a seed of its own.
     levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
+    // The player's controls; the introductions they have watched whole in runs before may be cut
+    // short.
+    controlSettings controls = controlsInForce();
+    controls.introductionsSeen = introductionsSeen(gameRunFiles());
     const auto keepRun = [&tape](const levelScreen& level, int result) {
         const runResult run = level.outcome();
         const std::string recorded = writeRecording(tape.finish(endOfRun(run, result, tape.steps())));
         lastEnding = finishRun(run, result, recorded, gameRunFiles(), std::time(nullptr), std::cerr);
     };
-    runScreen<levelScreen>(kLevel, keepRun, mainWindow(), nullptr, &tape);
+    runScreen<levelScreen>(kLevel, keepRun, mainWindow(), nullptr, &tape, controls);
 }
 void showVictory() { runScreen<winScreen>(kVictory, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }
 void showDefeat() { runScreen<loseScreen>(kDefeat, nothingToKeep, std::exchange(lastEnding, std::nullopt)); }

@@ -17,8 +17,13 @@ enum class introductionMode { skippable, full };
 struct controlSettings {
     fireMode fire = fireMode::tap;
     introductionMode introductions = introductionMode::skippable;
+    // How far the player has watched the introductions whole in runs before this one: 0 none (a
+    // new player), 1 to 3 up to that wave's, 4 the boss's too. Not kept in data/controls: the
+    // game knows it from the runs it has kept. Only an introduction already seen may be cut short.
+    int introductionsSeen = 0;
     controlBindings bindings;
 
+    // What the controls file keeps (the introductions seen are not among it).
     bool operator==(const controlSettings& other) const {
         return fire == other.fire && introductions == other.introductions && bindings == other.bindings;
     }

@@ -35,6 +35,10 @@ void bossPhase::slideIn(sf::Time sinceStart, float scale) {
     }
 }
 
+void bossPhase::finishSlide(sf::Time sinceStart, sf::Time dt, float scale) {
+    for (sf::Time at = sinceStart + dt; at < kEntryLength; at += dt) slideIn(at, scale);
+}
+
 void bossPhase::fight(sf::Time dt, sf::Vector2f scale) {
     m_boss.move(dt, scale.x, scale.y);
     m_boss.refreshState();

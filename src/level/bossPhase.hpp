@@ -20,6 +20,9 @@ public:
     void animate(sf::Time dt, float scale);
     // During its first second the boss slides down into view.
     void slideIn(sf::Time sinceStart, float scale);
+    // The rest of the slide at once, as the steps after `sinceStart` would have moved it, for an
+    // introduction cut short.
+    void finishSlide(sf::Time sinceStart, sf::Time dt, float scale);
     // One fight step of the boss's own: it sways, rages, taunts, drips and fires.
     void fight(sf::Time dt, sf::Vector2f scale);
 

@@ -12,6 +12,9 @@ namespace korvane {
 // How long each wave's and the boss's introduction lasts: no keys, no fight, the caption shown.
 inline const sf::Time kIntroLength = sf::seconds(10.f);
 
+// When "Ready..." shows: an introduction the player has seen whole may be cut short to here.
+inline const sf::Time kReadyAt = sf::seconds(6.f);
+
 // Rows 0 to 2 introduce waves 1 to 3, row 3 the boss.
 inline constexpr std::array<std::array<const char*, 3>, 4> kIntroCaptions{{
     {"Time to destroy \nsome alien ships!", "Press the arrow \nkeys to move...", "Press the space \nbar to fire..."},

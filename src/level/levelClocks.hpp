@@ -18,6 +18,13 @@ public:
     void startWave();  // a new wave: its clock and its fight time from zero
     void startBoss() { m_boss = sf::Time::Zero; }
     void startTally() { m_tally = sf::Time::Zero; }
+    // An introduction cut short: the level moves on by `time` at once, every clock but the
+    // fight time (which an introduction holds at zero).
+    void jump(sf::Time time) {
+        m_wave += time;
+        m_boss += time;
+        m_tally += time;
+    }
 
     sf::Time wave() const { return m_wave; }
     sf::Time boss() const { return m_boss; }

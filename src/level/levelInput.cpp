@@ -25,7 +25,8 @@ levelInput::levelInput(stepClock* fireClock) : m_fireClock(fireClock != nullptr 
 
 void levelInput::reset() {
     m_held = {};
-    m_fireHeld = m_pauseOwed = false;
+    m_fireHeld = m_pauseOwed = m_fireDown = false;
+    m_heldSteps = 0;
     m_pauseSign = -1;
     m_lastEvent = sf::Event{};
 }
@@ -48,6 +49,22 @@ void levelInput::pressFire() {
         m_fireClock->restart();
         m_fireHeld = true;
     }
+}
+
+void levelInput::followFireKey(const actionSet& actions) {
+    if (actions.released(action::fire) || actions.pressed(action::interrupted)) m_fireDown = false;
+    if (actions.pressed(action::fire)) {
+        m_fireDown = true;
+        m_heldSteps = 0;
+    }
+}
+
+bool levelInput::heldFireRepeats() {
+    if (m_fireMode != fireMode::hold || !m_fireDown) return false;
+    // The press fires in its own step; the key held acts as a press again six steps later.
+    const bool repeats = m_heldSteps == kHeldFireSteps;
+    m_heldSteps = repeats ? 1 : m_heldSteps + 1;
+    return repeats;
 }
 
 bool levelInput::firePressedJustNow() const { return m_fireClock->getElapsedTime() < kFireWindow; }

@@ -1,7 +1,9 @@
 // The level's input. Nothing but closing the window is taken during the ten-second
 // introductions of the waves and of the boss, not even the release of a key held before; a
-// player who looks away then finds the fight paused when it resumes.
+// player who looks away then finds the fight paused when it resumes. A player who has seen an
+// introduction whole before may cut it short with fire or Return, on to its "Ready...".
 
+#include "level/captions.hpp"
 #include "level/levelScreen.hpp"
 
 namespace korvane {
@@ -9,12 +11,21 @@ namespace korvane {
 bool levelScreen::takeEvent(const sf::Event& event) {
     m_input.remember(event);
     if (event.type == sf::Event::Closed) {
+        if (m_tape) m_tape->tookClose();
         result = kLevelLeft;
         return false;
     }
     // Every event is read, also during the introductions, so the reader knows where the sticks are.
     const actionSet actions = m_actions.read(event);
+    // What the level keeps of the event is what the player asked for, whatever the keys.
+    if (m_tape) m_tape->took(actions);
+    return takeActions(actions);
+}
+
+bool levelScreen::takeActions(const actionSet& actions) {
+    m_input.followFireKey(actions);
     const bool fighting = m_clocks.waveIntroOver() && m_clocks.bossIntroOver();
+    if (!fighting && (actions.pressed(action::fire) || actions.pressed(action::accept))) cutIntroductionShort();
     if (actions.pressed(action::interrupted)) {
         if (fighting)
             pauseWhileAway();
@@ -47,6 +58,25 @@ bool levelScreen::takeEvent(const sf::Event& event) {
         return false;
     }
     return true;
+}
+
+void levelScreen::cutIntroductionShort() {
+    if (m_controls.introductions != introductionMode::skippable) return;
+    int showing = 0;  // 1 to 3 a wave's introduction, 4 the boss's
+    sf::Time into;
+    if (m_waveNumber <= 3 && m_clocks.waveIntroShowing()) {
+        showing = m_waveNumber;
+        into = m_clocks.wave();
+    } else if (m_waveNumber == 4 && m_boss.active() && m_clocks.bossIntroShowing()) {
+        showing = 4;
+        into = m_clocks.boss();
+    }
+    // A new player sees every introduction whole; the advice lines are the ones skipped.
+    if (showing == 0 || showing > m_controls.introductionsSeen || into >= kReadyAt) return;
+    if (showing == 4) m_boss.finishSlide(into, kTimePerFrame, m_scale.x);
+    m_clocks.jump(kReadyAt - into);
+    m_introductionsCut.push_back(showing);
+    if (m_tape) m_tape->cutShort(showing);
 }
 
 void levelScreen::pauseWhileAway() {

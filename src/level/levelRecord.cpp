@@ -17,9 +17,17 @@ std::uint64_t bitsOf(float value) {
 
 }  // namespace
 
-bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& event) {
-    if (m_tape) m_tape->took(event);
-    return takeEvent(event);
+bool levelScreen::handleEvent(sf::RenderWindow& /*window*/, const sf::Event& event) { return takeEvent(event); }
+
+bool levelScreen::takeRecorded(const recordedKey& recorded) {
+    if (recorded.kind == 'x') {
+        if (m_tape) m_tape->tookClose();
+        result = kLevelLeft;
+        return false;
+    }
+    const actionSet actions = levelTape::actionsOf(recorded);
+    if (m_tape) m_tape->took(actions);
+    return takeActions(actions);
 }
 
 bool levelScreen::step(sf::RenderWindow& window, sf::Time dt) {

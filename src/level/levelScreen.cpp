@@ -15,19 +15,35 @@ namespace korvane {
 
 int levelScreen::result = kResultNotRun;
 
-levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, levelTape* tape)
-    : m_input(tape != nullptr ? tape : fireClock), m_tape(tape) {
+namespace {
+
+// The keys a recording of format 1 was played with: the defaults, whatever the player has bound.
+const controlBindings& recordedKeys() {
+    static const controlBindings kDefaults;
+    return kDefaults;
+}
+
+}  // namespace
+
+levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, levelTape* tape,
+                         const controlSettings& controls)
+    : m_controls(controls),
+      m_input(tape != nullptr ? tape : fireClock),
+      m_actions(tape != nullptr && tape->playing() ? actionReader(recordedKeys()) : actionReader()),
+      m_tape(tape) {
     result = kResultNotRun;
     // The level plays with the record itself, so a failed load leaves the fallback in it.
     const workingSettings working = loadWorkingSettings(settingsReader::level, m_settings, kOptionsPath);
     m_settings = opstruct{working.musicVolume, working.effectsVolume, working.difficulty};
     if (m_tape && m_tape->playing()) {
         m_settings.m_difficulty = m_tape->difficulty();
+        m_controls = m_tape->controls();
         if (const std::optional<recordedStart>& start = m_tape->start()) {
             m_startWave = start->wave;
             m_practiceRun = true;
         }
     }
+    m_input.setFireMode(m_controls.fire);
     loadOrReport(m_textFont, assets::captionFont);
     loadOrReport(m_hudFont, assets::hudFont);
     m_score.setLives(rules::livesForDifficulty(m_settings.m_difficulty));
@@ -76,11 +92,12 @@ void levelScreen::setUp(sf::RenderWindow& window) {
 
     m_clocks = levelClocks{};
     m_input.reset();
+    m_introductionsCut.clear();
     m_random.seed(m_tape ? m_tape->seed() : std::random_device{}());
     if (m_tape) {
         m_boss.boss().m_voiceCheck = m_tape;
         // The recording keeps the whole screen: a replay works the same field out of it.
-        m_tape->begin(tableDifficulty(m_settings.m_difficulty), m_desktop.x, m_desktop.y, drawn.x, drawn.y);
+        m_tape->begin(tableDifficulty(m_settings.m_difficulty), m_controls, m_desktop.x, m_desktop.y, drawn.x, drawn.y);
         if (m_practiceRun) m_tape->startsAt({m_startWave, 0});
     }
     m_shotsFired = 0;
@@ -107,6 +124,8 @@ void levelScreen::startAt(int wave, int difficulty) {
 void levelScreen::takeOver() {
     m_practiceRun = true;
     if (m_tape) m_tape->takeOver();
+    // From here on the player's own keys are read, as they are bound.
+    m_actions = actionReader();
 }
 
 void levelScreen::setLives(int lives) {
@@ -123,6 +142,7 @@ runResult levelScreen::outcome() const {
     run.hits = m_score.hitSteps();
     run.difficulty = m_settings.m_difficulty;
     run.practice = m_practiceUsed || m_practiceRun;
+    run.heldFire = m_controls.fire == fireMode::hold;
     return run;
 }
 

@@ -9,6 +9,7 @@
 // const accessors, and set up a situation through the few functions that say so.
 
 #include "app/settings.hpp"
+#include "base/controlSettings.hpp"
 #include "base/frameLoop.hpp"
 #include "base/playerActions.hpp"
 #include "base/screenResults.hpp"
@@ -38,6 +39,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace korvane {
 
@@ -49,8 +51,10 @@ public:
     // Loads the settings and the fonts and works out the spare lives. The fire clock (how long
     // since Space was last pressed) is a wall clock unless a test hands in its own.
     // With a tape, the run is recorded on it, or played back from it (the tape then is the fire
-    // clock, and the difficulty is the recorded one).
-    explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr, levelTape* tape = nullptr);
+    // clock, and the difficulty and the controls are the recorded ones). `controls` says how the
+    // player fires and whether the introductions they have seen may be cut short.
+    explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr, levelTape* tape = nullptr,
+                         const controlSettings& controls = {});
 
     // A practice run, before start(): the level starts at `wave` (4 the boss) on `difficulty`, as a
     // new run would reach it with nothing lost: the difficulty's lives, full health, no score, the
@@ -67,6 +71,9 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
+    // What a recording kept of an event (the actions it asked for, or the window closed), taken
+    // as the event was; false once the level has ended.
+    bool takeRecorded(const recordedKey& recorded);
 
     // The caption of the current wave's introduction, or of the boss's, `elapsed` into it (for
     // tests; the steps show them themselves).
@@ -87,6 +94,9 @@ public:
     // the frame loop shows the screen in the window now.
     sf::View fieldView(const sf::RenderTarget& window) const;
     const opstruct& settings() const { return m_settings; }
+    const controlSettings& controls() const { return m_controls; }
+    // The introductions cut short so far in this run: 1 to 3 the waves', 4 the boss's.
+    const std::vector<int>& introductionsCut() const { return m_introductionsCut; }
     int waveNumber() const { return m_waveNumber; }  // 1..3 the waves, 4 the boss, 5 the boss beaten
     const levelClocks& clocks() const { return m_clocks; }
     const levelInput& input() const { return m_input; }
@@ -148,6 +158,9 @@ private:
 
     // the hooks themselves, which the recording ones wrap
     bool takeEvent(const sf::Event& event);
+    bool takeActions(const actionSet& actions);
+    // Fire or Return during an introduction the player has seen whole: on to its "Ready...".
+    void cutIntroductionShort();
     bool playStep(sf::RenderWindow& window, sf::Time dt);
 
     // one step
@@ -173,6 +186,8 @@ private:
     sf::Vector2f m_screenSize;       // the field's size, which the level lays out for
     sf::Vector2f m_scale{1.f, 1.f};  // width and height scales, which play follows
     opstruct m_settings;
+    controlSettings m_controls;
+    std::vector<int> m_introductionsCut;
     sf::Font m_textFont;
     sf::Font m_hudFont;
 

@@ -55,10 +55,13 @@ void levelScreen::shipStep(sf::RenderWindow& window, sf::Time dt) {
     if (m_input.up() && m_ship.getPosition().y >= m_screenSize.y / 1.5f - size.y / 2.f) m_ship.move(0.f, -speed, dt);
     if (m_input.down() && m_ship.getPosition().y <= 0.85f * m_screenSize.y - size.y) m_ship.move(0.f, speed, dt);
 
-    // A press of fire fires in the steps of the frame that took it.
-    if (m_input.firePressedJustNow()) {
+    // A press of fire fires in the steps of the frame that took it; with hold to fire, a key
+    // held down acts as a fresh press every tenth of a second. Either way at most two shots fly.
+    const bool pressed = m_input.firePressedJustNow();
+    const bool repeated = m_input.heldFireRepeats();
+    if (pressed || repeated) {
         const std::size_t inFlight = m_ship.m_shots.size();
-        m_ship.fire(m_input.fireHeld(), m_scale.y, m_sounds.shot());
+        m_ship.fire(m_input.fireHeld() || repeated, m_scale.y, m_sounds.shot());
         if (m_ship.m_shots.size() > inFlight) ++m_shotsFired;
     }
     m_ship.updateShots(dt);

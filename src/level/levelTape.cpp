@@ -49,10 +49,11 @@ levelTape levelTape::player(recording run) {
     return tape;
 }
 
-void levelTape::begin(int difficulty, unsigned screenWidth, unsigned screenHeight, unsigned windowWidth,
-                      unsigned windowHeight) {
+void levelTape::begin(int difficulty, const controlSettings& controls, unsigned screenWidth, unsigned screenHeight,
+                      unsigned windowWidth, unsigned windowHeight) {
     if (m_playing) return;
     m_run.difficulty = difficulty;
+    m_run.controls = controls;
     m_run.screenWidth = screenWidth;
     m_run.screenHeight = screenHeight;
     m_run.windowWidth = windowWidth;
@@ -73,6 +74,25 @@ void levelTape::takeOver() {
         frames.resize(m_frameIndex + 1);
         frames.back().repeat = m_frameRepeat + 1;
     }
+    if (m_run.format == 1) {
+        // Format 1 kept the keys, which the level read as the default keys read them: the frames
+        // played are kept as those actions, so that the whole run is a recording of the newest
+        // format, as is every run the player plays.
+        static const controlBindings kDefaults;
+        actionReader reader(kDefaults);
+        for (recordedFrame& frame : frames) {
+            std::vector<recordedKey> asked;
+            for (const recordedKey& key : frame.keys) {
+                if (key.kind == 'x') {
+                    asked.push_back(key);
+                } else if (const std::optional<recordedKey> actions = recordedActionsOf(reader.read(eventOf(key)))) {
+                    asked.push_back(*actions);
+                }
+            }
+            frame.keys = std::move(asked);
+        }
+        m_run.format = kRecordingFormat;
+    }
     std::vector<recordedCheck>& checks = m_run.checks;
     while (!checks.empty() && checks.back().step > m_steps) checks.pop_back();
     m_run.start = recordedStart{m_run.start ? m_run.start->wave : 1, m_steps};
@@ -80,39 +100,38 @@ void levelTape::takeOver() {
     startFrame();
 }
 
-void levelTape::took(const sf::Event& event) {
+void levelTape::took(const actionSet& actions) {
     if (m_playing) return;
-    if (const std::optional<recordedKey> kept = recordedEventOf(event)) m_frame.keys.push_back(*kept);
+    if (const std::optional<recordedKey> kept = recordedActionsOf(actions)) m_frame.keys.push_back(*kept);
 }
 
-std::optional<recordedKey> recordedEventOf(const sf::Event& event) {
-    const auto pad = [](unsigned id) { return static_cast<int>(id); };
-    // A key the multimedia library does not know (a media key, a layout's own) asks for nothing,
-    // and its code is none a recording can hold.
-    const bool unknownKey = (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) &&
-                            event.key.code == sf::Keyboard::Unknown;
-    if (unknownKey) return std::nullopt;
-    switch (event.type) {
-        case sf::Event::KeyPressed: return recordedKey{'p', static_cast<int>(event.key.code)};
-        case sf::Event::KeyReleased: return recordedKey{'r', static_cast<int>(event.key.code)};
-        case sf::Event::JoystickButtonPressed:
-            return recordedKey{'j', pad(event.joystickButton.joystickId),
-                               static_cast<int>(event.joystickButton.button)};
-        case sf::Event::JoystickButtonReleased:
-            return recordedKey{'k', pad(event.joystickButton.joystickId),
-                               static_cast<int>(event.joystickButton.button)};
-        case sf::Event::JoystickMoved: {
-            std::uint32_t bits = 0;
-            std::memcpy(&bits, &event.joystickMove.position, sizeof bits);
-            return recordedKey{'m', pad(event.joystickMove.joystickId), static_cast<int>(event.joystickMove.axis),
-                               bits};
-        }
-        case sf::Event::JoystickConnected: return recordedKey{'n', pad(event.joystickConnect.joystickId)};
-        case sf::Event::JoystickDisconnected: return recordedKey{'o', pad(event.joystickConnect.joystickId)};
-        case sf::Event::LostFocus: return recordedKey{'l'};
-        case sf::Event::Closed: return recordedKey{'x'};
-        default: return std::nullopt;
+void levelTape::tookClose() {
+    if (!m_playing) m_frame.keys.push_back(recordedKey{'x'});
+}
+
+void levelTape::cutShort(int introduction) {
+    if (!m_playing) m_run.introductionsCut.push_back(introduction);
+}
+
+std::optional<recordedKey> recordedActionsOf(const actionSet& actions) {
+    recordedKey kept{'a'};
+    for (const recordedAction& recorded : kRecordedActions) {
+        const int bit = 1 << static_cast<unsigned>(recorded.what);
+        if (actions.pressed(recorded.what)) kept.code |= bit;
+        if (actions.released(recorded.what)) kept.detail |= bit;
     }
+    if (kept.code == 0 && kept.detail == 0) return std::nullopt;
+    return kept;
+}
+
+actionSet levelTape::actionsOf(const recordedKey& key) {
+    actionSet actions;
+    for (const recordedAction& recorded : kRecordedActions) {
+        const int bit = 1 << static_cast<unsigned>(recorded.what);
+        if ((key.code & bit) != 0) actions.press(recorded.what);
+        if ((key.detail & bit) != 0) actions.release(recorded.what);
+    }
+    return actions;
 }
 
 void levelTape::stepped(std::uint64_t stateDigest) {

@@ -5,7 +5,9 @@
 // the run goes; a playing tape gives them back from a recording, and checks that the replay
 // keeps to the run.
 
+#include "base/controlSettings.hpp"
 #include "base/frameLoop.hpp"
+#include "base/playerActions.hpp"
 #include "objects/voiceCheck.hpp"
 #include "records/recording.hpp"
 
@@ -36,19 +38,24 @@ public:
     bool playing() const { return m_playing; }
     std::uint32_t seed() const { return m_run.seed; }
     int difficulty() const { return m_run.difficulty; }
-    // What the run is played with: the difficulty, the screen and the window (kept while
-    // recording; a replay plays with the recorded ones).
-    void begin(int difficulty, unsigned screenWidth, unsigned screenHeight, unsigned windowWidth,
-               unsigned windowHeight);
+    const controlSettings& controls() const { return m_run.controls; }
+    // What the run is played with: the difficulty, the controls, the screen and the window (kept
+    // while recording; a replay plays with the recorded ones).
+    void begin(int difficulty, const controlSettings& controls, unsigned screenWidth, unsigned screenHeight,
+               unsigned windowWidth, unsigned windowHeight);
     const recording& run() const { return m_run; }
     // Where the run started, when it is practice (kept while recording; a replay starts there).
     void startsAt(const recordedStart& start);
     const std::optional<recordedStart>& start() const { return m_run.start; }
 
     // ---- the level's side ----
-    // An event the level takes; those it acts on are kept (keys, pads, the focus lost, the
-    // window closed), not the pointer's.
-    void took(const sf::Event& event);
+    // What an event the level took asked for: the actions the level acts on are kept, whichever
+    // key or button asked for them; an event that asked for none of them leaves nothing.
+    void took(const actionSet& actions);
+    // The window was closed.
+    void tookClose();
+    // An introduction (1 to 3 a wave's, 4 the boss's) was cut short.
+    void cutShort(int introduction);
     // After each step, with the digest of the play as it stands.
     void stepped(std::uint64_t stateDigest);
     // After the steps of a frame.
@@ -67,7 +74,10 @@ public:
     // steps are for the player to feed the level.
     bool nextFrame();
     const recordedFrame& frame() const { return m_run.frames[m_frameIndex]; }
+    // A recording of format 1 kept the keys and buttons: the event the level took.
     static sf::Event eventOf(const recordedKey& key);
+    // A recording of format 2 keeps the actions: what the event asked for.
+    static actionSet actionsOf(const recordedKey& key);
     // The first check the replay did not match: the step it was made at.
     std::optional<int> firstDifference() const { return m_firstDifference; }
     int steps() const { return m_steps; }
@@ -103,8 +113,8 @@ private:
     bool m_started = false;
 };
 
-// The event as a recording keeps it; nullopt for one the level does not act on.
-std::optional<recordedKey> recordedEventOf(const sf::Event& event);
+// What a recording keeps of the actions an event asked for; nullopt when none the level acts on.
+std::optional<recordedKey> recordedActionsOf(const actionSet& actions);
 
 // Folds one value into a running digest (64-bit FNV-1a over its bytes).
 std::uint64_t foldDigest(std::uint64_t digest, std::uint64_t value);

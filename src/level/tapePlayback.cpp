@@ -19,8 +19,10 @@ constexpr endingName kEndings[] = {{kLevelWon, "won"}, {kLevelLost, "lost"}, {kL
 
 bool playFrame(levelScreen& level, levelTape& tape, sf::RenderWindow& window) {
     const recordedFrame& frame = tape.frame();
+    // Format 1 kept the keys, read again as the default keys read them; format 2 the actions.
+    const bool keys = tape.run().format == 1;
     for (const recordedKey& key : frame.keys)
-        if (!level.handleEvent(window, levelTape::eventOf(key))) return false;
+        if (!(keys ? level.handleEvent(window, levelTape::eventOf(key)) : level.takeRecorded(key))) return false;
     for (int i = 0; i < frame.steps; ++i)
         if (!level.step(window, kTimePerFrame)) return false;
     return level.endSteps(window);

@@ -13,7 +13,7 @@ namespace korvane {
 
 namespace {
 
-const std::string kFirstLine = "korvane replay " + std::to_string(kRecordingFormat);
+const std::string kFirstWords = "korvane replay ";
 constexpr std::size_t kLongestLine = 65536;
 constexpr long long kMostSteps = 50'000'000;  // over nine days of play
 constexpr int kMostInFrame = 1'000'000;
@@ -22,6 +22,7 @@ constexpr int kLastKeyCode = 200;
 constexpr unsigned kLargestSide = 100000;
 constexpr std::size_t kLongestVersion = 80;
 constexpr std::array<const char*, 3> kEndings{{"won", "lost", "left"}};
+constexpr int kLastIntroduction = 4;  // the boss's
 
 // A decimal number of at most ten digits, no sign, within [low, high].
 std::optional<long long> number(std::string_view text, long long low, long long high) {
@@ -96,8 +97,56 @@ bool readEvent(const eventShape& shape, const std::string& numbers, recordedKey&
     return true;
 }
 
+int actionBit(action what) { return 1 << static_cast<unsigned>(what); }
+
+// The actions one event asked for, "+fire" or "-left+right", into the event; false when damaged.
+bool readActions(const std::string& field, recordedKey& event) {
+    event = recordedKey{'a'};
+    std::size_t start = 0;
+    while (start < field.size()) {
+        const bool pressed = field[start] == '+';
+        if (!pressed && field[start] != '-') return false;
+        const std::size_t end = std::min(field.find_first_of("+-", start + 1), field.size());
+        const std::string_view name = std::string_view(field).substr(start + 1, end - start - 1);
+        const auto known = std::find_if(kRecordedActions.begin(), kRecordedActions.end(),
+                                        [&](const recordedAction& recorded) { return name == recorded.name; });
+        if (known == kRecordedActions.end()) return false;
+        int& actions = pressed ? event.code : event.detail;
+        if ((actions & actionBit(known->what)) != 0) return false;
+        actions |= actionBit(known->what);
+        start = end;
+    }
+    return event.code != 0 || event.detail != 0;
+}
+
+// An event of the format: format 1 kept keys, buttons and sticks, format 2 keeps actions; both
+// keep the window closed ("x").
+bool readRecordedEvent(int format, const std::string& field, recordedKey& event) {
+    if (format >= 2 && (field[0] == '+' || field[0] == '-')) return readActions(field, event);
+    const eventShape* shape = shapeOf(field[0]);
+    if (!shape || (format >= 2 && shape->kind != 'x')) return false;
+    return readEvent(*shape, field.substr(1), event);
+}
+
+void writeEvent(std::ostream& text, const recordedKey& key) {
+    if (key.kind == 'a') {
+        for (const bool pressed : {false, true}) {
+            for (const recordedAction& recorded : kRecordedActions)
+                if (((pressed ? key.code : key.detail) & actionBit(recorded.what)) != 0)
+                    text << (pressed ? '+' : '-') << recorded.name;
+        }
+        return;
+    }
+    const eventShape* shape = shapeOf(key.kind);
+    const int numbers = shape != nullptr ? shape->numbers : 0;
+    text << key.kind;
+    if (numbers > 0) text << key.code;
+    if (numbers > 1) text << '.' << key.detail;
+    if (numbers > 2) text << '.' << key.value;
+}
+
 // "f <steps>[*<repeat>] <keys...> [F<readings>] [V<changes>]" into a frame; false when damaged.
-bool readFrame(const std::vector<std::string>& fields, recordedFrame& frame) {
+bool readFrame(int format, const std::vector<std::string>& fields, recordedFrame& frame) {
     if (fields.size() < 2) return false;
     const std::string& count = fields[1];
     const std::size_t star = count.find('*');
@@ -114,10 +163,10 @@ bool readFrame(const std::vector<std::string>& fields, recordedFrame& frame) {
         if (field.empty()) return false;
         const char kind = field[0];
         const std::string rest = field.substr(1);
-        if (const eventShape* shape = shapeOf(kind)) {
+        if (kind != 'F' && kind != 'V') {
             recordedKey event;
-            if (!readEvent(*shape, rest, event) || frame.keys.size() == kMostKeys || !frame.fireReadings.empty() ||
-                !frame.voiceChanges.empty())
+            if (!readRecordedEvent(format, field, event) || frame.keys.size() == kMostKeys ||
+                !frame.fireReadings.empty() || !frame.voiceChanges.empty())
                 return false;
             frame.keys.push_back(event);
         } else if (kind == 'F' && frame.fireReadings.empty() && frame.voiceChanges.empty()) {
@@ -145,15 +194,21 @@ struct headerLine {
     const char* name;
     std::size_t values;
 };
-constexpr std::array<headerLine, 5> kHeader{{
+// Format 1's five lines, then format 2's two: how the player fired, and whether the
+// introductions they had seen could be cut short ("introductions skippable 2": those of the
+// first two waves; "introductions full": none).
+constexpr std::array<headerLine, 7> kHeader{{
     {"version", 1},
     {"seed", 1},
     {"screen", 2},
     {"window", 2},
     {"difficulty", 1},
+    {"fire", 1},
+    {"introductions", 2},
 }};
+constexpr std::size_t headerLines(int format) { return format == 1 ? 5 : kHeader.size(); }
 
-// The header's five lines into the recording; the problem, if any.
+// One of the header's lines into the recording; the problem, if any.
 std::optional<std::string> readHeader(std::size_t index, const std::string& line,
                                       const std::vector<std::string>& fields, recording& run,
                                       const std::string& version) {
@@ -168,7 +223,9 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
         run.version = named;
         return std::nullopt;
     }
-    if (fields.size() != expected.values + 1 || fields[0] != expected.name)
+    // Introductions played whole every time name no count.
+    const bool fullIntroductions = index == 6 && fields.size() == 2 && fields[1] == "full";
+    if ((fields.size() != expected.values + 1 && !fullIntroductions) || fields[0] != expected.name)
         return std::string("damaged: no ") + expected.name + " line";
     const auto side = [&](std::size_t i) { return number(fields[i], 1, kLargestSide); };
     switch (index) {
@@ -186,10 +243,23 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
             (index == 2 ? run.screenHeight : run.windowHeight) = static_cast<unsigned>(*height);
             return std::nullopt;
         }
-        default: {
+        case 4: {
             const auto difficulty = number(fields[1], 0, 3);
             if (!difficulty) return std::string("damaged: bad difficulty");
             run.difficulty = static_cast<int>(*difficulty);
+            return std::nullopt;
+        }
+        case 5: {
+            if (fields[1] != "tap" && fields[1] != "hold") return std::string("damaged: bad fire mode");
+            run.controls.fire = fields[1] == "hold" ? fireMode::hold : fireMode::tap;
+            return std::nullopt;
+        }
+        default: {
+            run.controls.introductions = fullIntroductions ? introductionMode::full : introductionMode::skippable;
+            const auto seen = fullIntroductions ? std::optional<long long>(0) : number(fields[2], 0, kLastIntroduction);
+            if ((!fullIntroductions && fields[1] != "skippable") || !seen)
+                return std::string("damaged: bad introductions");
+            run.controls.introductionsSeen = static_cast<int>(*seen);
             return std::nullopt;
         }
     }
@@ -223,6 +293,19 @@ bool readStart(const std::vector<std::string>& fields, recording& run) {
     return true;
 }
 
+// "cut 1 2" (the introductions cut short, in order) or "cut none" into the recording.
+bool readCut(const std::vector<std::string>& fields, recording& run) {
+    if (fields.size() == 2 && fields[1] == "none") return true;
+    if (fields.size() < 2 || fields.size() > 1 + kLastIntroduction) return false;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const int after = run.introductionsCut.empty() ? 0 : run.introductionsCut.back();
+        const auto introduction = number(fields[i], after + 1, kLastIntroduction);
+        if (!introduction) return false;
+        run.introductionsCut.push_back(static_cast<int>(*introduction));
+    }
+    return true;
+}
+
 }  // namespace
 
 recordingReading readRecording(std::istream& stream, const std::string& version) {
@@ -231,6 +314,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
 
     recording run;
     long long steps = 0;
+    bool cut = false;
     bool ended = false;
     textLines lines(text);
     const auto refuse = [](const std::string& why) { return recordingReading{std::nullopt, why}; };
@@ -242,32 +326,39 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
             return refuse(lineNumber == 1 ? "not a recording" : "damaged: a line too long");
         const std::string line(*taken);
         if (lineNumber == 1) {
-            if (line.rfind("korvane replay ", 0) != 0) return refuse("not a recording");
-            if (line != kFirstLine) return refuse("a recording of another format (" + line.substr(15, 20) + ")");
+            if (line.rfind(kFirstWords, 0) != 0) return refuse("not a recording");
+            const auto format = versionNamed(line, kFirstWords, 1, kRecordingFormat, 1);
+            if (!format) return refuse("a recording of another format (" + line.substr(15, 20) + ")");
+            run.format = static_cast<int>(*format);
             continue;
         }
         const std::vector<std::string> fields = fieldsOf(line);
-        if (lineNumber <= 1 + kHeader.size()) {
+        if (lineNumber <= 1 + headerLines(run.format)) {
             if (const auto problem = readHeader(lineNumber - 2, line, fields, run, version)) return refuse(*problem);
             continue;
         }
         const std::string where = "damaged at line " + std::to_string(lineNumber);
         if (ended) return refuse(where + ": text after the end");
+        // Format 2 says which introductions were cut short, after the play and before the end.
+        const bool playing = !cut;
         // A practice run's start stands right after the header.
-        if (fields[0] == "start" && lineNumber == 2 + kHeader.size()) {
+        if (fields[0] == "start" && lineNumber == 2 + headerLines(run.format) && run.frames.empty()) {
             if (!readStart(fields, run)) return refuse(where);
-        } else if (fields[0] == "f") {
+        } else if (fields[0] == "f" && playing) {
             recordedFrame frame;
-            if (!readFrame(fields, frame)) return refuse(where);
+            if (!readFrame(run.format, fields, frame)) return refuse(where);
             steps += static_cast<long long>(frame.steps) * frame.repeat;
             if (steps > kMostSteps) return refuse(where + ": too many steps");
             run.frames.push_back(std::move(frame));
-        } else if (fields[0] == "c" && fields.size() == 3) {
+        } else if (fields[0] == "c" && fields.size() == 3 && playing) {
             const auto step = number(fields[1], 1, steps);
             const auto digest = fromHex(fields[2]);
             if (!step || !digest || (!run.checks.empty() && *step <= run.checks.back().step)) return refuse(where);
             run.checks.push_back({static_cast<int>(*step), *digest});
-        } else if (fields[0] == "end" && fields.size() == 6) {
+        } else if (fields[0] == "cut" && run.format >= 2 && playing) {
+            if (!readCut(fields, run)) return refuse(where);
+            cut = true;
+        } else if (fields[0] == "end" && fields.size() == 6 && (cut || run.format == 1)) {
             const bool known = std::find(kEndings.begin(), kEndings.end(), fields[1]) != kEndings.end();
             const auto score = number(fields[2], 0, 2147483647);
             const auto wave = number(fields[3], 1, 4);
@@ -292,15 +383,18 @@ std::optional<int> recordedDifficulty(std::istream& stream) {
     std::string text(kLongestHeader, '\0');
     stream.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(stream.gcount()));
-    // The first line names the format; the header's last line, the difficulty.
+    // The first line names the format; the sixth, in every format, the difficulty.
+    constexpr std::size_t kDifficultyLine = 6;
     std::size_t start = 0;
-    for (std::size_t lineNumber = 1; lineNumber <= 1 + kHeader.size(); ++lineNumber) {
+    for (std::size_t lineNumber = 1; lineNumber <= kDifficultyLine; ++lineNumber) {
         const std::size_t end = text.find('\n', start);
         if (end == std::string::npos) return std::nullopt;
         const std::string line = text.substr(start, end - start);
         start = end + 1;
-        if (lineNumber == 1 && line != kFirstLine) return std::nullopt;
-        if (lineNumber < 1 + kHeader.size()) continue;
+        if (lineNumber == 1 &&
+            (line.rfind(kFirstWords, 0) != 0 || !versionNamed(line, kFirstWords, 1, kRecordingFormat, 1)))
+            return std::nullopt;
+        if (lineNumber < kDifficultyLine) continue;
         const std::vector<std::string> fields = fieldsOf(line);
         if (fields.size() != 2 || fields[0] != "difficulty") return std::nullopt;
         const auto difficulty = number(fields[1], 0, 3);
@@ -323,13 +417,24 @@ recordingReading loadRecording(const std::string& path, const std::string& versi
 }
 
 std::string writeRecording(const recording& run) {
+    // A run is written in the format it was recorded in: a new one in the newest, a run of format
+    // 1 (read back, say) as it was, since its keys mean nothing in the newest.
+    const int format = run.format == 1 ? 1 : kRecordingFormat;
     std::ostringstream text;
-    text << kFirstLine << '\n'
+    text << kFirstWords << format << '\n'
          << "version " << run.version << '\n'
          << "seed " << run.seed << '\n'
          << "screen " << run.screenWidth << ' ' << run.screenHeight << '\n'
          << "window " << run.windowWidth << ' ' << run.windowHeight << '\n'
          << "difficulty " << run.difficulty << '\n';
+    if (format >= 2) {
+        text << "fire " << (run.controls.fire == fireMode::hold ? "hold" : "tap") << '\n';
+        if (run.controls.introductions == introductionMode::full)
+            text << "introductions full\n";
+        else
+            text << "introductions skippable " << std::clamp(run.controls.introductionsSeen, 0, kLastIntroduction)
+                 << '\n';
+    }
     if (run.start) {
         text << "start " << (run.start->wave == kBossWave ? "boss" : "wave " + std::to_string(run.start->wave));
         if (run.start->takenAt > 0) text << " taken " << run.start->takenAt;
@@ -341,12 +446,8 @@ std::string writeRecording(const recording& run) {
         text << "f " << frame.steps;
         if (frame.repeat > 1) text << '*' << frame.repeat;
         for (const recordedKey& key : frame.keys) {
-            const eventShape* shape = shapeOf(key.kind);
-            const int numbers = shape != nullptr ? shape->numbers : 0;
-            text << ' ' << key.kind;
-            if (numbers > 0) text << key.code;
-            if (numbers > 1) text << '.' << key.detail;
-            if (numbers > 2) text << '.' << key.value;
+            text << ' ';
+            writeEvent(text, key);
         }
         if (!frame.fireReadings.empty()) text << " F" << frame.fireReadings;
         for (std::size_t i = 0; i < frame.voiceChanges.size(); ++i)
@@ -355,6 +456,12 @@ std::string writeRecording(const recording& run) {
         steps += static_cast<long long>(frame.steps) * frame.repeat;
         for (; check < run.checks.size() && run.checks[check].step <= steps; ++check)
             text << "c " << run.checks[check].step << ' ' << hex(run.checks[check].digest) << '\n';
+    }
+    if (format >= 2) {
+        text << "cut";
+        if (run.introductionsCut.empty()) text << " none";
+        for (const int introduction : run.introductionsCut) text << ' ' << introduction;
+        text << '\n';
     }
     text << "end " << run.end.how << ' ' << run.end.score << ' ' << run.end.wave << ' ' << run.end.lives << ' '
          << run.end.steps << '\n';

@@ -1,36 +1,54 @@
 #pragma once
 // A recorded run of the level, and its file:
 //
-//   korvane replay 1
+//   korvane replay 2
 //   version 1.0
 //   seed 2882400018
 //   screen 1920 1080
 //   window 1920 1080
 //   difficulty 2
+//   fire tap
+//   introductions skippable 1
 //   f 1*240
-//   f 1 p57 Fab
-//   f 2 r57
+//   f 1 +fire Fab
+//   f 2 -fire
+//   f 1 -left+right
 //   c 60 9f3a0c2b11d4e785
 //   ...
+//   cut 1
 //   end won 41230 4 2 9120
 //
+// The header names the fire mode ("tap" or "hold") and the introductions: "full" when none may
+// be cut short, else "skippable" and how far the player had watched them whole before (0 to 4).
 // After the header, one line per frame the level ran ("f"): the steps it ran ("*n" for n frames
-// alike), then the events it took: a key pressed ("p" and the key's code) or released ("r"), a
-// pad's button pressed ("j" pad.button) or released ("k"), a pad's stick or D-pad moved ("m"
-// pad.axis.position, the position as the bits of its float), a pad plugged in ("n" pad) or out
-// ("o"), the window losing the focus ("l") or closed ("x"); then what the level read of the world
-// outside its steps: "F" and the fire clock's readings ("b" below a hundredth of a second, "e"
-// exactly that, "a" above; readings past the ones written are "a"), and "V" with the readings of
-// the boss's voice at which it changed between playing and stopped ("V3.17": the 4th and the 18th
-// reading of the frame; the voice starts stopped). Every 60 steps a check line ("c") gives the
-// digest of the play so far. The last line gives the end: how the level ended (won, lost or left),
-// the score, the wave reached, the spare lives and the steps run.
+// alike), then the events it took, each as the actions it pressed ("+") and released ("-"), by
+// name (up, down, left, right, fire, take, pause, leave, clear, boss, win, lose, life, and away
+// for the window losing the focus or a pad unplugged), whichever key or button asked for them,
+// or the window closed ("x"); then what the level read of the world outside its steps: "F" and
+// the fire clock's readings ("b" below a hundredth of a second, "e" exactly that, "a" above;
+// readings past the ones written are "a"), and "V" with the readings of the boss's voice at
+// which it changed between playing and stopped ("V3.17": the 4th and the 18th reading of the
+// frame; the voice starts stopped). Every 60 steps a check line ("c") gives the digest of the
+// play so far. Then the introductions the player cut short ("cut 1 4": the first wave's and the
+// boss's; "cut none"). The last line gives the end: how the level ended (won, lost or left), the
+// score, the wave reached, the spare lives and the steps run.
 //
-// A practice run says where it started in one more line after the difficulty: "start wave 2",
+// Format 1 (still read, and written back as it was read, but no new run is recorded in it) had neither the fire mode,
+// the introductions nor the cut line, and kept the keys themselves: a key pressed ("p" and the key's code) or released
+// ("r"), a pad's button pressed ("j" pad.button) or released ("k"), a pad's stick or D-pad moved
+// ("m" pad.axis.position, the position as the bits of its float), a pad plugged in ("n" pad) or
+// out ("o"), the window losing the focus ("l") or closed ("x"). Its runs were played with the
+// keys as they were then, tapping fire, every introduction whole.
+//
+// A practice run says where it started in one more line after the header: "start wave 2",
 // "start boss", and for a run the player took over from a recording at a step, " taken" and the
 // step ("start wave 1 taken 4210"): the frames before it are the recording's own. A recording
 // without that line is a run from the first wave, as every run was before practice.
 
+#include "base/controlSettings.hpp"
+#include "base/playerActions.hpp"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -40,15 +58,38 @@
 
 namespace korvane {
 
-inline constexpr int kRecordingFormat = 1;
+// The format written; recordings of format 1, which kept the keys themselves, are still read.
+inline constexpr int kRecordingFormat = 2;
 // How often a check line is written, in steps.
 inline constexpr int kCheckEvery = 60;
+
+// The actions a recording keeps (what the level acts on), by the names it writes them with.
+struct recordedAction {
+    action what;
+    const char* name;
+};
+inline constexpr std::array<recordedAction, 14> kRecordedActions{{
+    {action::up, "up"},
+    {action::down, "down"},
+    {action::left, "left"},
+    {action::right, "right"},
+    {action::fire, "fire"},
+    {action::accept, "take"},
+    {action::pause, "pause"},
+    {action::leave, "leave"},
+    {action::clearWave, "clear"},
+    {action::callBoss, "boss"},
+    {action::winLevel, "win"},
+    {action::loseLevel, "lose"},
+    {action::loseLife, "life"},
+    {action::interrupted, "away"},
+}};
 
 // One event the level took, as the file writes it (see above).
 struct recordedKey {
     char kind = 'p';
-    int code = 0;             // the key, or the pad
-    int detail = 0;           // the pad's button or axis
+    int code = 0;             // the key, or the pad; the actions pressed (as bits of the action's number)
+    int detail = 0;           // the pad's button or axis; the actions released
     std::uint32_t value = 0;  // the stick's position, as the bits of its float
     bool operator==(const recordedKey& other) const {
         return kind == other.kind && code == other.code && detail == other.detail && value == other.value;
@@ -90,14 +131,18 @@ struct recordedStart {
 };
 
 struct recording {
+    int format = kRecordingFormat;
     std::string version;
     std::uint32_t seed = 0;
     unsigned screenWidth = 0, screenHeight = 0;
     unsigned windowWidth = 0, windowHeight = 0;
     int difficulty = 1;
     std::optional<recordedStart> start;  // a practice run's; none for a run from the first wave
+    // How the player fired and whether the introductions they had seen could be cut short.
+    controlSettings controls;
     std::vector<recordedFrame> frames;
     std::vector<recordedCheck> checks;
+    std::vector<int> introductionsCut;  // 1 to 3 the waves', 4 the boss's, in the order cut short
     recordedEnd end;
 };
 

@@ -4,6 +4,7 @@
 #include "base/screenResults.hpp"
 #include "records/scoreTable.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <system_error>
@@ -34,6 +35,15 @@ std::string recordingDate(const std::filesystem::path& path) {
     const system_clock::time_point when =
         system_clock::now() + std::chrono::duration_cast<system_clock::duration>(since);
     return utcTimestamp(system_clock::to_time_t(when));
+}
+
+int introductionsSeen(const runFiles& files) {
+    const scoreReading reading = loadScores(files.scores);
+    if (reading.problem) return 0;
+    int seen = 0;
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
+        for (const scoreEntry& run : reading.table.best(difficulty)) seen = std::max(seen, run.wave);
+    return seen;
 }
 
 std::optional<runEnding> finishRun(const runResult& run, int levelResult, const std::string& recording,

@@ -34,6 +34,12 @@ std::string bestReplayName(int difficulty);
 // since carries the copy's). Empty when the file cannot be looked at.
 std::string recordingDate(const std::filesystem::path& path);
 
+// How far the player has watched the introductions whole (controlSettings::introductionsSeen),
+// from the runs kept in the score table: a ranked run ended in a fight, so it showed every
+// introduction up to the wave it reached whole, the boss's (4) for a run that reached him. 0
+// for a new player, and for a table that cannot be read.
+int introductionsSeen(const runFiles& files);
+
 // The ending to show for a run that ended with the level's `levelResult` at `now`, after
 // keeping its recording (the text of the file) and entering it in the table; problems with the
 // files are said on `err`, one line each. Nullopt when the player left the level (no closing

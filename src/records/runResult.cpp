@@ -6,8 +6,9 @@
 namespace korvane {
 
 bool runResult::operator==(const runResult& other) const {
-    return std::tie(score, wave, lives, shots, hits, difficulty, practice) ==
-           std::tie(other.score, other.wave, other.lives, other.shots, other.hits, other.difficulty, other.practice);
+    return std::tie(score, wave, lives, shots, hits, difficulty, practice, heldFire) ==
+           std::tie(other.score, other.wave, other.lives, other.shots, other.hits, other.difficulty, other.practice,
+                    other.heldFire);
 }
 
 int accuracyPercent(const runResult& run) {

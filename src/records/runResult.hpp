@@ -15,6 +15,7 @@ struct runResult {
     int hits = 0;   // fight steps in which a shot landed
     int difficulty = 1;
     bool practice = false;  // a practice key (Delete, B, F, L, K) was used
+    bool heldFire = false;  // played with hold to fire: the table marks the run
 
     bool operator==(const runResult& other) const;
 };

@@ -71,10 +71,14 @@ constexpr std::array<entryField, 4> kNumbers{{
     {"accuracy", 0, 100},
 }};
 
-// One entry line into its difficulty and entry, or the reason it is not one.
-std::optional<std::string> readEntry(std::string_view line, int& difficulty, scoreEntry& entry) {
-    const std::vector<std::string> fields = fieldsOf(line, 7);
-    if (fields.size() != 7) return std::string("not seven fields");
+// How each version's entries fire: version 1 knew only tapping.
+constexpr std::array<const char*, 2> kFiring{{"tap", "hold"}};
+
+// One entry line of a table of `version` into its difficulty and entry, or the reason it is not one.
+std::optional<std::string> readEntry(int version, std::string_view line, int& difficulty, scoreEntry& entry) {
+    const std::size_t count = version == 1 ? 7 : 8;
+    const std::vector<std::string> fields = fieldsOf(line, count);
+    if (fields.size() != count) return std::string(version == 1 ? "not seven fields" : "not eight fields");
     const std::optional<int> level = number(fields[0], 0, kDifficultyCount - 1);
     if (!level) return std::string("bad difficulty");
     std::array<int, kNumbers.size()> values{};
@@ -85,8 +89,10 @@ std::optional<std::string> readEntry(std::string_view line, int& difficulty, sco
     }
     if (!isTimestamp(fields[5])) return std::string("bad date");
     if (!isReplayName(fields[6])) return std::string("bad replay name");
+    if (count == 8 && fields[7] != kFiring[0] && fields[7] != kFiring[1]) return std::string("bad firing");
     difficulty = *level;
-    entry = scoreEntry{values[0], values[1], values[2], values[3], fields[5], fields[6]};
+    entry = scoreEntry{
+        values[0], values[1], values[2], values[3], fields[5], fields[6], count == 8 && fields[7] == kFiring[1]};
     return std::nullopt;
 }
 
@@ -107,8 +113,8 @@ const char* waveName(int wave) {
 }  // namespace
 
 bool scoreEntry::operator==(const scoreEntry& other) const {
-    return std::tie(score, wave, lives, accuracy, when, replay) ==
-           std::tie(other.score, other.wave, other.lives, other.accuracy, other.when, other.replay);
+    return std::tie(score, wave, lives, accuracy, when, replay, heldFire) ==
+           std::tie(other.score, other.wave, other.lives, other.accuracy, other.when, other.replay, other.heldFire);
 }
 
 const char* difficultyName(int difficulty) {
@@ -161,18 +167,20 @@ scoreReading readScores(std::istream& stream) {
     textLines lines(text);
     bool ended = false;
     std::array<bool, kDifficultyCount> pointless{};  // a run without a point was read there
+    int version = 1;
     while (!lines.done()) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) return fail("truncated");
         const std::string where = "line " + std::to_string(lines.number()) + ": ";
         if (ended) return fail(where + "text after the end");
         if (lines.number() == 1) {
-            const std::optional<int> version = versionOf(*line);
-            if (!version) return fail("not a score table");
-            if (*version != kScoresVersion) {
-                reading.newerVersion = *version > kScoresVersion;
-                return fail("version " + std::to_string(*version) + ", not 1");
+            const std::optional<int> named = versionOf(*line);
+            if (!named) return fail("not a score table");
+            if (*named > kScoresVersion) {
+                reading.newerVersion = true;
+                return fail("version " + std::to_string(*named) + ", not 1 or 2");
             }
+            version = *named;
             continue;
         }
         if (*line == kEndLine) {
@@ -181,7 +189,7 @@ scoreReading readScores(std::istream& stream) {
         }
         int difficulty = 0;
         scoreEntry entry;
-        if (const auto problem = readEntry(*line, difficulty, entry)) return fail(where + *problem);
+        if (const auto problem = readEntry(version, *line, difficulty, entry)) return fail(where + *problem);
         const std::vector<scoreEntry>& runs = reading.table.best(difficulty);
         if (runs.size() == kBestRuns) return fail(where + "more than ten runs of one difficulty");
         const bool afterPointless = pointless[static_cast<std::size_t>(difficulty)] && entry.score > 0;
@@ -196,12 +204,19 @@ scoreReading readScores(std::istream& stream) {
 }
 
 std::string writeScores(const scoreTable& table) {
+    // Tapped runs alone keep the first version, so such a table reads as it always did.
+    bool held = false;
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
+        for (const scoreEntry& run : table.best(difficulty)) held = held || run.heldFire;
     std::ostringstream text;
-    text << kVersionWord << kScoresVersion << '\n';
+    text << kVersionWord << (held ? 2 : 1) << '\n';
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
-        for (const scoreEntry& run : table.best(difficulty))
+        for (const scoreEntry& run : table.best(difficulty)) {
             text << difficulty << ' ' << run.score << ' ' << run.wave << ' ' << run.lives << ' ' << run.accuracy << ' '
-                 << run.when << ' ' << run.replay << '\n';
+                 << run.when << ' ' << run.replay;
+            if (held) text << ' ' << kFiring[run.heldFire ? 1 : 0];
+            text << '\n';
+        }
     }
     text << kEndLine << '\n';
     return text.str();
@@ -275,6 +290,7 @@ scoreEntry entryFor(const runResult& run, std::time_t when) {
     entry.lives = std::clamp(run.lives, 0, 99);
     entry.accuracy = accuracyPercent(run);
     entry.when = utcTimestamp(when);
+    entry.heldFire = run.heldFire;
     return entry;
 }
 
@@ -286,7 +302,7 @@ std::string describeTable(const scoreTable& table, int difficulty) {
         const scoreEntry& run = runs[i];
         text << placeName(static_cast<int>(i) + 1) << (i + 1 < 10 ? "  " : " ") << run.score << "  "
              << waveName(run.wave) << "  lives " << run.lives << "  accuracy " << run.accuracy << "%  " << run.when
-             << '\n';
+             << (run.heldFire ? "  hold to fire" : "") << '\n';
     }
     return text.str();
 }

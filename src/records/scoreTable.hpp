@@ -9,7 +9,9 @@
 // One entry a line, fields separated by one space: the difficulty 0..3, the score, the wave
 // reached (1..3, 4 the boss), the spare lives left, the accuracy in whole percent, the date and
 // time in UTC ("2026-12-15T20:41:07Z") and the name of the run's recording in data/replays
-// ("-" for none). The closing "end" tells a whole file from a cut one.
+// ("-" for none). The closing "end" tells a whole file from a cut one. A table holding a run
+// played with hold to fire is written as version 2, whose lines end in an eighth field, how the
+// run fired ("tap" or "hold"); a table of tapped runs alone stays version 1.
 
 #include "records/runResult.hpp"
 
@@ -32,13 +34,15 @@ struct scoreEntry {
     int accuracy = 0;
     std::string when;  // UTC, ISO 8601
     std::string replay = "-";
+    bool heldFire = false;  // played with hold to fire: shown marked
 
     bool operator==(const scoreEntry& other) const;
 };
 
 inline constexpr int kDifficultyCount = 4;
 inline constexpr std::size_t kBestRuns = 10;
-inline constexpr int kScoresVersion = 1;
+// The newest version read; a table is written in the oldest that holds its runs.
+inline constexpr int kScoresVersion = 2;
 inline const std::string kScoresPath = "data/scores";
 
 // The difficulty's name as the options screen shows it ("Easy as Pie").

@@ -118,7 +118,8 @@ std::string controlsText(const controlSettings& controls) {
 std::string runLine(std::size_t place, const scoreEntry& run) {
     const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
     return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + wave + "  lives " +
-           std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when);
+           std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when) +
+           (run.heldFire ? "  hold" : "");
 }
 
 // What a table that could not be read shows in place of its runs, in one line: what was found,

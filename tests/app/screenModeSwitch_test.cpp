@@ -161,11 +161,12 @@ TEST_P(screenModeSwitch, goesToAWindowAndBackWithTheScreenWholeAndAFightPaused) 
     EXPECT_EQ(savedMode(), "korvane screen mode 1\nmode fullscreen\nwindow 720 480\nend\n");
     if (level) {
         EXPECT_EQ(level->input().paused(), c.screen == switchedScreen::fight);
-        // The tape has each switch as a lost focus, so the run replays the same.
+        // The tape has each switch as the player looking away, so the run replays the same.
         const recording run = tape->finish(endOfRun(level->outcome(), kLevelLeft, tape->steps()));
+        const recordedKey away = *recordedActionsOf(actionSet::of({action::interrupted}));
         int lostFocus = 0;
         for (const recordedFrame& frame : run.frames)
-            lostFocus += static_cast<int>(std::count(frame.keys.begin(), frame.keys.end(), recordedKey{'l'}));
+            lostFocus += static_cast<int>(std::count(frame.keys.begin(), frame.keys.end(), away));
         EXPECT_EQ(lostFocus, 2);
     }
     ASSERT_TRUE(play(2));

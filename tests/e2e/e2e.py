@@ -27,7 +27,8 @@ from driver import (MENU_COLOURS, SCREEN_TIMEOUT, Failure, Game, VirtualDisplay,
 CASES = {}
 # Cases left out of --list, and so of the test command, with the reason; each still runs by name.
 HELD_BACK = {
-    'hold_to_fire': 'the level does not yet fire again on a held key in hold mode',
+    'hold_to_fire': 'the level fires on a held key now, but the wait for the next wave\'s caption is fooled '
+                    'now and then by a background planet crossing its probe, which ends the fight at once',
 }
 
 

@@ -50,6 +50,38 @@ const keyScript kRun = {
     {2300, {{Keyboard::L, true}}},  // and the end
 };
 
+sf::Event keyEvent(Keyboard::Key key, bool pressed) { return pressed ? keyPressed(key) : keyReleased(key); }
+
+// The same keys played on a pad where it has a button or a stick for them: the stick for the
+// arrows, A for fire, Start for the pause; the practice keys stay on the keyboard.
+sf::Event padEvent(Keyboard::Key key, bool pressed) {
+    switch (key) {
+        case Keyboard::Left: return padMoved(sf::Joystick::X, pressed ? -60.f : 0.f);
+        case Keyboard::Right: return padMoved(sf::Joystick::X, pressed ? 60.f : 0.f);
+        case Keyboard::Space: return pressed ? padPressed(kPadA) : padReleased(kPadA);
+        case Keyboard::P: return pressed ? padPressed(kPadStart) : padReleased(kPadStart);
+        default: return keyEvent(key, pressed);
+    }
+}
+
+// The same keys as a player who bound fire to Left Control and left and right to A and D plays them.
+sf::Event ownKeyEvent(Keyboard::Key key, bool pressed) {
+    switch (key) {
+        case Keyboard::Space: return keyEvent(Keyboard::LControl, pressed);
+        case Keyboard::Left: return keyEvent(Keyboard::A, pressed);
+        case Keyboard::Right: return keyEvent(Keyboard::D, pressed);
+        default: return keyEvent(key, pressed);
+    }
+}
+
+controlSettings ownKeys() {
+    controlSettings own;
+    own.bindings.bindKey(boundAction::fire, 0, Keyboard::LControl);
+    own.bindings.bindKey(boundAction::left, 0, Keyboard::A);
+    own.bindings.bindKey(boundAction::right, 0, Keyboard::D);
+    return own;
+}
+
 class LevelReplay : public ::testing::Test {
 protected:
     LevelReplay() {
@@ -60,18 +92,24 @@ protected:
 
     // Plays the script on a level that records itself; the recording, as written and read back.
     recording recordScript(const keyScript& script) { return recordScript(script, window); }
-    recording recordScript(const keyScript& script, sf::RenderWindow& on) {
-        levelTape tape = levelTape::recorder(20261215u, "1.0");
-        levelScreen level(on, nullptr, &tape);
+    recording recordScript(const keyScript& script, sf::RenderWindow& on, const controlSettings& controls = {},
+                           sf::Event (*eventFor)(Keyboard::Key, bool) = keyEvent) {
+        // The fire clock moves with the steps, so the same script records the same run.
+        manualClock fireClock;
+        levelTape tape = levelTape::recorder(20261215u, "1.0", {&fireClock, nullptr});
+        levelScreen level(on, nullptr, &tape, controls);
         EXPECT_TRUE(level.start(on));
         bool goesOn = true;
         for (int frame = 0; goesOn && frame < 5000; ++frame) {
             if (const auto keys = script.find(frame); keys != script.end()) {
                 for (const auto& [key, pressed] : keys->second)
-                    if (goesOn) goesOn = level.handleEvent(on, pressed ? keyPressed(key) : keyReleased(key));
+                    if (goesOn) goesOn = level.handleEvent(on, eventFor(key, pressed));
             }
             const int steps = frame % 13 == 0 ? 0 : frame % 7 == 0 ? 2 : 1;
-            for (int i = 0; goesOn && i < steps; ++i) goesOn = level.step(on, kTimePerFrame);
+            for (int i = 0; goesOn && i < steps; ++i) {
+                goesOn = level.step(on, kTimePerFrame);
+                fireClock.advance(kTimePerFrame);
+            }
             if (goesOn) level.endSteps(on);
         }
         m_recorded = level.outcome();
@@ -87,35 +125,55 @@ protected:
     runResult m_recorded;
 };
 
-// Every event the level acts on is kept as it was taken.
-TEST(RecordedEvents, GiveBackTheEventTheLevelTook) {
-    std::vector<sf::Event> events(9);
-    events[0].type = sf::Event::KeyPressed;
-    events[0].key.code = Keyboard::Space;
-    events[1].type = sf::Event::KeyReleased;
-    events[1].key.code = Keyboard::Left;
-    events[2].type = sf::Event::JoystickButtonPressed;
-    events[2].joystickButton = {3, 7};
-    events[3].type = sf::Event::JoystickButtonReleased;
-    events[3].joystickButton = {0, 1};
-    events[4].type = sf::Event::JoystickMoved;
-    events[4].joystickMove = {1, sf::Joystick::PovY, -37.25f};
-    events[5].type = sf::Event::JoystickConnected;
-    events[5].joystickConnect = {2};
-    events[6].type = sf::Event::JoystickDisconnected;
-    events[6].joystickConnect = {2};
-    events[7].type = sf::Event::LostFocus;
-    events[8].type = sf::Event::Closed;
-    for (const sf::Event& event : events) {
-        const std::optional<recordedKey> kept = recordedEventOf(event);
-        ASSERT_TRUE(kept) << event.type;
-        const sf::Event back = levelTape::eventOf(*kept);
-        EXPECT_EQ(back.type, event.type);
-        EXPECT_EQ(std::memcmp(&back, &event, sizeof event), 0) << event.type;
+// What an event asked for is kept, whichever key, button or stick asked for it, by the actions'
+// names; an event that asked for nothing the level acts on leaves nothing. Read back, each gives
+// the same actions again.
+TEST(RecordedActions, KeepWhatEachEventAskedForAndReadBack) {
+    struct actionCase {
+        sf::Event event;
+        const char* kept;  // as the recording writes it; "" for nothing
+    };
+    const actionCase cases[] = {
+        {keyPressed(Keyboard::Space), "+fire"},
+        {keyReleased(Keyboard::Left), "-left"},
+        {keyPressed(Keyboard::Escape), "+leave"},
+        {keyPressed(Keyboard::Return), "+take"},
+        {keyPressed(Keyboard::Tab), ""},
+        {padPressed(kPadA), "+fire+take"},
+        {padPressed(kPadStart), "+pause"},
+        {padMoved(sf::Joystick::X, -60.f), "+left"},
+        {padMoved(sf::Joystick::X, 60.f), "-left+right"},  // straight across: one event, both
+        {padDisconnected(), "-right+away"},
+        {windowEvent(sf::Event::LostFocus), "+away"},
+        {mouseMoved(10, 10), ""},
+    };
+    actionReader reader;
+    recording run;
+    run.version = "1.0";
+    run.screenWidth = run.windowWidth = 800;
+    run.screenHeight = run.windowHeight = 600;
+    run.frames.resize(1);
+    run.frames[0].steps = 1;
+    run.end.steps = 1;
+    std::string written = "f 1";
+    for (const actionCase& one : cases) {
+        const std::optional<recordedKey> kept = recordedActionsOf(reader.read(one.event));
+        EXPECT_EQ(kept.has_value(), *one.kept != '\0') << one.kept;
+        if (!kept) continue;
+        run.frames[0].keys.push_back(*kept);
+        written += std::string(" ") + one.kept;
     }
-    sf::Event moved{};
-    moved.type = sf::Event::MouseMoved;
-    EXPECT_FALSE(recordedEventOf(moved));  // the pointer changes no play
+    const std::string text = writeRecording(run);
+    EXPECT_NE(text.find("\n" + written + "\n"), std::string::npos) << text;
+
+    std::istringstream stream(text);
+    const recordingReading reading = readRecording(stream, "1.0");
+    ASSERT_TRUE(reading.run) << reading.problem;
+    ASSERT_EQ(reading.run->frames.size(), 1u);
+    EXPECT_EQ(reading.run->frames[0].keys, run.frames[0].keys);
+    const actionSet across = levelTape::actionsOf(reading.run->frames[0].keys[7]);
+    EXPECT_TRUE(across.released(action::left) && across.pressed(action::right));
+    EXPECT_FALSE(across.pressed(action::left) || across.released(action::right));
 }
 
 // A recording tape handed stand-ins reads them in place of the wall clock and the sound, and
@@ -216,13 +274,85 @@ TEST_F(LevelReplay, ARunThatNoLongerPlaysTheSameIsCaughtByItsChecks) {
     ++otherSeed.seed;
     recording shotMissing = run;
     for (recordedFrame& frame : shotMissing.frames) {
-        if (!frame.keys.empty() && frame.keys[0] == recordedKey{'p', Keyboard::Left})
+        if (!frame.keys.empty() && frame.keys[0] == *recordedActionsOf(actionSet::of({action::left})))
             frame.keys.erase(frame.keys.begin() + 1);
     }
     for (const recording& changed : {otherSeed, shotMissing}) {
         std::ostringstream report;
         EXPECT_EQ(verifyRecording(changed, report), 1) << report.str();
         EXPECT_NE(report.str().find("differs from the recording by step "), std::string::npos) << report.str();
+    }
+}
+
+// What is recorded is what the player asked for: the same run played on the keyboard and on a
+// pad (another key or button for each action) plays the same, step for step, and each recording
+// verifies.
+TEST_F(LevelReplay, TheSameRunFromOtherKeysPlaysTheSameAndVerifies) {
+    const recording keys = recordScript(kRun);
+    const runResult byKeys = m_recorded;
+    const recording pad = recordScript(kRun, window, {}, padEvent);
+    EXPECT_EQ(m_recorded, byKeys);
+    EXPECT_EQ(pad.end, keys.end);
+    ASSERT_EQ(pad.checks.size(), keys.checks.size());
+    for (std::size_t i = 0; i < keys.checks.size(); ++i) EXPECT_EQ(pad.checks[i].digest, keys.checks[i].digest) << i;
+    for (const recording* run : {&keys, &pad}) {
+        std::ostringstream out;
+        EXPECT_EQ(verifyRecording(*run, out), 0) << out.str();
+    }
+}
+
+// A run played with the player's own keys is recorded as the same run played with the defaults,
+// byte for byte, and each verifies with either set of keys in force; a recording of format 1,
+// which kept the keys themselves, replays with the keys it was played with, the defaults.
+TEST_F(LevelReplay, ARunRecordedUnderOneBindingVerifiesUnderAnother) {
+    const recording byDefaults = recordScript(kRun);
+    const runResult played = m_recorded;
+    std::ifstream golden(std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays/pauses.rec", std::ios::binary);
+    const recordingReading first = readRecording(golden, "1.0");
+    ASSERT_TRUE(first.run) << first.problem;
+    ASSERT_EQ(first.run->format, 1);
+    recording byOwn;
+    {
+        const scopedControls inForce(ownKeys());
+        byOwn = recordScript(kRun, window, ownKeys(), ownKeyEvent);
+        EXPECT_EQ(m_recorded, played);
+        for (const recording* run : {&byDefaults, &*first.run}) {
+            std::ostringstream out;
+            EXPECT_EQ(verifyRecording(*run, out), 0) << out.str();
+        }
+    }
+    EXPECT_EQ(writeRecording(byOwn), writeRecording(byDefaults));
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(byOwn, out), 0) << out.str();
+}
+
+// A recording keeps how the player fired and the introductions they cut short: the run replays
+// so, and one told otherwise does not verify.
+TEST_F(LevelReplay, ARunWithHeldFireAndAnIntroductionCutShortReplaysSo) {
+    const recording tapped = recordScript(kRun);
+    const int tappedShots = m_recorded.shots;
+    controlSettings controls;
+    controls.fire = fireMode::hold;
+    controls.introductionsSeen = 4;
+    const recording held = recordScript(kRun, window, controls);
+    EXPECT_TRUE(m_recorded.heldFire);
+    EXPECT_GT(m_recorded.shots, tappedShots);  // Space held down keeps firing
+    EXPECT_EQ(held.controls.fire, fireMode::hold);
+    EXPECT_EQ(held.controls.introductionsSeen, 4);
+    EXPECT_EQ(held.introductionsCut, std::vector<int>{1});  // Space in the first introduction
+    EXPECT_TRUE(tapped.introductionsCut.empty());
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(held, out), 0) << out.str();
+
+    recording tapping = held;
+    tapping.controls.fire = fireMode::tap;
+    recording uncut = held;
+    uncut.introductionsCut.clear();
+    recording whole = held;
+    whole.controls.introductions = introductionMode::full;
+    for (const recording* changed : {&tapping, &uncut, &whole}) {
+        std::ostringstream report;
+        EXPECT_EQ(verifyRecording(*changed, report), 1) << report.str();
     }
 }
 

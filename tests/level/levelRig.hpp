@@ -24,7 +24,7 @@ struct levelSettings {
 class levelRig {
 public:
     explicit levelRig(std::optional<levelSettings> settings = levelSettings{}, sf::Vector2u desktop = {800, 600},
-                      bool withAssets = true)
+                      bool withAssets = true, const controlSettings& controls = {})
         : folder(withAssets) {
         if (settings) {
             opstruct record;
@@ -34,7 +34,7 @@ public:
             opstruct::saveOptions(record, kOptionsPath.c_str());
         }
         overrideDesktopMode(sf::VideoMode(desktop.x, desktop.y));
-        level = std::make_unique<levelScreen>(window, &fireClock);
+        level = std::make_unique<levelScreen>(window, &fireClock, nullptr, controls);
     }
     ~levelRig() { overrideDesktopMode(std::nullopt); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,7 @@ recording sampleRun() {
     return run;
 }
 
+// A run as format 1 kept it: the keys, buttons and sticks themselves.
 const std::string kSampleText =
     "korvane replay 1\n"
     "version 1.0 (commit 0a1b2c3)\n"
@@ -47,18 +49,68 @@ const std::string kSampleText =
     "c 120 fedcba9876543210\n"
     "end won 41230 4 2 121\n";
 
+// A run of format 2: what the player asked for, whatever the keys, held fire and two
+// introductions cut short.
+const std::string kActionsText =
+    "korvane replay 2\n"
+    "version 1.0\n"
+    "seed 7\n"
+    "screen 800 600\n"
+    "window 800 600\n"
+    "difficulty 0\n"
+    "fire hold\n"
+    "introductions skippable 3\n"
+    "f 1*59\n"
+    "f 1 +fire -fire+take\n"
+    "c 60 0123456789abcdef\n"
+    "f 2 -left+right +away +leave x Fab\n"
+    "cut 1 3\n"
+    "end left 0 1 3 62\n";
+
 recordingReading read(const std::string& text, const std::string& version = "1.0 (commit 0a1b2c3)") {
     std::istringstream stream(text);
     return readRecording(stream, version);
 }
 
-TEST(RecordingFile, WritesItsLinesAndReadsThemBack) {
-    EXPECT_EQ(writeRecording(sampleRun()), kSampleText);
+// A recording of format 1 reads as it always did (tapping fire, no introduction cut short), and
+// writes back in its own format, byte for byte.
+TEST(RecordingFile, ReadsTheFirstFormatAndWritesItBack) {
+    recording first = sampleRun();
+    first.format = 1;
+    EXPECT_EQ(writeRecording(first), kSampleText);
     const recordingReading reading = read(kSampleText);
     ASSERT_TRUE(reading.run) << reading.problem;
+    EXPECT_EQ(reading.run->format, 1);
     EXPECT_EQ(writeRecording(*reading.run), kSampleText);
     EXPECT_EQ(reading.run->frames[1].keys, sampleRun().frames[1].keys);
     EXPECT_EQ(reading.run->seed, 4000000000u);
+    EXPECT_EQ(reading.run->controls.fire, fireMode::tap);
+    EXPECT_TRUE(reading.run->introductionsCut.empty());
+}
+
+TEST(RecordingFile, KeepsActionsTheFireModeAndTheIntroductionsCutShort) {
+    const recordingReading reading = read(kActionsText, "1.0");
+    ASSERT_TRUE(reading.run) << reading.problem;
+    const recording& run = *reading.run;
+    EXPECT_EQ(run.format, 2);
+    EXPECT_EQ(run.controls.fire, fireMode::hold);
+    EXPECT_EQ(run.controls.introductions, introductionMode::skippable);
+    EXPECT_EQ(run.controls.introductionsSeen, 3);
+    EXPECT_EQ(run.introductionsCut, (std::vector<int>{1, 3}));
+    ASSERT_EQ(run.frames.size(), 3u);
+    ASSERT_EQ(run.frames[2].keys.size(), 4u);
+    EXPECT_EQ(run.frames[2].keys[3].kind, 'x');
+    EXPECT_EQ(writeRecording(run), kActionsText);
+
+    recording whole = run;
+    whole.controls.introductions = introductionMode::full;
+    whole.introductionsCut.clear();
+    const std::string text = writeRecording(whole);
+    EXPECT_NE(text.find("\nintroductions full\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ncut none\nend "), std::string::npos) << text;
+    const recordingReading again = read(text, "1.0");
+    ASSERT_TRUE(again.run) << again.problem;
+    EXPECT_EQ(again.run->controls.introductions, introductionMode::full);
 }
 
 // A practice run's start is one line after the header; a run from the first wave has none, so a
@@ -117,7 +169,7 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         {"", "not a recording"},
         {"korvane scores 1\nend\n", "not a recording"},
         {std::string(100000, '\x7f'), "not a recording"},
-        {"korvane replay 2\n", "a recording of another format (2)"},
+        {"korvane replay 3\n", "a recording of another format (3)"},
         {kSampleText.substr(0, bodyStart) + "end won 0 1 0 5\n", "damaged at line 7: the steps do not add up"},
         {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 11, "version 0.9"),
          "recorded by version 0.9 (commit 0a1b2c3), this is 1.0 (commit 0a1b2c3)"},
@@ -139,6 +191,34 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         {kSampleText + "f 1\n", "damaged at line 12: text after the end"},
         {kSampleText.substr(0, bodyStart) + "f 1000000*50000000\n", "damaged at line 7: too many steps"},
     };
+    // Format 2's own lines; each format reads only its own kinds of event.
+    const auto changed = [](const char* from, const char* to) {
+        return std::string(kActionsText).replace(kActionsText.find(from), std::string(from).size(), to);
+    };
+    const refusal actionCases[] = {
+        {changed("fire hold", "fire often"), "damaged: bad fire mode"},
+        {changed("introductions skippable 3", "introductions skippable 5"), "damaged: bad introductions"},
+        {changed("introductions skippable 3", "introductions sometimes 3"), "damaged: bad introductions"},
+        {changed("introductions skippable 3", "introductions skippable"), "damaged: no introductions line"},
+        {changed("introductions skippable 3\n", ""), "damaged: no introductions line"},
+        {changed("+fire -fire", "+fire +jump"), "damaged at line 10"},
+        {changed("+fire -fire", "+fire+fire"), "damaged at line 10"},
+        {changed("+fire -fire", "+fire -"), "damaged at line 10"},
+        {changed("+fire -fire", "+fire p57"), "damaged at line 10"},
+        {changed("cut 1 3", "cut 3 1"), "damaged at line 13"},
+        {changed("cut 1 3", "cut 5"), "damaged at line 13"},
+        {changed("cut 1 3\n", ""), "damaged at line 13"},
+        {changed("cut 1 3\n", "cut 1\ncut 3\n"), "damaged at line 14"},
+        {changed("cut 1 3\nend left 0 1 3 62\n", "end left 0 1 3 62\ncut 1 3\n"), "damaged at line 13"},
+        {changed("c 60", "cut none\nc 60"), "damaged at line 12"},
+    };
+    for (const refusal& c : actionCases) {
+        const recordingReading reading = read(c.text, "1.0");
+        EXPECT_FALSE(reading.run) << c.problem;
+        EXPECT_EQ(reading.problem, c.problem) << c.text;
+    }
+    // Format 1 knew no actions.
+    EXPECT_EQ(read(std::string(kSampleText).replace(kSampleText.find("p57"), 3, "+fire")).problem, "damaged at line 9");
     for (const refusal& c : cases) {
         const recordingReading reading = read(c.text);
         EXPECT_FALSE(reading.run) << c.problem;
@@ -164,7 +244,7 @@ TEST(RecordingFile, NamesItsDifficultyFromTheHeaderAlone) {
         {kSampleText.substr(0, bodyStart - 1), std::nullopt},
         {std::string(kSampleText).replace(kSampleText.find("difficulty 2"), 12, "difficulty 4"), std::nullopt},
         {std::string(kSampleText).replace(kSampleText.find("difficulty 2"), 12, "difficulty 2 3"), std::nullopt},
-        {"korvane replay 2\n" + kSampleText.substr(kSampleText.find('\n') + 1), std::nullopt},
+        {"korvane replay 3\n" + kSampleText.substr(kSampleText.find('\n') + 1), std::nullopt},
         {"korvane scores 1\nend\n", std::nullopt},
         {"", std::nullopt},
     };

@@ -109,3 +109,42 @@ TEST(FinishRun, KeepsTheRecordingRanksAWonOrLostRunAndShowsPracticeUnranked) {
 }
 
 }  // namespace
+
+namespace {
+
+// How far a player has watched the introductions whole, from the runs the table keeps: a new
+// player none, then the furthest wave any ranked run reached (a run reaching the boss, his too);
+// a table that cannot be read tells nothing.
+TEST(IntroductionsSeen, FollowTheFurthestRankedRun) {
+    struct seenCase {
+        const char* name;
+        const char* table;  // nullptr: no file
+        int seen;
+    };
+    const seenCase cases[] = {
+        {"new player", nullptr, 0},
+        {"lost in wave 2", "korvane scores 1\n1 500 2 1 50 2026-12-15T20:41:07Z -\nend\n", 2},
+        {"the best of several",
+         "korvane scores 1\n0 900 1 0 5 2026-12-15T20:41:07Z -\n3 50 3 0 5 2026-12-15T20:41:07Z -\nend\n", 3},
+        {"reached the boss", "korvane scores 2\n1 500 4 1 50 2026-12-15T20:41:07Z - hold\nend\n", 4},
+        {"damaged", "korvane scores 1\n1 500 4 1 50\nend\n", 0},
+    };
+    for (const seenCase& c : cases) {
+        scopedRunFolder folder;
+        if (c.table) folder.write("data/scores", c.table);
+        EXPECT_EQ(introductionsSeen(gameRunFiles()), c.seen) << c.name;
+    }
+}
+
+// A run played with hold to fire is ranked among the others, marked.
+TEST(FinishRun, RanksARunPlayedWithHoldToFireMarked) {
+    scopedRunFolder folder;
+    runResult run = runOf(700, 10, 4);
+    run.heldFire = true;
+    ASSERT_EQ(finishRun(run, kLevelLost, "held", gameRunFiles(), 1797367267, std::cerr)->place, 1);
+    const scoreReading table = loadScores(kScoresPath);
+    ASSERT_EQ(table.table.best(1).size(), 1u);
+    EXPECT_TRUE(table.table.best(1)[0].heldFire);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -63,6 +64,44 @@ TEST(ScoreFile, LeavesOutRunsWithoutAPoint) {
 }
 
 // Each damaged text is refused with its reason, and nothing of it is taken.
+// A run played with hold to fire takes its place among the tapped ones, marked: the table then
+// writes version 2, every line saying how its run fired, and reads back the same; with that run
+// gone from the table it is version 1 again.
+TEST(ScoreFile, MarksRunsPlayedWithHoldToFire) {
+    std::istringstream file(kValidFile);
+    scoreTable table = readScores(file).table;
+    scoreEntry held = entryOf(9500);
+    held.heldFire = true;
+    EXPECT_EQ(table.enter(0, held), 1);
+    const std::string written = writeScores(table);
+    EXPECT_EQ(written,
+              "korvane scores 2\n"
+              "0 9500 3 1 40 2026-12-15T20:41:07Z - hold\n"
+              "0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec tap\n"
+              "0 9000 2 0 12 2026-12-14T08:00:00Z - tap\n"
+              "2 150 1 0 5 2026-01-02T03:04:05Z - tap\n"
+              "end\n");
+    std::istringstream again(written);
+    const scoreReading reading = readScores(again);
+    ASSERT_FALSE(reading.problem) << *reading.problem;
+    EXPECT_EQ(reading.table.best(0).front(), held);
+    EXPECT_FALSE(reading.table.best(0)[1].heldFire);
+    EXPECT_NE(describeTable(reading.table, 0).find("2026-12-15T20:41:07Z  hold to fire\n"), std::string::npos);
+
+    for (int i = 0; i < 10; ++i) table.enter(0, entryOf(20000));  // the held run drops out
+    EXPECT_EQ(writeScores(table).rfind("korvane scores 1\n", 0), 0u);
+
+    // Each version's lines are its own.
+    for (const auto& [text, problem] :
+         {std::pair<std::string, std::string>{"korvane scores 2\n1 500 2 1 50 2026-12-15T20:41:07Z -\nend\n",
+                                              "line 2: not eight fields"},
+          {"korvane scores 2\n1 500 2 1 50 2026-12-15T20:41:07Z - often\nend\n", "line 2: bad firing"},
+          {"korvane scores 1\n1 500 2 1 50 2026-12-15T20:41:07Z - hold\nend\n", "line 2: not seven fields"}}) {
+        std::istringstream damaged(text);
+        EXPECT_EQ(readScores(damaged).problem, problem) << text;
+    }
+}
+
 TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
     const std::string head = "korvane scores 1\n";
     const std::string entry = "1 500 2 1 50 2026-12-15T20:41:07Z -\n";
@@ -74,7 +113,7 @@ TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
         {"", "empty"},
         {"korvane scores one\n" + entry + "end\n", "not a score table"},
         {"<?xml version=\"1.0\"?>\n", "not a score table"},
-        {"korvane scores 2\n" + entry + "end\n", "version 2, not 1"},
+        {"korvane scores 3\n" + entry + "end\n", "version 3, not 1 or 2"},
         {head + entry, "truncated"},
         {head + entry.substr(0, 20), "truncated"},
         {head + "1 500 2 1 50 2026-12-15T20:41:07Z -\nend", "truncated"},
@@ -153,7 +192,7 @@ TEST(ScoreKeeping, EachStateOfTheFileKeepsWhatItHeld) {
         {"damaged entry", damagedEntry, false, 1, true, 1},
         {"truncated", kValidFile.substr(0, 60), false, 1, true, 1},
         {"garbage", std::string(10 * 1024 * 1024, 'g'), false, 1, true, 1},
-        {"newer version", "korvane scores 2\nwhatever comes later\nend\n", false, 1, true, 1},
+        {"newer version", "korvane scores 3\nwhatever comes later\nend\n", false, 1, true, 1},
         {"unwritable", kValidFile, true, 0, false, 1},
     };
     for (const fileCase& c : cases) {

@@ -237,8 +237,8 @@ TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
         {"korvane scores 1\n2 8100", "Truncated: kept aside at the next ranked run.", "truncated"},
         {"korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\n2 x 3 1 47 2026-12-15T20:41:07Z -\nend\n",
          "Damaged at line 3: kept aside at the next ranked run.", "line 3: bad score"},
-        {"korvane scores 2\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra\nend\n",
-         "From a newer Korvane: kept aside at the next ranked run.", "version 2, not 1"},
+        {"korvane scores 3\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra more\nend\n",
+         "From a newer Korvane: kept aside at the next ranked run.", "version 3, not 1 or 2"},
     };
     for (const damageCase& c : cases) {
         m_folder.write("data/scores", c.file);

@@ -8,17 +8,12 @@
 
 #include <SFML/Audio/Listener.hpp>
 
+#include <SFML/Audio/SoundBuffer.hpp>
+
 #include <cmath>
 #include <random>
 
 namespace korvane::tools {
-
-sf::Event keyEvent(sf::Keyboard::Key key, bool pressed) {
-    sf::Event event{};
-    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key.code = key;
-    return event;
-}
 
 bool steppedVoice::stopped(bool /*soundStopped*/) {
     // The boss starts its taunt in the step its count is 1, just before asking.
@@ -29,6 +24,13 @@ bool steppedVoice::stopped(bool /*soundStopped*/) {
         --m_stepsLeft;
     }
     return m_stepsLeft == 0;
+}
+
+sf::Event keyEvent(sf::Keyboard::Key key, bool pressed) {
+    sf::Event event{};
+    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    event.key.code = key;
+    return event;
 }
 
 std::filesystem::path makeRunFolder(const std::filesystem::path& gameDir, const std::string& prefix, int difficulty) {
@@ -44,8 +46,11 @@ std::filesystem::path makeRunFolder(const std::filesystem::path& gameDir, const 
 
 void setDifficulty(int difficulty) { opstruct::saveOptions(opstruct{0, 0, difficulty}, kOptionsPath.c_str()); }
 
-levelDrive::levelDrive(sf::RenderWindow& window, std::uint32_t seed, tapeStandIns world, bool unseen)
-    : m_window(window), m_tape(levelTape::recorder(seed, gameVersion(), world)), m_level(window, nullptr, &m_tape) {
+levelDrive::levelDrive(sf::RenderWindow& window, std::uint32_t seed, tapeStandIns world, bool unseen,
+                       const controlSettings& controls)
+    : m_window(window),
+      m_tape(levelTape::recorder(seed, gameVersion(), world)),
+      m_level(window, nullptr, &m_tape, controls) {
     if (unseen) m_level.playUnseen();
     m_started = m_level.start(window);
 }
@@ -60,6 +65,16 @@ bool levelDrive::frame(const std::vector<sf::Event>& events, int steps, const ho
         m_goesOn = m_level.step(m_window, kTimePerFrame);
         if (watch) watch(levelHook::step);
     }
+    if (m_goesOn) m_level.endSteps(m_window);
+    return m_goesOn;
+}
+
+bool levelDrive::replayFrame(const recordedFrame& recorded, int format) {
+    for (const recordedKey& key : recorded.keys) {
+        if (!m_goesOn) break;
+        m_goesOn = format == 1 ? m_level.handleEvent(m_window, levelTape::eventOf(key)) : m_level.takeRecorded(key);
+    }
+    for (int i = 0; i < recorded.steps && m_goesOn; ++i) m_goesOn = m_level.step(m_window, kTimePerFrame);
     if (m_goesOn) m_level.endSteps(m_window);
     return m_goesOn;
 }
@@ -79,14 +94,11 @@ std::optional<recording> recordAgain(const recording& run, sf::RenderWindow& giv
     // A recording level takes its difficulty from the options, as the game does.
     setDifficulty(run.difficulty);
     levelTape replay = levelTape::player(run);
-    levelDrive drive(window, run.seed, {&replay, &replay}, true);
+    levelDrive drive(window, run.seed, {&replay, &replay}, true, run.controls);
     if (!drive.started()) return std::nullopt;
     sf::Listener::setGlobalVolume(0.f);
-    std::vector<sf::Event> events;
     while (replay.nextFrame()) {
-        events.clear();
-        for (const recordedKey& key : replay.frame().keys) events.push_back(levelTape::eventOf(key));
-        if (!drive.frame(events, replay.frame().steps)) break;
+        if (!drive.replayFrame(replay.frame(), run.format)) break;
     }
     return drive.finish();
 }

@@ -23,8 +23,6 @@
 
 namespace korvane::tools {
 
-sf::Event keyEvent(sf::Keyboard::Key key, bool pressed);
-
 // The boss's voice as the steps hear it: a taunt lasts its sound's length in steps from the step
 // the boss starts it, whatever the sound device makes of a run played this fast.
 class steppedVoice final : public voiceCheck {
@@ -36,6 +34,8 @@ private:
     const killer* m_boss = nullptr;
     int m_stepsLeft = 0;
 };
+
+sf::Event keyEvent(sf::Keyboard::Key key, bool pressed);
 
 // A run folder of its own under the temporary folder, named from `prefix`: the built game's
 // assets linked in, made the working folder, with the options set to `difficulty`.
@@ -50,7 +50,8 @@ public:
     using hookWatch = std::function<void(levelHook)>;
 
     // With `unseen`, the steps leave out what only the picture shows, as a replay check does.
-    levelDrive(sf::RenderWindow& window, std::uint32_t seed, tapeStandIns world = {}, bool unseen = false);
+    levelDrive(sf::RenderWindow& window, std::uint32_t seed, tapeStandIns world = {}, bool unseen = false,
+               const controlSettings& controls = {});
 
     // False when the level could not start.
     bool started() const { return m_started; }
@@ -60,6 +61,8 @@ public:
     // One frame as the frame loop runs it: `events`, then `steps` steps, then the frame's end,
     // with `watch` called after each event and each step. False once the level has ended.
     bool frame(const std::vector<sf::Event>& events, int steps, const hookWatch& watch = {});
+    // One frame of a recording of `format`, fed as a replay feeds it.
+    bool replayFrame(const recordedFrame& recorded, int format);
 
     // The run's end as a recording keeps it, and the recording ended so.
     recordedEnd end() const;

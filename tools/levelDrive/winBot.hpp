@@ -46,7 +46,10 @@ constexpr int kShotSteps = 60;
 // One frame's keys from what the level shows.
 class winBot {
 public:
-    explicit winBot(bool wholeLevel) : m_wholeLevel(wholeLevel) {}
+    explicit winBot(bool wholeLevel, bool holdsFire = false) : m_wholeLevel(wholeLevel), m_holdsFire(holdsFire) {}
+
+    // How many times it has pressed fire.
+    int firePresses() const { return m_firePresses; }
 
     std::vector<sf::Event> keysFor(const levelScreen& level, int frame) {
         std::vector<sf::Event> keys;
@@ -72,7 +75,7 @@ public:
         const std::optional<float> threat = nearer(level, fallingOnShip(level, boss.m_shots, kShotReach),
                                                    fallingOnShip(level, boss.m_missiles, kDesignHeight));
         steer(level, threat, eyes, kAimSlack, keys);
-        fire(level.ship().m_shots.size() < 2, keys);
+        fire(level.ship().m_shots.size() < 2, true, keys);
         return keys;
     }
 
@@ -95,7 +98,8 @@ private:
         // The ship moves in the step before it fires.
         const float moved = static_cast<float>(ship.m_speed) * level.scale().x * kTimePerFrame.asSeconds();
         const float gunAtFire = gun + (m_right ? moved : 0.f) - (m_left ? moved : 0.f);
-        fire(ship.m_shots.size() < 2 && wouldLand(level, enemies, sway, gunAtFire), keys);
+        const bool lands = wouldLand(level, enemies, sway, gunAtFire);
+        fire(ship.m_shots.size() < 2 && lands, lands, keys);
     }
 
     // Where the formation will have moved after each of the next steps: a formation of one
@@ -211,14 +215,22 @@ private:
         send(keys, Keyboard::Right, goRight, m_right);
     }
 
-    // A press, then its release the next frame: the ship fires once a press, two shots at most.
-    void fire(bool wanted, std::vector<sf::Event>& keys) {
+    // Tapping: a press when a shot is `wanted`, then its release the next frame; the ship fires
+    // once a press, two shots at most. Holding: the key down while the bot `aims` (a shot would
+    // land, or the boss is in the sights), whatever flies, as a player holding fire does.
+    void fire(bool wanted, bool aims, std::vector<sf::Event>& keys) {
+        if (m_holdsFire) {
+            if (aims && !m_fireDown) ++m_firePresses;
+            send(keys, Keyboard::Space, aims, m_fireDown);
+            return;
+        }
         if (m_fireDown) {
             keys.push_back(keyEvent(Keyboard::Space, false));
             m_fireDown = false;
         } else if (wanted) {
             keys.push_back(keyEvent(Keyboard::Space, true));
             m_fireDown = true;
+            ++m_firePresses;
         }
     }
 
@@ -229,6 +241,8 @@ private:
     }
 
     bool m_wholeLevel = false;
+    bool m_holdsFire = false;
+    int m_firePresses = 0;
     bool m_calledBoss = false;
     bool m_left = false;
     bool m_right = false;

@@ -79,6 +79,7 @@ struct playStyle {
     double fire = 0.3;      // the share of frames it presses fire in, when fire is up
     double bot = 0.3;       // the share of its turns in which it lets the win recorder's bot play
     sf::Vector2u screen{kScreenWidth, kScreenHeight};  // the screen, and the window filling it
+    controlSettings controls;                          // tapping or holding fire; introductions seen, skippable or not
 };
 
 // A stick position: anywhere along the axis, or just about the press and release points.
@@ -236,7 +237,8 @@ private:
 
     void fire(const levelScreen& level, std::vector<sf::Event>& events) {
         if (m_fireDown) {
-            if (!chance(0.5)) return;
+            // A player who holds to fire keeps the key down longer.
+            if (!chance(m_style.controls.fire == fireMode::hold ? 0.1 : 0.5)) return;
             m_fireDown = false;
         } else if (level.ship().m_shots.size() < 2 && chance(m_style.fire)) {
             m_fireDown = true;
@@ -322,6 +324,11 @@ playStyle styleOf(std::uint32_t seed) {
     static const std::array<sf::Vector2u, 6> kOtherScreens{
         {{1920, 1080}, {1280, 720}, {1024, 768}, {640, 480}, {2560, 1080}, {1080, 1920}}};
     if (random() % 4 == 0) style.screen = kOtherScreens[random() % kOtherScreens.size()];
+    // One player in three holds fire down; the introductions a player may cut short (by pressing
+    // anything now and then) are as many as they have seen, unless skipping is off.
+    if (random() % 3 == 0) style.controls.fire = fireMode::hold;
+    if (random() % 4 == 0) style.controls.introductions = introductionMode::full;
+    style.controls.introductionsSeen = static_cast<int>(random() % 5);
     return style;
 }
 
@@ -332,6 +339,7 @@ struct runFigures {
     bool bossReached = false;
     bool bossBeaten = false;
     int bossHealth = 100;
+    int introductionsCut = 0;
     double playSeconds = 0.0;
 };
 
@@ -372,7 +380,7 @@ runFigures playRun(std::uint32_t seed, const fs::path& keep) {
     figures.practice = style.practice;
     std::string recorded;
     {
-        tools::levelDrive drive(window, seed, {&fireClock, &voice}, true);
+        tools::levelDrive drive(window, seed, {&fireClock, &voice}, true, style.controls);
         if (!drive.started()) throw failure{"the level did not start"};
         sf::Listener::setGlobalVolume(0.f);
         levelScreen& level = drive.level();
@@ -403,6 +411,7 @@ runFigures playRun(std::uint32_t seed, const fs::path& keep) {
         figures.playSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         figures.bossBeaten = level.waveNumber() == 5;
         figures.bossHealth = level.boss().boss().m_health;
+        figures.introductionsCut = static_cast<int>(level.introductionsCut().size());
         figures.end = drive.end();
         recorded = writeRecording(drive.finish());
         if (!broken.empty()) throw failure{broken + "\n  recording " + keepRecording(keep, seed, recorded)};
@@ -492,7 +501,7 @@ int main(int argc, char* argv[]) {
     };
     long long steps = 0;
     int runs = 0, practiceRuns = 0, reached = 0, beaten = 0, won = 0, lost = 0, left = 0, capped = 0;
-    int fairRuns = 0, fairReached = 0, fairBeaten = 0, otherScreens = 0, padRuns = 0;
+    int fairRuns = 0, fairReached = 0, fairBeaten = 0, otherScreens = 0, padRuns = 0, heldRuns = 0, cutRuns = 0;
     std::array<int, kDifficulties> byDifficulty{};
     double playSeconds = 0.0;
     int status = 0;
@@ -508,6 +517,8 @@ int main(int argc, char* argv[]) {
             ++byDifficulty[static_cast<std::size_t>(style.difficulty)];
             otherScreens += style.screen != sf::Vector2u(kScreenWidth, kScreenHeight);
             padRuns += style.pad;
+            heldRuns += style.controls.fire == fireMode::hold;
+            cutRuns += figures.introductionsCut > 0;
             practiceRuns += figures.practice;
             reached += figures.bossReached;
             beaten += figures.bossBeaten;
@@ -541,7 +552,8 @@ int main(int argc, char* argv[]) {
               << static_cast<long long>(steps / std::max(playSeconds, 1e-9)) << " a second of play alone)" << std::endl;
     std::cout << "  difficulties 0-3: " << byDifficulty[0] << " " << byDifficulty[1] << " " << byDifficulty[2] << " "
               << byDifficulty[3] << "; practice keys in " << practiceRuns << ", a pad in " << padRuns
-              << ", a screen other than 800x600 in " << otherScreens << std::endl;
+              << ", a screen other than 800x600 in " << otherScreens << ", fire held in " << heldRuns
+              << ", an introduction cut short in " << cutRuns << std::endl;
     std::cout << "  boss reached " << percent(reached, runs) << ", beaten " << percent(beaten, runs)
               << "; without practice keys: reached " << percent(fairReached, fairRuns) << ", beaten "
               << percent(fairBeaten, fairRuns) << std::endl;

@@ -7,15 +7,18 @@
 // In a wave it steps out from under a falling shot, else moves under the enemy its shot would
 // meet soonest (the formation sways while the shot rises), and fires when a shot is free and
 // would land. Against the boss it steps out from under what falls on the ship, else keeps it
-// under his eyes (the only place he can be hurt), firing whenever a shot is free.
+// under his eyes (the only place he can be hurt), firing whenever a shot is free. With --hold
+// the run is played with hold to fire, the bot keeping Space down while it wants to fire; with
+// --fast it plays as fast as the machine allows, the fire clock moving with the steps and the
+// boss's taunt lasting its length in steps, as the random player plays. Each wave's end prints
+// the steps, the score and the presses of fire it took.
 //
-//     korvane_win_recorder [--whole-level] GAME_DIR OUT_FILE [SEED]
+//     korvane_win_recorder [--whole-level] [--hold] [--fast] GAME_DIR OUT_FILE [SEED]
 //     korvane_win_recorder --demo GAME_DIR OUT_FILE [SEED]
 //
 // --demo records the menu's demo, which the build makes for every build of the game: the whole
-// level won, played as fast as the machine allows (the fire clock moves with the steps and the
-// boss's taunt lasts its length in steps, as in random play), from SEED (1 by default) and the
-// seeds after it until the bot wins; nothing of the run folder is kept.
+// level won, played as fast as --fast plays it, from SEED (1 by default) and the seeds after it
+// until the bot wins; nothing of the run folder is kept.
 //
 // GAME_DIR is the built game's folder (its pictures, sounds and fonts are used in place).
 // Exits 0 with OUT_FILE written when the boss was beaten, 1 when the run was lost. A whole
@@ -162,10 +165,22 @@ int main(int argc, char* argv[]) {
         const std::uint32_t seed = argc == 5 ? static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)) : 1u;
         return recordDemo(std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3]), seed);
     }
-    const bool wholeLevel = argc > 1 && std::string(argv[1]) == "--whole-level";
-    const int first = wholeLevel ? 2 : 1;
+    bool wholeLevel = false, hold = false, fast = false;
+    int first = 1;
+    for (; first < argc; ++first) {
+        const std::string flag = argv[first];
+        if (flag == "--whole-level")
+            wholeLevel = true;
+        else if (flag == "--hold")
+            hold = true;
+        else if (flag == "--fast")
+            fast = true;
+        else
+            break;
+    }
     if (argc - first < 2 || argc - first > 3) {
-        std::cerr << "usage: korvane_win_recorder [--whole-level] GAME_DIR OUT_FILE [SEED]" << std::endl;
+        std::cerr << "usage: korvane_win_recorder [--whole-level] [--hold] [--fast] GAME_DIR OUT_FILE [SEED]"
+                  << std::endl;
         return 2;
     }
     const std::filesystem::path gameDir = std::filesystem::absolute(argv[first]);
@@ -184,21 +199,35 @@ int main(int argc, char* argv[]) {
     recordedEnd end;
     std::string recorded;
     {
-        tools::levelDrive drive(window, seed);
+        manualClock fireClock;
+        tools::steppedVoice voice;
+        const tapeStandIns world = fast ? tapeStandIns{&fireClock, &voice} : tapeStandIns{};
+        controlSettings controls;
+        if (hold) controls.fire = fireMode::hold;
+        tools::levelDrive drive(window, seed, world, false, controls);
         if (!drive.started()) return 1;
         const levelScreen& level = drive.level();
-        winBot bot(wholeLevel);
+        voice.listenTo(level.boss().boss());
+        winBot bot(wholeLevel, hold);
         bool goesOn = true;
         int wave = level.waveNumber();
+        int pressesBefore = 0;
+        const auto stepped = [&](levelHook hook) {
+            if (hook == levelHook::step) fireClock.advance(kTimePerFrame);
+        };
         // At the game's own pace: the fire clock and the boss's voice run on the wall clock.
         auto next = std::chrono::steady_clock::now();
         for (int frame = 0; goesOn && frame < kMostFrames; ++frame) {
-            goesOn = drive.frame(bot.keysFor(level, frame), 1);
-            if (level.waveNumber() != wave) {
+            goesOn = drive.frame(bot.keysFor(level, frame), 1, stepped);
+            if (level.waveNumber() != wave || !goesOn) {
+                std::cout << "step " << drive.tape().steps() << ": wave " << wave << " ended, score "
+                          << level.score().score() << ", lives " << level.score().lives() << ", fire pressed "
+                          << bot.firePresses() - pressesBefore << " times, shots " << level.outcome().shots
+                          << std::endl;
                 wave = level.waveNumber();
-                std::cout << "step " << drive.tape().steps() << ": wave " << wave << ", score " << level.score().score()
-                          << ", lives " << level.score().lives() << std::endl;
+                pressesBefore = bot.firePresses();
             }
+            if (fast) continue;
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
