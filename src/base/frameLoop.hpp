@@ -82,6 +82,13 @@ public:
     // pointer, the frame-rate limit and the title are set again as the screen wants them.
     void windowRemade(sf::RenderWindow& window);
 
+    // What the screen is at, in a few words for the end-to-end tests ("menu choice 1", "level
+    // wave 2 fight paused"); empty says nothing. Only asked while the game reports its state
+    // (base/stateReport.hpp), after each frame is shown.
+    virtual std::string reportedState() const { return {}; }
+    // Reports the screen's state when it changed since the last report.
+    void reportState();
+
     // Screens that never read the window's events (the intro) say so here.
     virtual bool readsEvents() const { return true; }
     // Called for every pending event, in order.
@@ -117,6 +124,7 @@ private:
     void dropWaitingInput(sf::RenderWindow& window);
 
     std::string m_title;
+    std::string m_reported;  // the state last reported
 };
 
 // Where a frame's events come from: the window itself, or a test's list.

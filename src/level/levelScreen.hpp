@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace korvane {
 
@@ -56,6 +57,9 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
+    // "level wave N introduction" (no key but closing is taken), "level wave N fight", "level boss
+    // introduction" or "level boss fight", with "paused" while the fight is.
+    std::string reportedState() const override;
 
     // The caption of the current wave's introduction, or of the boss's, `elapsed` into it (for
     // tests; the steps show them themselves).

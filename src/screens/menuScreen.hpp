@@ -41,6 +41,9 @@ public:
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
+    // "menu fading in" (Return is not taken yet), then "menu choice N", with "sliding" while
+    // the items move into place.
+    std::string reportedState() const override;
 
     unsigned selection() const { return m_selection; }
     const sf::Text& item(std::size_t index) const { return m_items[index]; }

@@ -73,6 +73,13 @@ bool replayScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     return true;
 }
 
+std::string replayScreen::reportedState() const {
+    return std::string(m_paused ? "replay paused "
+                       : m_fast ? "replay fast "
+                                : "replay playing ") +
+           m_level.reportedState();
+}
+
 bool replayScreen::beginFrame(sf::RenderWindow& window) {
     const int frames = m_paused ? 0 : m_fast ? kFastFrames : 1;
     for (int i = 0; i < frames; ++i) {

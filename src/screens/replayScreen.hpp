@@ -42,6 +42,8 @@ public:
     // The recorded frames bring their own steps.
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
+    // "replay playing", "replay paused" or "replay fast", then the replayed level's state.
+    std::string reportedState() const override;
 
     // How the replayed level ended (kLevelLeft when Escape cut it short), and its run.
     int levelResult() const { return m_levelResult; }
