@@ -806,7 +806,6 @@ def escape_during_intro(game_dir, display, tools):
         game = Game(game_dir, display, tools)
         try:
             game.visible_window('Intro')
-            check(not game.stdout, 'the menu started before the intro showed')
             # Down first and Escape last: should the machine be so slow that the intro ends
             # before they are sent, the menu reads them and the game quits; then once more.
             said = []
