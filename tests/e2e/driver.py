@@ -489,7 +489,7 @@ class Game:
 
         def look():
             if not self.has_title('Intro'):
-                return 'over'
+                return 'over' if self.find('screen Intro') else None
             if self.current_state() != 'intro picture':
                 return None
             before = self.poll()
