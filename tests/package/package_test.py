@@ -209,10 +209,12 @@ class OddDisplay(driver.VirtualDisplay):
             self.process = subprocess.Popen(['Xvfb', f':{number}', *options, '-nolisten', 'tcp', '-noreset'],
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.name = f':{number}'
-            deadline = time.monotonic() + 15
+            # Ready once it answers (its socket shows a moment before it does).
+            env = dict(os.environ, DISPLAY=self.name)
+            deadline = time.monotonic() + driver.DISPLAY_TIMEOUT
             while self.process.poll() is None and time.monotonic() < deadline:
-                if os.path.exists(f'/tmp/.X11-unix/X{number}'):
-                    time.sleep(0.3)
+                if subprocess.run(['xdotool', 'getdisplaygeometry'], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL).returncode == 0:
                     return
                 time.sleep(0.1)
             self.close()
