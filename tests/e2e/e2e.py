@@ -4,8 +4,10 @@
 Each case copies build/game into a fresh run folder, starts the real `korvane` there on its own
 virtual display (Xvfb) of the case's size, drives it with synthetic keys and mouse (xdotool),
 and checks what a player and a script see: console lines, exit status, data/options.xml,
-screenshots and the sound OpenAL Soft captures. Every wait is for something the game shows
-(driver.py), so independent cases run side by side, each on a display of its own.
+screenshots and the sound OpenAL Soft captures. Every wait is on what the game says (its report
+of its state, its titles, its console lines: driver.py), never on the clock or the look of the
+screen, and a key is sent again only when the game says it did not act on it; so independent
+cases run side by side, each on a display of its own, on a machine as busy as it may be.
 
     e2e.py --list
     e2e.py --game build/game --close-window build/tests/close_window --cursor-image build/tests/cursor_image CASE
