@@ -1,18 +1,19 @@
 #pragma once
 // What the game says of itself to the end-to-end tests, so that they wait on the game instead of
 // guessing from the picture or the clock. Off unless KORVANE_STATE_REPORT names a file when the
-// game starts; then every line goes there as it happens, flushed, each led by the frames shown
-// and the steps run since start:
+// game starts; then the lines go there once each frame has looked at the window's events (which
+// sends the last frame's picture to the display), and when a screen ends, each led by the frames
+// shown and the steps run since start when it was said:
 //
 //     412 1020 screen Level          a screen took its title: from now on it reads the keys
 //     415 1026 key 58 read           a key press the screen was handed (sf::Keyboard code)
 //     415 1026 key 58 dropped        one that no screen read (the intro, a screen setting up)
 //     415 1026 click 0 read          a mouse button, the same way
-//     416 1027 shown                 the frame that took those presses is on the screen, and
+//     416 1027 shown                 the frame that took those presses is on the display, and
 //                                    the lines about it (its state, the window) are written
 //     420 1041 state level wave 1 introduction
-//                                    what the screen is at, once the frame showing it is on the
-//                                    display (the next look at the events sends it there)
+//                                    what the screen is at, said once the frame showing it is
+//                                    on the display
 //     430 1080 window 1280 720       the window's size after a mode change or a resize, shown
 //     431 1140 tick                  every sixty steps: the game is running
 //     900 2400 screen ended          the screen's last frame is over
