@@ -192,8 +192,8 @@ if [[ -n "$reproducible" ]]; then
 fi
 
 stage "Tests (the end-to-end cases side by side, each on a display of its own)"
-# Four at a time: every wait of an end-to-end case has a generous deadline, so sharing the
-# cores slows a case down but does not fail it.
+# Four at a time: every wait of an end-to-end case is on what the game says and bounded in the
+# game's own steps, so sharing the cores slows a case down but does not fail it.
 (cd build && run_display ctest --output-on-failure -j4 --timeout 900)
 
 stage "Waiting for the package"

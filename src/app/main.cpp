@@ -5,6 +5,7 @@
 #include "app/startup.hpp"
 #include "base/controlsFile.hpp"
 #include "base/platform.hpp"
+#include "base/stateReport.hpp"
 #include "records/runKeeper.hpp"
 
 #include <filesystem>
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
         std::cerr << *problem << std::endl;
         return 1;
     }
+    // The end-to-end tests may ask the game to say what it is at (KORVANE_STATE_REPORT).
+    korvane::stateReport::openFromEnvironment();
     if (reading.action == korvane::commandLineAction::verifyReplay) {
         int verdict = 0;
         const int failed = korvane::guardedMain([&] { verdict = korvane::verifyRecording(*recorded, std::cout); });

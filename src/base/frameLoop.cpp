@@ -4,6 +4,7 @@
 #include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
 #include "base/screenWindow.hpp"
+#include "base/stateReport.hpp"
 
 #include <cmath>
 
@@ -13,6 +14,8 @@ namespace {
 
 // The window was closed while a screen that reads no events ran (the intro).
 bool closeHeld = false;
+// The mode or the size changed: the tests hear of the window's size once a frame of it shows.
+bool windowChanged = false;
 
 sf::Event eventOfType(sf::Event::EventType type) {
     sf::Event event{};
@@ -31,6 +34,12 @@ void toScreenPoint(const sf::RenderWindow& window, int& x, int& y) {
     y = static_cast<int>(std::floor(point.y));
 }
 
+// The tests hear of every key and mouse button pressed, and of whether a screen read it.
+void reportPress(const sf::Event& event, bool read) {
+    if (event.type == sf::Event::KeyPressed) stateReport::input("key", event.key.code, read);
+    if (event.type == sf::Event::MouseButtonPressed) stateReport::input("click", event.mouseButton.button, read);
+}
+
 enum class eventFate { forScreen, taken, modeChanged };
 
 // What the loop does itself with an event before any screen sees it.
@@ -38,16 +47,19 @@ eventFate answerWindow(sf::RenderWindow& window, frameScreen& screen, sf::Event&
     windowKeeper* keeper = installedWindowKeeper();
     if (isModeSwitchKey(event)) {
         if (event.type != sf::Event::KeyPressed || keeper == nullptr) return eventFate::taken;
+        reportPress(event, true);
         const sf::Vector2f drawnAt = window.getView().getSize();
         keeper->switchMode(window);
         refit(window, drawnAt);
         screen.windowRemade(window);
+        windowChanged = true;
         return eventFate::modeChanged;
     }
     switch (event.type) {
         case sf::Event::Resized:
             if (keeper) keeper->resized(window, {event.size.width, event.size.height});
             refit(window, window.getView().getSize());
+            windowChanged = true;
             return eventFate::taken;
         case sf::Event::MouseMoved: toScreenPoint(window, event.mouseMove.x, event.mouseMove.y); break;
         case sf::Event::MouseButtonPressed:
@@ -79,30 +91,52 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
     while (events(event)) {
         const eventFate fate = answerWindow(window, screen, event);
         if (!reads) {
-            if (fate == eventFate::forScreen) dropUnread(event);
+            if (fate == eventFate::forScreen) {
+                dropUnread(event);
+                reportPress(event, false);
+            }
             continue;
         }
         // A mode change reaches the screen as the player looking away does: a fight pauses.
         if (fate == eventFate::modeChanged && !screen.handleEvent(window, eventOfType(sf::Event::LostFocus)))
             return false;
-        if (fate == eventFate::forScreen && !screen.handleEvent(window, event)) return false;
+        if (fate == eventFate::forScreen) {
+            reportPress(event, true);
+            if (!screen.handleEvent(window, event)) return false;
+        }
     }
+    // Looking at the events has sent the last frame's picture to the display: the tests may now
+    // hear what it shows.
+    stateReport::framePresented();
     if (!screen.beginFrame(window)) return false;
     accumulator += clock.restart();
     while (accumulator > kTimePerFrame) {
         accumulator -= kTimePerFrame;
+        stateReport::stepRun();
         if (!screen.step(window, kTimePerFrame)) return false;
     }
     if (!screen.endSteps(window)) return false;
     screen.render(window);
     window.display();
+    stateReport::frameShown();
+    if (stateReport::on()) {
+        if (windowChanged) {
+            const sf::Vector2u size = window.getSize();
+            stateReport::say("window " + std::to_string(size.x) + ' ' + std::to_string(size.y));
+        }
+        screen.reportState();
+        stateReport::frameReported();
+    }
+    windowChanged = false;
     return true;
 }
 
 void frameScreen::dropWaitingInput(sf::RenderWindow& window) {
     sf::Event event{};
     while (window.pollEvent(event)) {
-        if (answerWindow(window, *this, event) == eventFate::forScreen) dropUnread(event);
+        if (answerWindow(window, *this, event) != eventFate::forScreen) continue;
+        dropUnread(event);
+        reportPress(event, false);
     }
 }
 
@@ -127,7 +161,15 @@ bool frameScreen::start(sf::RenderWindow& window) {
     setUp(window);
     dropWaitingInput(window);
     if (!m_title.empty()) window.setTitle(m_title);
+    m_reported.clear();
+    if (stateReport::on()) stateReport::say("screen " + m_title);
     return true;
+}
+
+void frameScreen::retitle(sf::RenderWindow& window, std::string title) {
+    m_title = std::move(title);
+    window.setTitle(m_title);
+    if (stateReport::on()) stateReport::say("screen " + m_title);
 }
 
 void frameScreen::run(sf::RenderWindow& window) {
@@ -135,6 +177,18 @@ void frameScreen::run(sf::RenderWindow& window) {
     systemClock frameClock;
     runFrames(window, *this, frameClock);
     afterFrames();
+    if (stateReport::on()) {
+        reportState();
+        stateReport::say("screen ended");
+        stateReport::framePresented();
+    }
+}
+
+void frameScreen::reportState() {
+    std::string state = reportedState();
+    if (state.empty() || state == m_reported) return;
+    stateReport::say("state " + state);
+    m_reported = std::move(state);
 }
 
 void runFrames(sf::RenderWindow& window, frameScreen& screen, stepClock& clock) {

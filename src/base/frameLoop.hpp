@@ -78,9 +78,19 @@ public:
     int finalResult() { return resultSlot(); }
     // The window title the screen shows from the moment it reads events (none: left as it is).
     void setTitle(std::string title) { m_title = std::move(title); }
+    // The screen goes on under another title (a replay taken over): the window says so, and so
+    // does the report the tests read.
+    void retitle(sf::RenderWindow& window, std::string title);
     // The window was made anew under the running screen (a mode change): key repetition, the
     // pointer, the frame-rate limit and the title are set again as the screen wants them.
     void windowRemade(sf::RenderWindow& window);
+
+    // What the screen is at, in a few words for the end-to-end tests ("menu choice 1", "level
+    // wave 2 fight paused"); empty says nothing. Only asked while the game reports its state
+    // (base/stateReport.hpp), after each frame is shown.
+    virtual std::string reportedState() const { return {}; }
+    // Reports the screen's state when it changed since the last report.
+    void reportState();
 
     // Screens that never read the window's events (the intro) say so here.
     virtual bool readsEvents() const { return true; }
@@ -117,6 +127,7 @@ private:
     void dropWaitingInput(sf::RenderWindow& window);
 
     std::string m_title;
+    std::string m_reported;  // the state last reported
 };
 
 // Where a frame's events come from: the window itself, or a test's list.

@@ -79,6 +79,13 @@ void levelScreen::cutIntroductionShort() {
     if (m_tape) m_tape->cutShort(showing);
 }
 
+std::string levelScreen::reportedState() const {
+    const bool fighting = m_clocks.waveIntroOver() && m_clocks.bossIntroOver();
+    std::string state = m_waveNumber >= 4 ? "level boss" : "level wave " + std::to_string(m_waveNumber);
+    if (!fighting) return state + " introduction";
+    return state + (m_input.paused() ? " fight paused" : " fight");
+}
+
 void levelScreen::pauseWhileAway() {
     m_input.takeOwedPause();
     if (m_input.paused()) return;

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace korvane {
@@ -74,6 +75,9 @@ public:
     // What a recording kept of an event (the actions it asked for, or the window closed), taken
     // as the event was; false once the level has ended.
     bool takeRecorded(const recordedKey& recorded);
+    // "level wave N introduction" (no key but closing is taken), "level wave N fight", "level boss
+    // introduction" or "level boss fight", with "paused" while the fight is.
+    std::string reportedState() const override;
 
     // The caption of the current wave's introduction, or of the boss's, `elapsed` into it (for
     // tests; the steps show them themselves).

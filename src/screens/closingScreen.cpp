@@ -149,6 +149,13 @@ bool closingScreen::step(sf::RenderWindow& window, sf::Time dt) {
     return true;
 }
 
+std::string closingScreen::reportedState() const {
+    std::string state = m_kind == closingKind::victory ? "victory" : "defeat";
+    if (m_totalTimer > kShowTime) return state + " timed out";
+    if (result == kBackToMenu) return state + " dismissed";
+    return state;
+}
+
 bool closingScreen::endSteps(sf::RenderWindow&) {
     if (m_totalTimer > kShowTime) {
         result = kBackToMenu;

@@ -41,6 +41,9 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
+    // "victory" or "defeat"; at the end "... dismissed" (Escape, a button, the window closed)
+    // or "... timed out" (its ten seconds over).
+    std::string reportedState() const override;
 
     std::array<soundCue, 2> m_sounds;
 

@@ -501,6 +501,13 @@ void infoScreen::moveTiles(sf::Time dt) {
     }
 }
 
+std::string infoScreen::reportedState() const {
+    std::string state = "info tab " + std::to_string(m_selectedTab);
+    if (m_selectedTab == kScoresTab) state += " difficulty " + std::to_string(m_scoresDifficulty);
+    if (m_inTable) state += " run " + std::to_string(m_chosenRun);
+    return m_slideTimer < kSlideTime ? state + " sliding" : state;
+}
+
 void infoScreen::render(sf::RenderWindow& window) {
     window.clear(sf::Color(55, 55, 55, 255));
     // Opaque tiles replace what lies under them: blending them with it would change nothing but

@@ -70,6 +70,9 @@ public:
     bool beginFrame(sf::RenderWindow& window) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
+    // "info tab T", on the Scores tab with "difficulty D" and, in the table, "run R"; "sliding"
+    // while the panels move into place.
+    std::string reportedState() const override;
 
     static constexpr std::size_t kTabCount = 7;  // Info, Web, Credits, Assets, Scores, Controls, Practice
     static constexpr std::size_t kScoresTab = 4;

@@ -106,6 +106,12 @@ bool introScreen::step(sf::RenderWindow& /*window*/, sf::Time dt) {
     return true;
 }
 
+std::string introScreen::reportedState() const {
+    if (!m_hasPicture || m_logo.getColor().a == 0) return "intro dark";
+    if (m_logo.getTextureRect() == kLogoRect) return "intro logo";
+    return m_logo.getColor().a == 255 && m_overlay.getFillColor().a < 128 ? "intro picture" : "intro dark";
+}
+
 void introScreen::render(sf::RenderWindow& window) {
     window.clear(sf::Color(0, 0, 0, 255));
     // Without its picture the sprite would show as a plain white block.

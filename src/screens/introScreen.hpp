@@ -9,6 +9,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <string>
+
 namespace korvane {
 
 class introScreen : public frameScreen {
@@ -31,6 +33,9 @@ public:
     bool beginFrame(sf::RenderWindow& window) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
+    // "intro logo" while the logo shows, "intro picture" while the second picture shows whole
+    // (the closing fade not yet halfway), otherwise "intro dark".
+    std::string reportedState() const override;
 
     const sf::Sprite& logo() const { return m_logo; }
     const sf::RectangleShape& overlay() const { return m_overlay; }

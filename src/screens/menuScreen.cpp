@@ -228,6 +228,12 @@ bool menuScreen::step(sf::RenderWindow& window, sf::Time dt) {
     return true;
 }
 
+std::string menuScreen::reportedState() const {
+    const sf::Time oneSecond = sf::seconds(1.f);
+    if (!(m_fadeTimer > oneSecond)) return "menu fading in";
+    return "menu choice " + std::to_string(m_selection) + (m_slideTimer < oneSecond ? " sliding" : "");
+}
+
 void menuScreen::setVeil(sf::Uint8 alpha) {
     m_veil.setFillColor(sf::Color(0, 0, 0, alpha));
     m_starfield->setOverlay(m_veil.getFillColor());

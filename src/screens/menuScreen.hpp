@@ -47,6 +47,9 @@ public:
     bool beginFrame(sf::RenderWindow& window) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     void render(sf::RenderWindow& window) override;
+    // "menu fading in" (Return is not taken yet), then "menu choice N", with "sliding" while
+    // the items move into place.
+    std::string reportedState() const override;
 
     unsigned selection() const { return m_selection; }
     // The difficulty the options screen set, whose best run the demo shows.

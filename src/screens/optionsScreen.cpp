@@ -228,6 +228,12 @@ void optionsScreen::showValues() {
     for (sf::Text& text : m_valueTexts) centreTop(text);
 }
 
+std::string optionsScreen::reportedState() const {
+    return "options row " + std::to_string(m_selectedRow) + " volume " + std::to_string(m_settings.m_volume) +
+           " effects " + std::to_string(m_settings.m_effects) + " difficulty " +
+           std::to_string(m_settings.m_difficulty);
+}
+
 void optionsScreen::render(sf::RenderWindow& window) {
     // The stars lie under the orange backdrop that covers the window; they and the black behind
     // them are drawn as they show through it instead of drawing it, which spares a pass over

@@ -37,6 +37,9 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
+    // "options row R volume V effects E difficulty D": the chosen row and the record the
+    // screen would save.
+    std::string reportedState() const override;
 
     enum row : std::size_t { volumeRow, effectsRow, difficultyRow, rowCount };
 

@@ -104,8 +104,7 @@ void replayScreen::takeOver(sf::RenderWindow& window) {
     m_takenOver = true;
     m_paused = m_fast = false;
     m_level.takeOver();
-    setTitle(kTakenOverTitle);
-    window.setTitle(kTakenOverTitle);
+    retitle(window, kTakenOverTitle);
 }
 
 bool replayScreen::levelGoesOn(bool goesOn) {
@@ -117,6 +116,14 @@ bool replayScreen::levelGoesOn(bool goesOn) {
 
 recording replayScreen::finishTakeOver() {
     return m_tape.finish(endOfRun(m_level.outcome(), m_levelResult, m_tape.steps()));
+}
+
+std::string replayScreen::reportedState() const {
+    if (m_takenOver) return "taken over " + m_level.reportedState();
+    return std::string(m_paused ? "replay paused "
+                       : m_fast ? "replay fast "
+                                : "replay playing ") +
+           m_level.reportedState();
 }
 
 bool replayScreen::beginFrame(sf::RenderWindow& window) {

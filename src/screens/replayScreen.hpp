@@ -53,6 +53,8 @@ public:
     bool step(sf::RenderWindow& window, sf::Time dt) override;
     bool endSteps(sf::RenderWindow& window) override;
     void render(sf::RenderWindow& window) override;
+    // "replay playing", "replay paused" or "replay fast", then the replayed level's state.
+    std::string reportedState() const override;
 
     // The window's title once the player has taken the run over.
     static constexpr const char* kTakenOverTitle = "Practice";

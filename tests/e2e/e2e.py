@@ -4,8 +4,10 @@
 Each case copies build/game into a fresh run folder, starts the real `korvane` there on its own
 virtual display (Xvfb) of the case's size, drives it with synthetic keys and mouse (xdotool),
 and checks what a player and a script see: console lines, exit status, data/options.xml,
-screenshots and the sound OpenAL Soft captures. Every wait is for something the game shows
-(driver.py), so independent cases run side by side, each on a display of its own.
+screenshots and the sound OpenAL Soft captures. Every wait is on what the game says (its report
+of its state, its titles, its console lines: driver.py), never on the clock or the look of the
+screen, and a key is sent again only when the game says it did not act on it; so independent
+cases run side by side, each on a display of its own, on a machine as busy as it may be.
 
     e2e.py --list
     e2e.py --game build/game --close-window build/tests/close_window --cursor-image build/tests/cursor_image CASE
@@ -19,17 +21,14 @@ import sys
 import tempfile
 import time
 
-from driver import (MENU_COLOURS, SCREEN_TIMEOUT, Failure, Game, VirtualDisplay, audio_levels, check,  # noqa: F401
-                    read_settings, settings_text, write_settings)
+from driver import (CEILING, DISPLAY_TIMEOUT, MENU_COLOURS, SCREEN_TIMEOUT, Failure, Game,  # noqa: F401
+                    VirtualDisplay, audio_levels, check, read_settings, settings_text, wait_until, write_settings)
 
 # ============================================================================ the cases
 
 CASES = {}
 # Cases left out of --list, and so of the test command, with the reason; each still runs by name.
-HELD_BACK = {
-    'hold_to_fire': 'the level fires on a held key now, but the wait for the next wave\'s caption is fooled '
-                    'now and then by a background planet crossing its probe, which ends the fight at once',
-}
+HELD_BACK = {}
 
 
 def up_button(game, w, h):
@@ -53,93 +52,126 @@ def case(name, width=800, height=600):
     return register
 
 
+def options_state(row, volume, effects, difficulty):
+    return f'state options row {row} volume {volume} effects {effects} difficulty {difficulty}'
+
+
+def info_at(tab, difficulty=None, run=None):
+    """The info screen's report of a tab (the Scores tab at a difficulty, in the table at a run:
+    out of it unless `run` is given), its tabs in place or still sliding in."""
+    def test(report):
+        if report.kind != 'state' or not report.words.startswith('info tab '):
+            return False
+        words = report.words.split()
+        fields = dict(zip(words[1::2], words[2::2]))
+        return (fields.get('tab') == str(tab) and (difficulty is None or fields.get('difficulty') == str(difficulty))
+                and fields.get('run') == (None if run is None else str(run)))
+    return test
+
+
+def dismiss_closing(game, kind, title, key='Escape'):
+    """On a closing screen ("victory" or "defeat", titled `title`) that has just started: `key` ends
+    it early, back to the menu. False when the screen's ten seconds were nearly over (the key could
+    reach the menu instead): then it is left to end by itself."""
+    started = game.last(f'screen {title}')
+    if game.steps_run() - started.step > 300:
+        game.wait_for_state(f'{kind} timed out', after=started)
+        return False
+    game.press_until(key, f'state {kind} dismissed')
+    return True
+
+
 def play_tour(game, w, h):
     """Intro, menu, options, info, a level to victory, a level to defeat, quit."""
-    # The intro: the logo slides down over the first second and fades during the next. It is
-    # looked for until the menu prints its first line.
-    def logo_seen():
-        menu_started = bool(game.stdout)
-        shot = game.screenshot('probe-intro')
-        if max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9)) > 0.01:
-            game.screenshot_kept(shot, 'intro')
-            return True
-        check(not menu_started, 'the intro logo is not shown')
-        return False
-    game.wait(logo_seen, 'the intro logo', interval=0)
+    game.check_intro_picture()
 
     game.menu_started(0)
-    game.wait_pixels('menu', (0, 0, w, h), lambda r, g, b: g > 0.05 and r > 0.03, 'the menu hex grid')
+    game.check_pixels('menu', (0, 0, w, h), lambda r, g, b: g > 0.05 and r > 0.03, 'the menu hex grid')
 
     # Options: every row changed with the keys, then with the mouse.
-    before = len(game.stdout)
-    game.menu_take(2)
-    game.wait_title('Options')
-    game.wait_pixels('options', (w * 0.02, h * 0.02, w * 0.3, h * 0.08), lambda r, g, b: r > g > b and r > 0.4,
-                     'the orange options backdrop')
+    game.menu_take(2, 'Options')
+    game.wait_for_state(lambda words: words.startswith('options'))
+    game.check_pixels('options', (w * 0.02, h * 0.02, w * 0.3, h * 0.08), lambda r, g, b: r > g > b and r > 0.4,
+                      'the orange options backdrop')
     # No settings file yet: the rows start at volume 15, effects 25, "Easy as Pie".
-    game.key('Left', 'Left', 'Left')           # volume 0 ("Off")
-    game.key('Tab', 'Right', 'Right')          # effects 35
-    game.key('Tab', 'Right')                   # difficulty 2
+    for key, state in (('Left', options_state(0, 10, 25, 1)), ('Left', options_state(0, 5, 25, 1)),
+                       ('Left', options_state(0, 0, 25, 1)),            # volume 0 ("Off")
+                       ('Tab', options_state(1, 0, 25, 1)), ('Right', options_state(1, 0, 30, 1)),
+                       ('Right', options_state(1, 0, 35, 1)),           # effects 35
+                       ('Tab', options_state(2, 0, 35, 1)), ('Right', options_state(2, 0, 35, 2))):
+        game.press_until(key, state)
     # The mouse: the Up button at the left end of the effects row raises it once more. The click
     # goes to the middle of its white label, found on the screen.
+    mark = game.mark()
     game.click(*up_button(game, w, h))
+    game.wait_report(options_state(2, 0, 40, 2), 'the click to raise the effects', mark)
     game.move_pointer(w // 2, int(h * 0.05))
-    game.key('Escape')
-    game.wait_title('Menu')
+    mark = game.mark()
+    game.press_until('Escape', 'screen ended')
     saved = read_settings(game.settings_path)
     check(saved == (0, 40, 2), f'the options were not saved as the keys and the click set them: {saved}')
-
-    menu = game.menu_started(before + 1)
+    menu = game.menu_started(mark)
     check(menu[:3] == [str(v) for v in saved], f'the menu did not load the saved options: {menu}')
 
     # Info: every tab, then back.
-    before = len(game.stdout)
-    game.menu_take(1)
-    game.wait_title('Info')
-    game.key('Down', 'Down', 'Down')
-    game.wait_pixels('info', (0, h * 0.3, w / 40, h * 0.6), lambda r, g, b: r > 0.5 and b > 0.5 and g < 0.3,
-                     'the magenta band of the info screen')
-    game.key('Escape')
-    game.menu_started(before + 1)
+    game.menu_take(1, 'Info')
+    for tab in (1, 2, 3):
+        game.press_until('Down', info_at(tab))
+    game.wait_for_state('info tab 3')   # the tabs in place
+    game.check_pixels('info', (0, h * 0.3, w / 40, h * 0.6), lambda r, g, b: r > 0.5 and b > 0.5 and g < 0.3,
+                      'the magenta band of the info screen')
+    mark = game.mark()
+    game.press_until('Escape', 'screen ended')
+    game.menu_started(mark)
 
     # The level, to victory.
-    game.key('Return')
-    game.wait_title('Level')
-    game.wait_intro_over()
+    mark = game.mark()
+    game.press_until('Return', 'screen ended')
+    game.wait_title('Level', after=mark)
+    game.wait_fight('wave 1', after=mark)
     shot = game.screenshot('wave')
     r, g, b = game.mean_colour(shot, w * 0.3, h * 0.92, w * 0.3, h * 0.02)
     check(abs(r - g) < 0.08 and 0.2 < r < 0.6, f'the HUD panel is not grey: {(r, g, b)}')
     r, g, b = game.mean_colour(shot, 0, h * 0.9, w, 1)
     check(r > 0.5 and g < 0.2, f'the ground line is not red: {(r, g, b)}')
     game.key('space', 'Left', 'space')
-    game.key('p')
+    game.press_until('p', 'state level wave 1 fight paused')
     # A patch of the panel above the banner and right of its magenta corner.
-    game.wait_pixels('pause', (w * 0.575, h * 0.5 - h * 0.133, w * 0.03, h * 0.02),
-                     lambda r, g, b: g + b > 0.5 and r < 0.4, 'the pause panel')
-    game.key('p')
-    for _ in range(3):
-        game.key('Delete')
-        game.wait_intro_over()   # the next wave's, then the boss's
+    game.check_pixels('pause', (w * 0.575, h * 0.5 - h * 0.133, w * 0.03, h * 0.02),
+                      lambda r, g, b: g + b > 0.5 and r < 0.4, 'the pause panel')
+    game.press_until('p', 'state level wave 1 fight')
+    for following in ('wave 2', 'wave 3', 'boss'):
+        mark = game.mark()
+        game.press_until('Delete', f'state level {following} introduction')
+        game.wait_fight(following, after=mark)
     game.screenshot('boss')
-    before = len(game.stdout)
-    game.key('f')
-    game.wait_title('You Win!')
-    game.wait_pixels('victory', (w * 0.2, h * 0.45, w * 0.6, h * 0.1), lambda r, g, b: r > g and r > b and r > 0.15,
-                     'the victory caption')
-    game.menu_started(before)
+    mark = game.mark()
+    game.press_until('f', 'screen ended')
+    game.wait_title('You Win!', after=mark)
+    game.wait_for_state('victory', after=mark)
+    game.check_pixels('victory', (w * 0.2, h * 0.45, w * 0.6, h * 0.1),
+                      lambda r, g, b: r >= g and r >= b and r > 0.15, 'the victory caption')
+    # The victory screen goes back to the menu by itself.
+    game.menu_started(mark)
 
-    # The level, to defeat.
-    before = len(game.stdout)
-    game.key('Return')
-    game.wait_title('Level')
-    game.wait_intro_over()
-    game.key('l')
-    game.wait_title('You Lose!')
-    game.wait_pixels('defeat', (w * 0.2, h * 0.42, w * 0.6, h * 0.16), lambda r, g, b: r > g and r > b and r > 0.15,
-                     'the defeat caption')
-    game.key('Escape')
-    game.menu_started(before)
-    game.key('Escape')
+    # The level, to defeat; Escape ends the defeat screen early (unless the machine was so slow
+    # that its ten seconds were nearly over before the key could be sent: then once more).
+    for _attempt in range(3):
+        mark = game.mark()
+        game.press_until('Return', 'screen ended')
+        game.wait_fight('wave 1', after=mark)
+        game.press_until('l', 'screen ended')
+        game.wait_title('You Lose!', after=mark)
+        game.wait_for_state('defeat', after=mark)
+        game.check_pixels('defeat', (w * 0.2, h * 0.42, w * 0.6, h * 0.16),
+                          lambda r, g, b: r >= g and r >= b and r > 0.15, 'the defeat caption')
+        dismissed = dismiss_closing(game, 'defeat', 'You Lose!')
+        game.menu_started(mark)
+        if dismissed:
+            break
+    else:
+        raise Failure('the defeat screen was never on long enough to be dismissed')
+    game.press_until('Escape', 'screen ended')
     status = game.finish()
     check(status == 0, f'the game ended with status {status}: {game.report()}')
     # Every file the game loads is in place: the only complaint allowed is the settings file,
@@ -194,12 +226,14 @@ BAD_SETTINGS = {
 
 
 def visit_options(game, *keys):
-    """From a live menu: the options screen, the keys, back to the menu (which saves the file)."""
-    before = len(game.stdout)
-    game.menu_take(2)
-    game.wait_title('Options')
-    game.key(*keys, 'Escape')
-    return game.menu_started(before)
+    """From a live menu: the options screen, the keys (each read by it), back to the menu (leaving
+    saves the file)."""
+    game.menu_take(2, 'Options')
+    for said in game.key(*keys):
+        check(said is not None and said.words.endswith('read'), f'the options screen did not read a key: {said}')
+    mark = game.mark()
+    game.press_until('Escape', 'screen ended')
+    return game.menu_started(mark)
 
 
 def bad_settings_case(kind, content):
@@ -235,15 +269,20 @@ def odd_values_case(values):
             game.menu_started(0)
             check(game.stdout[:3] == [str(v) for v in values], f'the values were not loaded as they are: {game.report()}')
             # A level with such settings starts and runs (volumes are clamped for the sound library).
-            before = len(game.stdout)
-            game.key('Return')
-            game.wait_title('Level')
-            game.wait_intro_showing()
-            game.key('Escape')  # ignored during the wave's intro
-            game.wait_intro_over()
-            check(game.has_title('Level'), f'Escape left the level during its introduction: {game.report()}')
-            game.key('Escape')
-            game.menu_started(before)
+            mark = game.mark()
+            game.press_until('Return', 'screen ended')
+            game.wait_for_state('level wave 1 introduction', after=mark)
+            # Escape is ignored during the wave's intro (the game says it read it then).
+            said = game.press('Escape')
+            check(said is not None and said.words.endswith('read'), f'the level did not read Escape: {said}')
+            check(game.state_when(said) == 'level wave 1 introduction',
+                  f'Escape came after the introduction: {game.report()}')
+            game.wait_fight('wave 1', after=mark)
+            check(not game.find('screen ended', game.last('screen Level')) and game.has_title('Level'),
+                  f'Escape left the level during its introduction: {game.report()}')
+            mark = game.mark()
+            game.press_until('Escape', 'screen ended')
+            game.menu_started(mark)
             visit_options(game)
             # Values above a row's maximum are kept as they are; negative ones start the row at 0.
             saved = read_settings(game.settings_path)
@@ -314,13 +353,12 @@ def close_every_screen(game_dir, display, tools):
         game.menu_started(0)
         # Options: closing saves and returns to the menu; so do the info screen and the level.
         for index, title in ((2, 'Options'), (1, 'Info'), (0, 'Level')):
-            before = len(game.stdout)
-            game.menu_take(index)
-            game.wait_title(title)
+            game.menu_take(index, title)
             if title == 'Level':
                 game.wait_intro_showing()   # the level is running, in its first introduction
+            mark = game.mark()
             game.close_window()
-            game.menu_started(before)
+            game.menu_started(mark)
         check(os.path.exists(game.settings_path), 'closing the options did not save')
         game.close_window()   # on the menu, closing quits
         check(game.finish() == 0, game.report())
@@ -333,16 +371,27 @@ def close_closing_screens(game_dir, display, tools):
     game = Game(game_dir, display, tools)
     try:
         game.menu_started(0)
-        for key, title in (('f', 'You Win!'), ('l', 'You Lose!')):
-            before = len(game.stdout)
-            game.key('Return')
-            game.wait_title('Level')
-            game.wait_intro_over()
-            game.key(key)
-            game.wait_title(title)
-            game.close_window()
-            game.menu_started(before)
-        game.key('Escape')
+        for key, title, kind in (('f', 'You Win!', 'victory'), ('l', 'You Lose!', 'defeat')):
+            # Closed as it starts; should the machine be so slow that its ten seconds are nearly
+            # over first, it ends by itself and the level is played to it once more.
+            for _attempt in range(3):
+                mark = game.mark()
+                game.press_until('Return', 'screen ended')
+                game.wait_fight('wave 1', after=mark)
+                game.press_until(key, 'screen ended')
+                game.wait_title(title, after=mark)
+                started = game.last(f'screen {title}')
+                if game.steps_run() - started.step > 300:
+                    game.wait_for_state(f'{kind} timed out', after=started)
+                    game.menu_started(mark)
+                    continue
+                game.close_window()
+                game.wait_for_state(f'{kind} dismissed', after=started)
+                game.menu_started(mark)
+                break
+            else:
+                raise Failure(f'the {kind} screen was never on long enough to be closed')
+        game.press_until('Escape', 'screen ended')
         check(game.finish() == 0, game.report())
     finally:
         game.cleanup()
@@ -367,39 +416,56 @@ def watch_from_scores(game_dir, display, tools):
     game = Game(game_dir, display, tools, prepare=prepare)
     try:
         game.menu_started(0)
-        game.menu_take(1)
-        game.wait_title('Info')
-        game.key('Down', 'Down', 'Down', 'Down', 'Return', 'Return')
-        game.wait_title('Replay')
+        game.menu_take(1, 'Info')
+        for tab in (1, 2, 3, 4):
+            game.press_until('Down', info_at(tab))
+        game.press_until('Return', info_at(4, 0, 0))
+        mark = game.mark()
+        game.press_until('Return', 'screen ended')
+        game.wait_title('Replay', after=mark)
+        game.wait_for_state(lambda words: words.startswith('replay playing'), after=mark)
         # The corner: white letters on the grey HUD panel, right of the time.
         corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
-        game.wait(lambda: game.count_pixels(game.screenshot('replay'), *corner,
-                                            lambda r, g, b: min(r, g, b) > 200) > 100, 'the replay corner')
-        game.key('p')
+        shown = game.count_pixels(game.screenshot('replay'), *corner, lambda r, g, b: min(r, g, b) > 200)
+        check(shown > 100, f'no replay corner: {shown} white pixels')
+        game.press_until('p', lambda r: r.kind == 'state' and r.words.startswith('replay paused'))
         paused = game.screenshot('replay-paused')
-        time.sleep(1)
+        game.wait_steps(60)
         check(changed_pixels(paused, game.screenshot('replay-still-paused'), (0, 0, w, int(h * 0.9)), 60) == 0,
               'the paused replay moved')
-        game.key('p')
+        game.press_until('p', lambda r: r.kind == 'state' and r.words.startswith('replay playing'))
         started = time.monotonic()
-        game.xdo('keydown', 'f')
+        mark = game.mark()
+        hold_fast_forward(game)
         try:
-            game.wait_title('You Win!', timeout=240)
+            # Four recorded frames a frame shown: as long as the game takes to show a quarter of
+            # the run's 6,000 frames, however slowly it draws.
+            game.wait_report('screen You Win!', 'the victory screen', mark, steps=6000 * 60)
         finally:
-            game.xdo('keyup', 'f')
+            game.let_go('f')
         print(f'the 100 s run watched to its end in {time.monotonic() - started:.1f} s with F held')
-        game.key('Escape')
-        game.wait_title('Info')
-        game.key('Escape')   # out of the table: still the info screen
-        time.sleep(1)
+        # Escape ends the victory screen early; had it ended by itself first, the key reaches the
+        # info screen and leaves the table there instead.
+        said = game.press('Escape')
+        game.wait_title('Info', after=mark)
+        if said is not None and game.screen_when(said) == 'You Win!':
+            game.wait_report(info_at(4, 0, 0), 'the tab in its table', mark)
+            game.press_until('Escape', info_at(4, 0))   # out of the table
+        else:
+            game.wait_report(info_at(4, 0), 'the tab out of its table', mark)
         check(game.has_title('Info'), f'the first Escape left the info screen: {game.report()}')
-        before = len(game.stdout)
-        game.key('Escape')
-        game.menu_started(before)
-        game.key('Escape')
+        mark = game.mark()
+        game.press_until('Escape', 'screen ended')
+        game.menu_started(mark)
+        game.press_until('Escape', 'screen ended')
         check(game.finish() == 0, game.report())
     finally:
         game.cleanup()
+
+
+def hold_fast_forward(game):
+    """Holds F down in a replay until the viewer says it plays fast."""
+    game.press_until('f', lambda r: r.kind == 'state' and r.words.startswith('replay fast'), hold=True)
 
 
 @case('replay_flag_viewer')
@@ -411,16 +477,19 @@ def replay_flag_viewer(game_dir, display, tools):
     w, h = display.width, display.height
     game = Game(game_dir, display, tools, prepare=prepare, arguments=('--replay', 'win.rec'))
     try:
+        mark = game.mark()
         game.wait_title('Replay')
+        game.wait_for_state(lambda words: words.startswith('replay playing'))
         corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
-        game.wait(lambda: game.count_pixels(game.screenshot('replay-flag'), *corner,
-                                            lambda r, g, b: min(r, g, b) > 200) > 100, 'the replay corner')
-        game.xdo('keydown', 'f')
+        shown = game.count_pixels(game.screenshot('replay-flag'), *corner, lambda r, g, b: min(r, g, b) > 200)
+        check(shown > 100, f'no replay corner: {shown} white pixels')
+        hold_fast_forward(game)
         try:
-            game.wait_title('You Win!', timeout=240)
+            game.wait_report('screen You Win!', 'the victory screen', mark, steps=6000 * 60)
         finally:
-            game.xdo('keyup', 'f')
-        game.key('Escape')
+            game.let_go('f')
+        # Escape, or the victory screen's own end, and the viewer is out.
+        game.press('Escape')
         check(game.finish() == 0, game.report())
     finally:
         game.cleanup()
@@ -444,11 +513,12 @@ def idle_menu_demo(game_dir, display, tools):
     try:
         first = game.menu_started(0)
         game.wait_title('Demo', timeout=SCREEN_TIMEOUT + 30)
+        game.wait_for_state(lambda words: words.startswith('replay playing'))
         corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
         game.wait(lambda: game.count_pixels(game.screenshot('demo'), *corner,
                                             lambda r, g, b: min(r, g, b) > 200) > 100, 'the demo corner')
         before = len(game.stdout)
-        game.key('space')
+        game.press_until('space', 'screen ended')
         again = game.menu_started(before)
         check(again == first, f'the menu after the demo printed {again}, not {first}')
         check(not game.has_title('Level'), 'the key that ended the demo reached another screen')
@@ -474,12 +544,12 @@ def practice_boss(game_dir, display, tools):
         game.key(*(['Down'] * 6), 'Return', 'Down', 'Down', 'Down', 'Right', 'Return')
         game.wait_title('Practice')
         game.wait_intro_over()
-        game.key('Escape')
+        game.press_until('Escape', 'screen ended')
         game.wait_title('Info')
         recording = os.path.join(game.folder, 'data', 'replays', 'practice.rec')
         with open(recording) as file:
-            head = file.read().split('\n')[:7]
-        check(head[5:7] == ['difficulty 2', 'start boss'], f'the practice run was recorded as {head}')
+            head = file.read().split('\n')[:10]
+        check('difficulty 2' in head and 'start boss' in head, f'the practice run was recorded as {head}')
         check(not os.path.exists(os.path.join(game.folder, 'data', 'scores')), 'the practice run was ranked')
         status, said = verify_in(game, 'data/replays/practice.rec')
         print(f'practice.rec: status {status}: {said}')
@@ -504,8 +574,8 @@ def replay_taken_over(game_dir, display, tools):
     game = Game(game_dir, display, tools, prepare=prepare, arguments=('--replay', 'win.rec'))
     try:
         game.wait_title('Replay')
-        game.wait_intro_showing()   # the recording plays
-        game.key('Return')
+        game.wait_for_state(lambda words: words.startswith('replay playing'))
+        game.press_until('Return', 'screen Practice')
         game.wait_title('Practice')
         print(f'taken over {game.elapsed():.1f} s in')
 
@@ -517,11 +587,12 @@ def replay_taken_over(game_dir, display, tools):
             game.key('Escape')
         check(game.finish() == 0, game.report())
         with open(os.path.join(game.folder, 'data', 'replays', 'practice.rec')) as file:
-            head = file.read().split('\n')[:7]
-        check(head[6].startswith('start wave 1 taken ') and int(head[6].split()[-1]) > 0,
+            head = file.read().split('\n')[:10]
+        start = [line for line in head if line.startswith('start ')]
+        check(len(start) == 1 and start[0].startswith('start wave 1 taken ') and int(start[0].split()[-1]) > 0,
               f'the run taken over was recorded as {head}')
         status, said = verify_in(game, 'data/replays/practice.rec')
-        print(f'taken at step {head[6].split()[-1]}; practice.rec: status {status}: {said}')
+        print(f'taken at {start[0]}; practice.rec: status {status}: {said}')
         check(status == 0 and 'matches the recording' in said,
               f'the recording of the run taken over does not verify: {said}')
     finally:
@@ -542,18 +613,18 @@ def audio(game_dir, display, tools):
         game.menu_started(0)
         game.wait(lambda: max(levels(), default=0) > 0.01, 'the menu music to be heard')
         # In a fight, a shot adds to what is heard.
-        game.key('Return')
-        game.wait_title('Level')
-        game.wait_intro_over()
+        mark = game.mark()
+        game.press_until('Return', 'screen ended')
+        game.wait_fight('wave 1', after=mark)
         quiet = levels()
-        for _ in range(6):
-            game.key('space', gap=0.15)
+        for said in game.key(*['space'] * 6):
+            check(said is not None and said.words.endswith('read'), f'the level did not read a shot: {said}')
         game.wait(lambda: len(levels()) > len(quiet) - 1 and max(levels()[len(quiet) - 1:], default=0) > 0.005,
                   'a shot to be heard')
-        before = len(game.stdout)
-        game.key('Escape')
-        game.menu_started(before)
-        game.key('Escape')
+        mark = game.mark()
+        game.press_until('Escape', 'screen ended')
+        game.menu_started(mark)
+        game.press_until('Escape', 'screen ended')
         check(game.finish() == 0, game.report())
     finally:
         game.cleanup()
@@ -578,9 +649,8 @@ def last_run_score(game):
 @case('hold_to_fire')
 def hold_to_fire(game_dir, display, tools):
     """Hold to fire set on the controls screen, reached with Return from the options screen, is
-    kept in data/controls; then a wave fought with Space held down from its start scores more
-    than one press can earn (a shot destroys at most one ship, 50 points), until the wave is
-    cleared or the ship lost."""
+    kept in data/controls; then twenty seconds of a wave fought with Space held down from its
+    start score more than one press can earn (a shot destroys at most one ship, 50 points)."""
     game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
     controls = os.path.join(game.folder, 'data', 'controls')
 
@@ -606,16 +676,20 @@ def hold_to_fire(game_dir, display, tools):
         game.key('Return')
         game.wait_title('Level')
         game.wait_intro_over()
+        # Twenty seconds of play with Space held down from the fight's start; in tap mode that is
+        # one shot.
         game.xdo('keydown', 'space')
         try:
-            game.wait(lambda: game.has_title('You Lose!') or game.caption_shown(),
-                      'the wave to be cleared or the ship lost', timeout=240)
+            game.wait_steps(1200)
         finally:
             game.xdo('keyup', 'space')
-        if game.has_title('Level'):
-            game.wait_intro_over()   # the next wave's: Escape is taken only after it
         before = len(game.stdout)
-        game.key('Escape')
+        if game.has_title('Level'):
+            if not game.fighting():
+                game.wait_intro_over()   # the next wave's: Escape is taken only after it
+            game.press_until('Escape', 'screen ended')
+        else:
+            game.press_until('Escape', 'screen ended')   # the defeat screen
         game.menu_started(before)
         score = last_run_score(game)
         print(f'a wave fought with Space held: {score} points')
@@ -647,34 +721,39 @@ def level_looking_away(game_dir, display, tools):
     try:
         game.menu_started(0)
         check(game.pointer_showing() > 0, 'the pointer is hidden on the menu')
-        game.key('Return')
-        game.wait_title('Level')
+        mark = game.mark()
+        game.press_until('Return', 'screen ended')
+        game.wait_title('Level', after=mark)
         game.wait(lambda: game.pointer_showing() == 0, 'the pointer to hide over the level')
-        game.wait_intro_over()
+        game.wait_fight('wave 1', after=mark)
         game_window = game.visible_window('Level')
 
         def life_bar(shot):
             return game.count_pixels(shot, w * 0.09, h * 0.013, w * 0.4, h * 0.017,
                                      lambda r, g, b: g > 150 and r < 100 and b < 100)
         clock = (w * 0.64, h * 0.945, w * 0.18, h * 0.04)   # the digits of "Time: "
-        # Running, the clock moves on.
+        # Running, the clock moves on: three seconds of play later it shows another number.
         first = game.screenshot('running-a')
-        game.wait(lambda: changed_pixels(first, game.screenshot('probe-running'), clock) > 20,
-                  'the fight clock to move')
+        game.wait_steps(180)
+        check(changed_pixels(first, game.screenshot('running-b'), clock) > 20, 'the fight clock did not move')
         check(life_bar(first) > 0, 'no life bar in the HUD')
 
         # Another window takes the focus (it keeps clear of the HUD and the pause panel).
         away = subprocess.Popen(['xmessage', '-name', 'korvane-away', '-geometry',
                                  f'{int(w * 0.19)}x{int(h * 0.1)}+{int(w * 0.775)}+{int(h * 0.7)}', 'away'],
                                 env=game.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        away_window = game.wait(lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name',
-                                                        '^korvane-away$'], env=game.env, capture_output=True,
-                                                       text=True).stdout.split(), 'the other window')[0]
+        away_window = wait_until(lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name',
+                                                         '^korvane-away$'], env=game.env, capture_output=True,
+                                                        text=True).stdout.split(), DISPLAY_TIMEOUT,
+                                 'the other window')[0]
+        mark = game.mark()
         game.xdo('windowfocus', away_window)
-        panel = (w * 0.575, h * 0.5 - h * 0.133, w * 0.03, h * 0.02)
-        paused, _ = game.wait_pixels('away-paused', panel, lambda r, g, b: g + b > 0.5 and r < 0.4,
-                                     'the pause panel once the window lost the focus')
-        time.sleep(5)   # the aliens would shoot on meanwhile
+        game.wait_for_state('level wave 1 fight paused', after=mark)
+        # A patch of the panel below its banner, where the fight shows only stars.
+        panel = (w * 0.3, h * 0.6, w * 0.05, h * 0.03)
+        paused, _ = game.check_pixels('away-paused', panel, lambda r, g, b: g + b > 0.5 and r < 0.4,
+                                      'the pause panel once the window lost the focus')
+        game.wait_steps(300)   # the aliens would shoot on meanwhile
         later = game.screenshot('away-later')
         check(changed_pixels(paused, later, clock) == 0, 'the fight clock moved while the player was away')
         # (The ship may still be hit between the first picture and the focus leaving; once the
@@ -685,16 +764,17 @@ def level_looking_away(game_dir, display, tools):
 
         # Back in the game it stays paused until the player resumes.
         game.xdo('windowfocus', game_window)
-        time.sleep(1)
+        game.wait_steps(60)
+        check(game.current_state() == 'level wave 1 fight paused', f'the fight resumed by itself: {game.report()}')
         r, g, b = game.mean_colour(game.screenshot('back-still-paused'), *panel)
-        check(g + b > 0.5 and r < 0.4, f'the fight resumed by itself: {(r, g, b)}')
-        game.key('p')
-        game.wait_pixels('resumed', panel, lambda r, g, b: g + b < 0.3, 'the pause panel to go')
-        before = len(game.stdout)
-        game.key('Escape')
-        game.menu_started(before)
+        check(g + b > 0.5 and r < 0.4, f'the pause panel went by itself: {(r, g, b)}')
+        game.press_until('p', 'state level wave 1 fight')
+        game.check_pixels('resumed', panel, lambda r, g, b: g + b < 0.3, 'the pause panel to go')
+        mark = game.mark()
+        game.press_until('Escape', 'screen ended')
+        game.menu_started(mark)
         game.wait(lambda: game.pointer_showing() > 0, 'the pointer to show again on the menu')
-        game.key('Escape')
+        game.press_until('Escape', 'screen ended')
         check(game.finish() == 0, game.report())
     finally:
         if away:
@@ -734,11 +814,8 @@ def layout_difference(references, shots, region, threshold=80):
     return differing / (len(firsts[0]) // 3)
 
 
-# The items slide into place during the second after the menu's fade-in, which ends as Play
-# takes its colour.
-ITEMS_SLIDE_IN = 1.5
-# Long enough for the big star (about 130 pixels across at 1024x576) to move off its place.
-STARS_MOVE_ON = 2.5
+# Steps enough for the big star (about 130 pixels across at 1024x576) to move off its place.
+STARS_MOVE_ON = 150
 
 
 @case('window_1024x576_on_1920x1080', 1920, 1080)
@@ -748,7 +825,7 @@ def window_on_a_large_desktop(game_dir, display, tools):
     env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
     for argument in ('--window=1921x1080', '--window=2560x1440', '--window=1024x'):
         refused = subprocess.run([os.path.join(game_dir, 'korvane'), argument], env=env, capture_output=True,
-                                 text=True, timeout=60)
+                                 text=True, timeout=CEILING)
         check(refused.returncode == 2 and not refused.stdout and refused.stderr.count('\n') == 1,
               f'{argument}: {refused}')
     w, h = 1024, 576
@@ -757,12 +834,12 @@ def window_on_a_large_desktop(game_dir, display, tools):
     windowed = None
     try:
         fullscreen.menu_started(0)
-        time.sleep(ITEMS_SLIDE_IN)
+        fullscreen.wait_menu_settled()
         references = []
         for picture in range(2):
             references.append(fullscreen.screenshot(f'menu-fullscreen-{picture}'))
-            time.sleep(STARS_MOVE_ON)
-        fullscreen.key('Escape')
+            fullscreen.wait_steps(STARS_MOVE_ON)
+        fullscreen.press_until('Escape', 'screen ended')
         check(fullscreen.finish() == 0, fullscreen.report())
 
         windowed = Game(game_dir, display, tools, arguments=(f'--window={w}x{h}',))
@@ -771,21 +848,15 @@ def window_on_a_large_desktop(game_dir, display, tools):
         check((width, height) == (w, h), f'the window is {width}x{height}')
         check(0 <= x and 0 <= y and x + w <= display.width and y + h <= display.height,
               f'the window at {(x, y)} is not wholly on the desktop')
-        windowed.menu_started(0, live=False)
-
-        def menu_shown():
-            shot = windowed.screenshot('probe-window-menu')
-            count = windowed.count_pixels(shot, x, y + h * 0.45, w * 0.7, h * 0.5, MENU_COLOURS[0])
-            return shot if count >= 150 * (w / 800) ** 2 else None
-        windowed.wait(menu_shown, 'the windowed menu to show Play chosen', interval=0.2)
-        time.sleep(ITEMS_SLIDE_IN)
+        windowed.menu_started(0)
+        windowed.wait_menu_settled()
         window_shots = []
         for picture in range(2):
             shot = windowed.screenshot(f'menu-window-desktop-{picture}')
             window_shots.append(os.path.join(windowed.folder, f'menu-window-{picture}.png'))
             subprocess.run(['convert', shot, '-crop', f'{w}x{h}+{x}+{y}', '+repage', window_shots[-1]], check=True)
             windowed.screenshot_kept(window_shots[-1], f'menu-window-{picture}')
-            time.sleep(STARS_MOVE_ON)
+            windowed.wait_steps(STARS_MOVE_ON)
 
         # The same items in the same places, and the same picture below the pulsing title.
         boxes = (chosen_play_box(fullscreen, references[0], (0, 0, w, h)),
@@ -795,7 +866,7 @@ def window_on_a_large_desktop(game_dir, display, tools):
         print(f'windowed against fullscreen menu: {difference:.4f} of the pixels differ')
         check(difference < 0.01, f'{difference:.4f} of the windowed menu differs from the fullscreen one')
 
-        windowed.key('Escape')
+        windowed.press_until('Escape', 'screen ended')
         check(windowed.finish() == 0, windowed.report())
     finally:
         fullscreen.cleanup()
@@ -814,7 +885,7 @@ FULLSCREEN_MODE_TEXT = 'korvane screen mode 1\nmode fullscreen\nwindow 1280 720\
 def window_size(game, title):
     """(width, height) of the game's visible window of that title; None while there is none."""
     found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{title}$'], env=game.env,
-                           capture_output=True, text=True, timeout=20).stdout.split()
+                           capture_output=True, text=True, timeout=DISPLAY_TIMEOUT).stdout.split()
     sizes = [game.window_geometry(window)[2:] for window in found]
     return sizes[-1] if sizes else None
 
@@ -841,23 +912,23 @@ def screen_mode_f11(game_dir, display, tools):
     try:
         game.menu_started(0)
         check(mode_file(game) is None, 'a mode file was written before any change')
-        game.key('F11')
+        game.press_until('F11', 'window 1280 720')
         wait_window_size(game, 'Menu', (1280, 720))
         game.wait(lambda: mode_file(game) == WINDOW_MODE_TEXT, 'the window mode to be kept')
         # The fullscreen menu, shrunk into the window (the same shape): the chosen item still
         # shows, where it was, in the window's middle third of the desktop.
         x0, y0 = (w - 1280) // 2, (h - 720) // 2
-        game.wait(lambda: game.count_pixels(game.screenshot('window-menu'), x0, y0 + 720 * 0.45, 1280 * 0.7,
-                                            720 * 0.5, MENU_COLOURS[0]) >= 150 * (1280 / 800) ** 2,
-                  'the menu whole in the window', interval=0.3)
-        game.key('F11')
+        chosen = game.count_pixels(game.screenshot('window-menu'), x0, y0 + 720 * 0.45, 1280 * 0.7, 720 * 0.5,
+                                   MENU_COLOURS[0])
+        check(chosen >= 150 * (1280 / 800) ** 2, f'the menu is not whole in the window: {chosen} pixels of Play')
+        game.press_until('F11', f'window {w} {h}')
         wait_window_size(game, 'Menu', (w, h))
         game.wait(lambda: mode_file(game) == FULLSCREEN_MODE_TEXT, 'the fullscreen mode to be kept')
         game.wait_menu_choice(0)
-        game.key('F11')
+        game.press_until('F11', 'window 1280 720')
         wait_window_size(game, 'Menu', (1280, 720))
         game.wait(lambda: mode_file(game) == WINDOW_MODE_TEXT, 'the window mode to be kept again')
-        game.key('Escape')
+        game.press_until('Escape', 'screen ended')
         check(game.finish() == 0, game.report())
         check(not [line for line in game.stderr if line.startswith('korvane:')],
               f'unexpected lines on the error stream: {game.stderr}')
@@ -874,7 +945,7 @@ def screen_mode_f11(game_dir, display, tools):
         wait_window_size(again, 'Intro', (1280, 720))
         again.menu_started(0, live=False)
         check(window_size(again, 'Menu') == (1280, 720), 'the menu left the window')
-        again.key('Escape')
+        again.press_until('Escape', 'screen ended')
         check(again.finish() == 0, again.report())
     finally:
         game.cleanup()
@@ -906,23 +977,38 @@ def screen_mode_damaged(game_dir, display, tools):
 
 @case('escape_during_intro')
 def escape_during_intro(game_dir, display, tools):
-    """Escape pressed and let go during the intro neither skips it nor reaches the menu: the menu
-    is still up five seconds after it appears."""
-    game = Game(game_dir, display, tools)
-    try:
-        game.visible_window('Intro')
-        check(not game.stdout, 'the menu started before the intro showed')
-        game.key('Escape', 'Return', 'Down')
-        check(game.has_title('Intro'), 'a key ended the intro')
-        game.menu_started(0)
-        time.sleep(5)
-        game.alive('the menu to stay up')
-        check(game.has_title('Menu'), 'the menu is gone')
-        game.wait_menu_choice(0)   # nor did Down move the choice
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
-    finally:
-        game.cleanup()
+    """Escape, Return and Down pressed and let go during the intro neither skip it nor reach the
+    menu: the game drops them, and the menu is still up, with Play chosen, five seconds of play
+    after it appears."""
+    for _attempt in range(3):
+        game = Game(game_dir, display, tools)
+        try:
+            game.visible_window('Intro')
+            # Down first and Escape last: should the machine be so slow that the intro ends
+            # before they are sent, the menu reads them and the game quits; then once more.
+            said = []
+            for name in ('Down', 'Return', 'Escape'):
+                if not game.has_title('Intro'):
+                    break
+                said.append(game.press(name))
+            if len(said) < 3 or any(r is None or game.screen_when(r) != 'Intro' for r in said):
+                print(f'the intro ended before the keys were sent ({[r and r.text for r in said]}): once more')
+                continue
+            check(all(r.words.endswith('dropped') for r in said), f'the intro read a key: {game.report()}')
+            check(game.has_title('Intro'), 'a key ended the intro')
+            mark = game.mark()
+            game.menu_started(0)
+            game.wait_steps(300)
+            game.alive('the menu to stay up')
+            check(game.has_title('Menu'), 'the menu is gone')
+            check(not game.find(lambda r: r.kind == 'key', mark), f'a key of the intro reached the menu: {game.report()}')
+            game.wait_menu_choice(0)   # nor did Down move the choice
+            game.press_until('Escape', 'screen ended')
+            check(game.finish() == 0, game.report())
+            return
+        finally:
+            game.cleanup()
+    raise Failure('the intro always ended before the keys could be sent')
 
 
 @case('replay_in_a_window', 1920, 1080)
@@ -934,7 +1020,7 @@ def replay_in_a_window(game_dir, display, tools):
     recorded = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'replays', 'pauses.rec')
     for arguments in (['--window', '--fullscreen'], ['--fullscreen', '--window=1024x576'],
                       ['--replay', recorded, '--fullscreen', '--window'], ['--fullscreen', '--fullscreen']):
-        refused = subprocess.run([korvane, *arguments], env=env, capture_output=True, text=True, timeout=60)
+        refused = subprocess.run([korvane, *arguments], env=env, capture_output=True, text=True, timeout=CEILING)
         check(refused.returncode == 2 and not refused.stdout and refused.stderr.count('\n') == 1,
               f'{arguments}: {refused}')
     game = Game(game_dir, display, tools, arguments=('--replay', os.path.abspath(recorded), '--window=1024x576'))
@@ -943,13 +1029,12 @@ def replay_in_a_window(game_dir, display, tools):
         x, y, width, height = game.window_geometry(window)
         check((width, height) == (1024, 576), f'the replay window is {width}x{height}')
         # 800x600 shown 576 high is 768 wide: bands of 128 pixels either side, the stars between.
-        def shown(shot):
-            return max(game.mean_colour(shot, x + 300, y, 424, 576)) > 0.02
-        shot = game.wait(lambda: (lambda s: s if shown(s) else None)(game.screenshot('replay-window')),
-                         'the replay to show', interval=0.3)
+        game.wait_for_state(lambda words: words.startswith('replay playing'))
+        shot, _ = game.check_pixels('replay-window', (x + 300, y, 424, 576), lambda r, g, b: max(r, g, b) > 0.02,
+                                    'the replay to show')
         for band in ((x, y, 126, 576), (x + 1024 - 126, y, 126, 576)):
             check(max(game.mean_colour(shot, *band)) < 0.004, f'the band {band} is not black')
-        game.key('Escape')
+        game.press_until('Escape', 'screen ended')
         check(game.finish() == 0, game.report())
     finally:
         game.cleanup()
@@ -981,7 +1066,7 @@ def verify_replay(game_dir, display, tools):
                 ('other-lives.rec', 1, 'differs from the recording by step '),
                 ('damaged.rec', 2, 'korvane: cannot replay damaged.rec: ')):
             done = subprocess.run([os.path.join(game_dir, 'korvane'), '--verify-replay', name], cwd=folder, env=env,
-                                  capture_output=True, text=True, timeout=120)
+                                  capture_output=True, text=True, timeout=CEILING)
             printed = done.stdout + done.stderr
             print(f'{name}: status {done.returncode}: {printed.strip()}')
             check(done.returncode == status, f'{name}: status {done.returncode}, not {status}: {printed}')

@@ -58,14 +58,27 @@ INSTANTIATE_TEST_SUITE_P(Intros, LevelIntroKeys,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelIntroKeys, AreTakenOnlyAfterTenSecondsOfSteps) {
+    // The state the level reports to the end-to-end tests turns to the fight on the very step
+    // from which it takes the keys: they send keys on that word alone.
     levelRig rig;
     ASSERT_TRUE(rig.start());
     ASSERT_TRUE(rig.play(600));  // 9.9996 s
+    EXPECT_EQ(rig.level->reportedState(), "level wave 1 introduction");
     rig.press(Keyboard::Left);
     EXPECT_FALSE(rig.level->input().left());
     ASSERT_TRUE(rig.play(1));
+    EXPECT_EQ(rig.level->reportedState(), "level wave 1 fight");
     rig.press(Keyboard::Left);
     EXPECT_TRUE(rig.level->input().left());
+    rig.press(Keyboard::P);
+    EXPECT_EQ(rig.level->reportedState(), "level wave 1 fight paused");
+    // The boss's introduction takes no keys either, and says so.
+    rig.press(Keyboard::P);
+    rig.level->setWaveNumber(4);
+    rig.level->setIntroClocks(sf::seconds(30.f), sf::seconds(9.99f));
+    EXPECT_EQ(rig.level->reportedState(), "level boss introduction");
+    rig.level->setIntroClocks(sf::seconds(30.f), sf::seconds(10.01f));
+    EXPECT_EQ(rig.level->reportedState(), "level boss fight");
 }
 
 struct keyCase {

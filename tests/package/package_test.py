@@ -222,10 +222,12 @@ class OddDisplay(driver.VirtualDisplay):
             self.process = subprocess.Popen(['Xvfb', f':{number}', *options, '-nolisten', 'tcp', '-noreset'],
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.name = f':{number}'
-            deadline = time.monotonic() + 15
+            # Ready once it answers (its socket shows a moment before it does).
+            env = dict(os.environ, DISPLAY=self.name)
+            deadline = time.monotonic() + driver.DISPLAY_TIMEOUT
             while self.process.poll() is None and time.monotonic() < deadline:
-                if os.path.exists(f'/tmp/.X11-unix/X{number}'):
-                    time.sleep(0.3)
+                if subprocess.run(['xdotool', 'getdisplaygeometry'], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL).returncode == 0:
                     return
                 time.sleep(0.1)
             self.close()
@@ -309,27 +311,16 @@ def play(root, display, home, change, arguments=(), screen=None):
     the options screen (if any), leaves it and quits. Returns the three values the menu showed."""
     game = LaunchedGame(root, display, home, arguments, screen)
     try:
-        w, h = display.width, display.height
-        # The intro's logo shows before the menu prints anything; a busy machine may take a
-        # while to open the window.
-        seen = 0.0
-        while game.elapsed() < 30 and seen <= 0.01 and not game.stdout:
-            check(game.process.poll() is None, f'the game ended during the intro: {game.report()}')
-            time.sleep(0.3)
-            shot = game.screenshot('intro')
-            seen = max(game.mean_colour(shot, w * 0.3, 0, w * 0.4, h * 0.9))
-            os.remove(shot)
-        check(seen > 0.01, f'the intro logo is not shown: {game.report()}')
+        game.check_intro_picture()
         menu = game.menu_started(0)
         if change:
-            before = len(game.stdout)
-            game.key('Down', 'Down', 'Return')
-            game.wait_title('Options')   # from then on the options screen reads the keys
-            time.sleep(1.5)
-            game.key(*change)
-            game.key('Escape')
-            game.menu_started(before)
-        game.key('Escape')
+            game.menu_take(2, 'Options')   # from then on the options screen reads the keys
+            for said in game.key(*change):
+                check(said is not None and said.words.endswith('read'), f'the options screen missed a key: {said}')
+            mark = game.mark()
+            game.press_until('Escape', 'screen ended')
+            game.menu_started(mark)
+        game.press_until('Escape', 'screen ended')
         status = game.finish()
         check(status == 0, f'the game ended with status {status}: {game.report()}')
         return tuple(int(value) for value in menu[:3])

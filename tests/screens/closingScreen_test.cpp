@@ -55,6 +55,9 @@ protected:
         return true;
     }
 
+    // The screen's word in the state it reports to the end-to-end tests.
+    static std::string word() { return std::string(GetParam().name) == "Victory" ? "victory" : "defeat"; }
+
     std::unique_ptr<closingScreen> m_screen;
 };
 
@@ -126,8 +129,11 @@ TEST_P(ClosingScreenTest, EndsOnTheStepPastTenSeconds) {
     closingScreen& screen = open();
     EXPECT_TRUE(frames(600));
     EXPECT_EQ(screen.result, 1);
+    EXPECT_EQ(screen.reportedState(), word());
     EXPECT_FALSE(frames(1));
     EXPECT_EQ(screen.result, 2);
+    // The tests hear that it ended by itself: a key sent now reaches the menu.
+    EXPECT_EQ(screen.reportedState(), word() + " timed out");
 }
 
 TEST_P(ClosingScreenTest, OnlyEscapeOrClosingEndsIt) {
@@ -139,6 +145,7 @@ TEST_P(ClosingScreenTest, OnlyEscapeOrClosingEndsIt) {
         EXPECT_EQ(screen.result, 1);
         EXPECT_FALSE(screen.handleEvent(testWindow(), ending));
         EXPECT_EQ(screen.result, 2);
+        EXPECT_EQ(screen.reportedState(), word() + " dismissed");
         EXPECT_FALSE(screen.start(testWindow()));  // a second run returns at once
     }
 }
