@@ -14,8 +14,6 @@ namespace {
 
 // The window was closed while a screen that reads no events ran (the intro).
 bool closeHeld = false;
-// The mode or the size changed: the tests hear of the window's size once a frame of it shows.
-bool windowChanged = false;
 
 sf::Event eventOfType(sf::Event::EventType type) {
     sf::Event event{};
@@ -52,14 +50,14 @@ eventFate answerWindow(sf::RenderWindow& window, frameScreen& screen, sf::Event&
         keeper->switchMode(window);
         refit(window, drawnAt);
         screen.windowRemade(window);
-        windowChanged = true;
+        stateReport::windowResized();
         return eventFate::modeChanged;
     }
     switch (event.type) {
         case sf::Event::Resized:
             if (keeper) keeper->resized(window, {event.size.width, event.size.height});
             refit(window, window.getView().getSize());
-            windowChanged = true;
+            stateReport::windowResized();
             return eventFate::taken;
         case sf::Event::MouseMoved: toScreenPoint(window, event.mouseMove.x, event.mouseMove.y); break;
         case sf::Event::MouseButtonPressed:
@@ -119,6 +117,8 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
     screen.render(window);
     window.display();
     stateReport::frameShown();
+    // The tests hear of the window's size once a frame of it shows.
+    const bool windowChanged = stateReport::takeWindowChange();
     if (stateReport::on()) {
         if (windowChanged) {
             const sf::Vector2u size = window.getSize();
@@ -127,7 +127,6 @@ bool pumpFrame(sf::RenderWindow& window, frameScreen& screen, stepClock& clock, 
         screen.reportState();
         stateReport::frameReported();
     }
-    windowChanged = false;
     return true;
 }
 

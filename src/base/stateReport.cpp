@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace korvane {
 
@@ -15,6 +16,8 @@ std::uint64_t stepCount = 0;
 bool pressSaid = false;
 // The lines said since the display was last brought up to date.
 std::string shownLines;
+// The window's mode or size changed since a frame last showed it.
+bool windowChanged = false;
 
 std::string led(const std::string& line) {
     return std::to_string(frameCount) + ' ' + std::to_string(stepCount) + ' ' + line + '\n';
@@ -34,6 +37,7 @@ void stateReport::open(const std::string& path) {
     frameCount = stepCount = 0;
     written = 0;
     pressSaid = false;
+    windowChanged = false;
     shownLines.clear();
     if (!path.empty()) reportFile = std::fopen(path.c_str(), "w");
 }
@@ -51,6 +55,10 @@ void stateReport::close() {
 bool stateReport::on() { return reportFile != nullptr; }
 
 void stateReport::frameShown() { ++frameCount; }
+
+void stateReport::windowResized() { windowChanged = true; }
+
+bool stateReport::takeWindowChange() { return std::exchange(windowChanged, false); }
 
 void stateReport::frameReported() {
     if (pressSaid) say("shown");

@@ -45,6 +45,10 @@ public:
     static void frameShown();
     static void frameReported();
     static void stepRun();
+    // The window's mode or size changed; the frame loop asks once a frame of it is shown whether
+    // it did since the last time (a new report starts with no change).
+    static void windowResized();
+    static bool takeWindowChange();
 
     // One line, after the counts. The lines go to the file when the frame loop has looked at
     // the window's events, which sends the last frame's picture to the display: a test that
