@@ -1,6 +1,7 @@
 #include "records/recording.hpp"
 
 #include "base/textFile.hpp"
+#include "records/runResult.hpp"
 
 #include <algorithm>
 #include <array>
@@ -264,8 +265,6 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
         }
     }
 }
-
-constexpr int kBossWave = 4;
 
 // "start wave N" or "start boss", then perhaps "taken STEP", into the run's start; false when
 // damaged.

@@ -14,7 +14,7 @@ namespace korvane {
 namespace {
 
 // Translucent blue over the whole window, between the stars and the grid.
-const sf::Color kBackdrop(0, 110, 190, 200);
+const sf::Color kControlsBackdrop(0, 110, 190, 200);
 const sf::Color kChosen(255, 255, 0, 255);
 const sf::Color kWaiting(255, 150, 0, 255);
 const sf::Color kPlain(255, 255, 255, 255);
@@ -97,7 +97,7 @@ void controlsScreen::setUp(sf::RenderWindow& window) {
     m_hint = text("", kRowSize, kColumns[0], kFirstRow + kRowStep * (kRowCount + 1.5f));
 
     m_starfield.emplace(window, 0, screen.width());
-    m_starfield->setOverlay(kBackdrop);
+    m_starfield->setOverlay(kControlsBackdrop);
     m_hexgrid.emplace(window, 0, screen);
     m_selectSound.load(assets::selectSound.path, "Could not load select.wav.", 100.f);
 
@@ -221,7 +221,7 @@ void controlsScreen::showCells() {
 }
 
 void controlsScreen::render(sf::RenderWindow& window) {
-    window.clear(throughOverlay(sf::Color::Black, kBackdrop));
+    window.clear(throughOverlay(sf::Color::Black, kControlsBackdrop));
     window.draw(*m_starfield);
     window.draw(*m_hexgrid);
     window.draw(m_panel);
