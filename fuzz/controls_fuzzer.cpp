@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the controls file's reader: it must read controls or name a problem,
 // never crash, hang or read out of bounds, whatever a damaged or hostile data/controls holds.
 // Controls it reads can be played with, and write to text that reads back as the same controls.
-#include "base/controlsFile.hpp"
+#include "input/controlsFile.hpp"
 
 #include <cstddef>
 #include <cstdint>

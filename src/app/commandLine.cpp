@@ -1,6 +1,6 @@
 #include "app/commandLine.hpp"
 
-#include "base/controlsFile.hpp"
+#include "input/controlsFile.hpp"
 #include "records/scoreTable.hpp"
 
 #include <array>

@@ -6,7 +6,7 @@
 // and two modes at once, is refused with a one-line usage.
 
 #include "app/screenModeFile.hpp"
-#include "base/controlSettings.hpp"
+#include "input/controlSettings.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/VideoMode.hpp>

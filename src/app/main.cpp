@@ -3,9 +3,9 @@
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
 #include "app/startup.hpp"
-#include "base/controlsFile.hpp"
 #include "base/platform.hpp"
 #include "base/stateReport.hpp"
+#include "input/controlsFile.hpp"
 #include "records/runKeeper.hpp"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "app/screenModeFile.hpp"
 
-#include "base/atomicFile.hpp"
-#include "base/textFile.hpp"
+#include "files/atomicFile.hpp"
+#include "files/textFile.hpp"
 
 #include <fstream>
 #include <istream>

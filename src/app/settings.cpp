@@ -1,7 +1,7 @@
 #include "app/settings.hpp"
 
-#include "base/atomicFile.hpp"
 #include "base/diagnostics.hpp"
+#include "files/atomicFile.hpp"
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>

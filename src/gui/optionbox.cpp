@@ -2,9 +2,9 @@
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
-#include "base/playerActions.hpp"
 #include "base/screenFit.hpp"
 #include "base/screenScale.hpp"
+#include "input/playerActions.hpp"
 #include "thor/Shapes/Shapes.hpp"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // owed for when the fight resumes, the fire clock (how long since fire was last pressed) and the
 // last event seen; and, for a player who fires by holding the key, how long it has been held.
 
-#include "base/controlSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
+#include "input/controlSettings.hpp"
+#include "input/playerActions.hpp"
 
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>

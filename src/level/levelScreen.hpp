@@ -9,12 +9,12 @@
 // const accessors, and set up a situation through the few functions that say so.
 
 #include "app/settings.hpp"
-#include "base/controlSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
 #include "base/screenResults.hpp"
 #include "base/screenScale.hpp"
 #include "effects/starfield.hpp"
+#include "input/controlSettings.hpp"
+#include "input/playerActions.hpp"
 #include "level/bossPhase.hpp"
 #include "level/levelCaptions.hpp"
 #include "level/levelClocks.hpp"

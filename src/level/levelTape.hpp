@@ -5,9 +5,9 @@
 // the run goes; a playing tape gives them back from a recording, and checks that the replay
 // keeps to the run.
 
-#include "base/controlSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
+#include "input/controlSettings.hpp"
+#include "input/playerActions.hpp"
 #include "objects/voiceCheck.hpp"
 #include "records/recording.hpp"
 

@@ -1,6 +1,6 @@
 #include "records/recording.hpp"
 
-#include "base/textFile.hpp"
+#include "files/textFile.hpp"
 #include "records/runResult.hpp"
 
 #include <algorithm>

@@ -45,8 +45,8 @@
 // step ("start wave 1 taken 4210"): the frames before it are the recording's own. A recording
 // without that line is a run from the first wave, as every run was before practice.
 
-#include "base/controlSettings.hpp"
-#include "base/playerActions.hpp"
+#include "input/controlSettings.hpp"
+#include "input/playerActions.hpp"
 
 #include <array>
 #include <cstddef>

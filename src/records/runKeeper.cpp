@@ -1,7 +1,7 @@
 #include "records/runKeeper.hpp"
 
-#include "base/atomicFile.hpp"
 #include "base/screenResults.hpp"
+#include "files/atomicFile.hpp"
 #include "records/scoreTable.hpp"
 
 #include <algorithm>

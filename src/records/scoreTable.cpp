@@ -1,8 +1,8 @@
 #include "records/scoreTable.hpp"
 
-#include "base/atomicFile.hpp"
-#include "base/fileLock.hpp"
-#include "base/textFile.hpp"
+#include "files/atomicFile.hpp"
+#include "files/fileLock.hpp"
+#include "files/textFile.hpp"
 
 #include <algorithm>
 #include <array>

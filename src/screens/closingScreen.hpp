@@ -6,10 +6,10 @@
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
 #include "base/screenResults.hpp"
 #include "effects/starfield.hpp"
 #include "effects/swingTimer.hpp"
+#include "input/playerActions.hpp"
 #include "records/runResult.hpp"
 #include "screens/soundCue.hpp"
 

@@ -1,13 +1,13 @@
 #include "screens/controlsScreen.hpp"
 
 #include "base/assetFiles.hpp"
-#include "base/controlsFile.hpp"
 #include "base/diagnostics.hpp"
-#include "base/keyNames.hpp"
 #include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
 #include "base/screenScale.hpp"
 #include "effects/overlay.hpp"
+#include "input/controlsFile.hpp"
+#include "input/keyNames.hpp"
 
 namespace korvane {
 

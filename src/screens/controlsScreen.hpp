@@ -10,11 +10,11 @@
 // The keys in force move about the screen, and so do the game's own keys wherever the bindings
 // give them no other meaning: a player who bound the arrows away can still come back here.
 
-#include "base/controlSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
+#include "input/controlSettings.hpp"
+#include "input/playerActions.hpp"
 #include "screens/soundCue.hpp"
 
 #include <SFML/Graphics/Font.hpp>

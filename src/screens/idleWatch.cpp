@@ -1,6 +1,6 @@
 #include "screens/idleWatch.hpp"
 
-#include "base/playerActions.hpp"
+#include "input/playerActions.hpp"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
-#include "base/controlSettings.hpp"
 #include "base/diagnostics.hpp"
 #include "base/platform.hpp"
 #include "base/screenResults.hpp"
@@ -10,6 +9,7 @@
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
 #include "gui/rgba.hpp"
+#include "input/controlSettings.hpp"
 #include "records/recording.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"

@@ -16,8 +16,8 @@
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
 #include "effects/hexgrid.hpp"
+#include "input/playerActions.hpp"
 #include "records/scoreTable.hpp"
 #include "screens/practiceTab.hpp"
 #include "screens/soundCue.hpp"

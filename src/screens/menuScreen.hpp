@@ -6,11 +6,11 @@
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
 #include "base/screenScale.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "effects/swingTimer.hpp"
+#include "input/playerActions.hpp"
 #include "screens/idleWatch.hpp"
 #include "screens/soundCue.hpp"
 #include "screens/transitionSweep.hpp"

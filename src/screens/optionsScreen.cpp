@@ -2,13 +2,13 @@
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
-#include "base/controlSettings.hpp"
 #include "base/diagnostics.hpp"
 #include "base/screenFit.hpp"
 #include "base/screenResults.hpp"
 #include "base/screenScale.hpp"
 #include "base/volume.hpp"
 #include "effects/overlay.hpp"
+#include "input/controlSettings.hpp"
 
 #include <algorithm>
 #include <cstdint>

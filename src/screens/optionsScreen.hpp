@@ -7,10 +7,10 @@
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
 #include "gui/optionbox.hpp"
+#include "input/playerActions.hpp"
 #include "screens/soundCue.hpp"
 #include "screens/transitionSweep.hpp"
 

@@ -4,7 +4,7 @@
 // Right (also outside the list) the difficulty, from the options screen's; Return (A) starts
 // the run, Escape (B) goes back to the tabs.
 
-#include "base/playerActions.hpp"
+#include "input/playerActions.hpp"
 
 #include <cstddef>
 #include <string>

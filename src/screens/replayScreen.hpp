@@ -14,8 +14,8 @@
 // (and does nothing else); so does the recording's end.
 
 #include "base/frameLoop.hpp"
-#include "base/playerActions.hpp"
 #include "base/screenResults.hpp"
+#include "input/playerActions.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
 #include "records/recording.hpp"

@@ -1,6 +1,6 @@
 #include "records/scoreTable.hpp"
 
-#include "base/fileLock.hpp"
+#include "files/fileLock.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>

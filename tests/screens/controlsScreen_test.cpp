@@ -4,7 +4,7 @@
 
 #include "screens/controlsScreen.hpp"
 
-#include "base/controlsFile.hpp"
+#include "input/controlsFile.hpp"
 #include "screens/screenFixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixtures for tests that need a window, a run folder or the console.
 
-#include "base/controlSettings.hpp"
+#include "input/controlSettings.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>

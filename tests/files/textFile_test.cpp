@@ -1,4 +1,4 @@
-#include "base/textFile.hpp"
+#include "files/textFile.hpp"
 
 #include <gtest/gtest.h>
 

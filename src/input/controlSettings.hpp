@@ -2,7 +2,7 @@
 // How the player likes to play, kept in data/controls: whether a held fire key keeps firing,
 // whether an introduction already seen may be cut short, and the player's keys and buttons.
 
-#include "base/controlBindings.hpp"
+#include "input/controlBindings.hpp"
 
 namespace korvane {
 

@@ -1,8 +1,8 @@
-#include "base/controlsFile.hpp"
+#include "input/controlsFile.hpp"
 
-#include "base/atomicFile.hpp"
-#include "base/keyNames.hpp"
-#include "base/textFile.hpp"
+#include "files/atomicFile.hpp"
+#include "files/textFile.hpp"
+#include "input/keyNames.hpp"
 
 #include <fstream>
 #include <istream>

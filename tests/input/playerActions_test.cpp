@@ -1,9 +1,9 @@
 // Keys and pads as the game's actions: what each key and button asks for, the stick's dead zone
 // and its hysteresis, the D-pad, pads plugged in and out, and the focus.
 
-#include "base/playerActions.hpp"
+#include "input/playerActions.hpp"
 
-#include "base/controlBindings.hpp"
+#include "input/controlBindings.hpp"
 
 #include "support/testWindow.hpp"
 

@@ -1,7 +1,7 @@
 // The controls file: what it writes, that it reads back the same, damaged files and the game's
 // start with none, a good one and a damaged one.
 
-#include "base/controlsFile.hpp"
+#include "input/controlsFile.hpp"
 
 #include "support/testWindow.hpp"
 

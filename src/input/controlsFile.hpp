@@ -16,7 +16,7 @@
 // when empty; a `button` line its pad button's number, or `none`. Each action has at most one
 // line of each; `end` closes the file.
 
-#include "base/controlSettings.hpp"
+#include "input/controlSettings.hpp"
 
 #include <filesystem>
 #include <iosfwd>

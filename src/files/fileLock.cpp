@@ -1,4 +1,4 @@
-#include "base/fileLock.hpp"
+#include "files/fileLock.hpp"
 
 #include <cerrno>
 #include <system_error>

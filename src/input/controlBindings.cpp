@@ -1,6 +1,6 @@
-#include "base/controlBindings.hpp"
+#include "input/controlBindings.hpp"
 
-#include "base/keyNames.hpp"
+#include "input/keyNames.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "base/atomicFile.hpp"
+#include "files/atomicFile.hpp"
 
 #include <algorithm>
 #include <cerrno>

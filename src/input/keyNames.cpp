@@ -1,4 +1,4 @@
-#include "base/keyNames.hpp"
+#include "input/keyNames.hpp"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "base/playerActions.hpp"
+#include "input/playerActions.hpp"
 
-#include "base/controlBindings.hpp"
-#include "base/controlSettings.hpp"
+#include "input/controlBindings.hpp"
+#include "input/controlSettings.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 

@@ -1,7 +1,7 @@
 // The player's keys and buttons: binding a free key, swapping one bound elsewhere, the pad's
 // buttons, the keys that stay fixed and going back to the defaults.
 
-#include "base/controlBindings.hpp"
+#include "input/controlBindings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 // A key or button belongs to one action, except where no screen reads both: take (the menus)
 // may share with fire and with pause (the level), as the pad's A does by default.
 
-#include "base/playerActions.hpp"
+#include "input/playerActions.hpp"
 
 #include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>

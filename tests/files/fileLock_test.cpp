@@ -1,4 +1,4 @@
-#include "base/fileLock.hpp"
+#include "files/fileLock.hpp"
 
 #include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"

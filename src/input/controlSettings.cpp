@@ -1,4 +1,4 @@
-#include "base/controlSettings.hpp"
+#include "input/controlSettings.hpp"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "base/atomicFile.hpp"
+#include "files/atomicFile.hpp"
 
 #include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"
