@@ -10,6 +10,8 @@ packages=(
   # close_window and cursor_image (which reads the pointer's picture through XFIXES)
   libsfml-dev libboost-serialization-dev libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the tests ask the fonts whether they have a glyph for each character of the translations
+  libfreetype-dev
   # the boss's voice, synthesised by the asset generator
   espeak-ng
   # the virtual display (xvfb-run needs xauth), synthetic input, screenshots, the test drivers
@@ -18,6 +20,8 @@ packages=(
   x11-utils
   # the settings reader's fuzzer (libFuzzer)
   clang libclang-rt-14-dev
+  # the catalogs of the game's texts: xgettext, msgfmt, msgmerge
+  gettext
   # the code's format check
   clang-format
 )

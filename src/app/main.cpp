@@ -6,6 +6,7 @@
 #include "base/platform.hpp"
 #include "base/stateReport.hpp"
 #include "input/controlsFile.hpp"
+#include "language/translation.hpp"
 #include "records/runKeeper.hpp"
 
 #include <filesystem>
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    // The texts in the player's language, from the catalogs in locale/ (English without one).
+    if (const auto language = korvane::startTranslations()) korvane::stateReport::say("language " + *language);
     // The player's keys and buttons, and how fire and the introductions behave.
     korvane::useControls(korvane::rememberedControls(korvane::kControlsPath, std::cerr));
     // A mode on the command line is for this run only.

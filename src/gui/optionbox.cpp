@@ -1,4 +1,5 @@
 #include "gui/optionbox.hpp"
+#include "language/translation.hpp"
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
@@ -30,7 +31,8 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
                      float stretch)
     : m_max(max) {
     window.setKeyRepeatEnabled(false);
-    if (!m_font.loadFromFile(korvane::assets::captionFont.path)) korvane::reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(korvane::fontPath(korvane::assets::captionFont)))
+        korvane::reportError("Could not load contb.ttf");
 
     const sf::Vector2f windowSize(korvane::drawnSize(window));
     // The corners' radius and the outline grow with the texts.

@@ -1,4 +1,5 @@
 #include "screens/closingScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -67,7 +68,7 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     for (std::size_t i = 0; i < style.soundCount; ++i) m_sounds[i].play();
 
     const sf::Vector2f centre = 0.5f * sf::Vector2f(drawnSize(window));
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
     m_caption = sf::Text(style.caption, m_font, style.characterSize);
     const sf::FloatRect captionBounds = m_caption.getGlobalBounds();
     m_caption.setOrigin(0.5f * captionBounds.width, 0.5f * captionBounds.height);

@@ -1,4 +1,5 @@
 #include "screens/controlsScreen.hpp"
+#include "language/translation.hpp"
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
@@ -72,7 +73,7 @@ void controlsScreen::setUp(sf::RenderWindow& window) {
     const sf::Vector2f size(drawnSize(window));
     const float textScale = screen.bound();
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
     const auto text = [&](const std::string& string, unsigned characterSize, float x, float y) {
         sf::Text made(string, m_font, characterSize);
         made.setScale(textScale, textScale);

@@ -1,4 +1,5 @@
 #include "screens/infoScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -238,7 +239,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     m_transitionSound.play();
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
 
     m_body = sf::Text("", m_font, kBodySize);
     m_body.setOrigin(0.5f * m_body.getGlobalBounds().width, 0.5f * m_body.getGlobalBounds().height);

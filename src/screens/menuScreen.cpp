@@ -1,4 +1,5 @@
 #include "screens/menuScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -101,7 +102,7 @@ void menuScreen::buildItems(sf::RenderWindow& window) {
 void menuScreen::setUp(sf::RenderWindow& window) {
     m_transitionSound.play();
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf.");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf.");
 
     buildTitle();
 

@@ -1,4 +1,5 @@
 #include "screens/optionsScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -87,7 +88,7 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
         m_rows[i].emplace(kRows[i].caption, sf::Vector2f(0.5f * size.x, kRows[i].heightShare * size.y), kRows[i].max,
                           window, screen.bound());
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
     // The rows are laid out down the screen's height, so their texts grow with the bounding
     // scale to stay inside them.
     const float textScale = screen.bound();

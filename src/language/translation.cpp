@@ -1,0 +1,132 @@
+#include "language/translation.hpp"
+
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <system_error>
+
+// glibc's counter of loaded catalogs: raising it makes gettext forget what it looked up for the
+// language before, as the library's manual asks after LANGUAGE changes.
+extern "C" int _nl_msg_cat_cntr;
+
+namespace korvane {
+
+namespace {
+
+std::optional<std::string> g_language;
+
+// The context the catalogs name their fonts under.
+constexpr char kFontContext[] = "font";
+// The fonts a catalog may replace, named here for the template (the catalog gives the file that
+// draws the language's letters in the same style).
+[[maybe_unused]] constexpr const char* kReplaceableFonts[] = {NC_("font", "contb.ttf"),
+                                                              NC_("font", "PressStart2P.ttf")};
+// The longest font file name a catalog may give.
+constexpr std::size_t kLongestFontName = 64;
+
+bool hasCatalog(const std::filesystem::path& folder, const std::string& language) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(folder / language / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo"),
+                                            ignored);
+}
+
+bool isPlainFontName(const std::string& name) {
+    if (name.empty() || name.size() > kLongestFontName || name.front() == '.') return false;
+    for (const char c : name) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                             c == '_' || c == '.';
+        if (!allowed) return false;
+    }
+    const auto endsWith = [&](const char* suffix) {
+        const std::string end(suffix);
+        return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    return endsWith(".ttf") || endsWith(".otf");
+}
+
+// The catalog's text for a text in a context, or the text itself.
+const char* contextual(const char* context, const char* text) {
+    const std::string key = std::string(context) + '\004' + text;
+    const char* found = dgettext(kTextDomain, key.c_str());
+    return found == key.c_str() ? text : found;
+}
+
+}  // namespace
+
+std::optional<std::string> processEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+std::optional<std::string> startTranslations(const std::filesystem::path& catalogFolder,
+                                             const environmentReader& environment) {
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(catalogFolder, ignored);
+    g_language = chooseLanguage(requestedLanguages(environment),
+                                [&](const std::string& language) { return hasCatalog(folder, language); });
+    if (!g_language) return g_language;
+    // gettext takes LANGUAGE only under a locale other than "C": on a system that generated no
+    // locale for the language, the built-in C.UTF-8 carries it.
+    setenv("LANGUAGE", g_language->c_str(), 1);
+    const char* messages = std::setlocale(LC_MESSAGES, "");
+    if (messages == nullptr || std::string(messages) == "C" || std::string(messages) == "POSIX") {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+    bindtextdomain(kTextDomain, folder.c_str());
+    bind_textdomain_codeset(kTextDomain, "UTF-8");
+    ++_nl_msg_cat_cntr;
+    return g_language;
+}
+
+const std::optional<std::string>& languageInForce() { return g_language; }
+
+std::string trUtf8(const char* english) { return g_language ? dgettext(kTextDomain, english) : english; }
+
+std::string trnUtf8(const char* singular, const char* plural, unsigned long count) {
+    if (g_language) return dngettext(kTextDomain, singular, plural, count);
+    return count == 1 ? singular : plural;
+}
+
+sf::String tr(const char* english) {
+    // English is given to the library as the screens always gave it, byte for byte.
+    if (!g_language) return sf::String(english);
+    const std::string text = trUtf8(english);
+    return sf::String::fromUtf8(text.begin(), text.end());
+}
+
+sf::String trn(const char* singular, const char* plural, unsigned long count) {
+    if (!g_language) return sf::String(count == 1 ? singular : plural);
+    const std::string text = trnUtf8(singular, plural, count);
+    return sf::String::fromUtf8(text.begin(), text.end());
+}
+
+sf::String fill(const sf::String& pattern, std::initializer_list<sf::String> values) {
+    sf::String result;
+    const std::size_t size = pattern.getSize();
+    for (std::size_t i = 0; i < size; ++i) {
+        const sf::Uint32 c = pattern[i];
+        if (c == '{' && i + 2 < size && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
+            const std::size_t index = pattern[i + 1] - '1';
+            if (index < values.size()) {
+                result += *(values.begin() + index);
+                i += 2;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+std::string fontPath(const assets::assetFile& font) {
+    if (!g_language) return font.path;
+    const std::string named = contextual(kFontContext, font.name);
+    if (named == font.name || !isPlainFontName(named)) return font.path;
+    std::error_code ignored;
+    const std::string path = std::string(font.folder) + "/" + named;
+    return std::filesystem::is_regular_file(path, ignored) ? path : font.path;
+}
+
+}  // namespace korvane
