@@ -147,7 +147,7 @@ void frameScreen::applyWindowSettings(sf::RenderWindow& window) {
 
 void frameScreen::windowRemade(sf::RenderWindow& window) {
     applyWindowSettings(window);
-    if (!m_title.empty()) window.setTitle(m_title);
+    if (!m_title.empty()) window.setTitle(shownTitle());
 }
 
 bool frameScreen::start(sf::RenderWindow& window) {
@@ -159,15 +159,16 @@ bool frameScreen::start(sf::RenderWindow& window) {
     refit(window, sf::Vector2f(screenDrawnSize(window)));
     setUp(window);
     dropWaitingInput(window);
-    if (!m_title.empty()) window.setTitle(m_title);
+    if (!m_title.empty()) window.setTitle(shownTitle());
     m_reported.clear();
     if (stateReport::on()) stateReport::say("screen " + m_title);
     return true;
 }
 
-void frameScreen::retitle(sf::RenderWindow& window, std::string title) {
+void frameScreen::retitle(sf::RenderWindow& window, std::string title, std::optional<sf::String> shown) {
     m_title = std::move(title);
-    window.setTitle(m_title);
+    m_shownTitle = std::move(shown);
+    window.setTitle(shownTitle());
     if (stateReport::on()) stateReport::say("screen " + m_title);
 }
 

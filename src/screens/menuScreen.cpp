@@ -28,7 +28,7 @@ const std::array<menuChoice, 3> kChoices{{
     {kMenuOptions, sf::Color(0, 255, 0, 255)},
 }};
 
-constexpr std::array<const char*, 3> kItemNames{{"Play", "Info", "Options"}};
+constexpr std::array<const char*, 3> kItemNames{{N_("Play"), N_("Info"), N_("Options")}};
 
 template <class Value>
 void printLine(const Value& value) {
@@ -90,7 +90,7 @@ void menuScreen::buildItems(sf::RenderWindow& window) {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         sf::Text& item = m_items[i];
         item.setFont(m_font);
-        item.setString(kItemNames[i]);
+        item.setString(tr(kItemNames[i]));
         item.setCharacterSize(52);
         item.setOrigin(0.f, item.getLocalBounds().height / 2.f);
         item.setScale(scale, scale);

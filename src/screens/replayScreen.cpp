@@ -104,7 +104,7 @@ void replayScreen::takeOver(sf::RenderWindow& window) {
     m_takenOver = true;
     m_paused = m_fast = false;
     m_level.takeOver();
-    retitle(window, kTakenOverTitle);
+    retitle(window, kTakenOverTitle, tr(kTakenOverTitle));
 }
 
 bool replayScreen::levelGoesOn(bool goesOn) {
