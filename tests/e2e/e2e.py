@@ -15,6 +15,7 @@ cases run side by side, each on a display of its own, on a machine as busy as it
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -1010,13 +1011,17 @@ def replay_in_a_window(game_dir, display, tools):
 @case('verify_replay')
 def verify_replay(game_dir, display, tools):
     """`korvane --verify-replay` itself: a golden run matches (0), the same run with one number of
-    its end line changed differs (1), a damaged file cannot be replayed (2)."""
+    its end line changed differs (1), a damaged file and one whose window no screen has cannot be
+    replayed (2), and a folder without the game's pictures, sounds and fonts, or a run without a
+    display, cannot check (3).
+    Each ends: a window of 99999 pixels a side once spun in its making for ever."""
     golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'replays', 'pauses.rec')
     with open(golden) as file:
         text = file.read()
     head, end = text.rstrip('\n').rsplit('\n', 1)
     how, score, wave, lives, steps = end.split()[1:]
     folder = tempfile.mkdtemp(prefix='korvane-verify-')
+    bare = tempfile.mkdtemp(prefix='korvane-verify-bare-')
     try:
         for assets in ('img', 'sound', 'fonts'):
             os.symlink(os.path.join(game_dir, assets), os.path.join(folder, assets))
@@ -1024,23 +1029,39 @@ def verify_replay(game_dir, display, tools):
             'intact.rec': text,
             'other-lives.rec': f'{head}\nend {how} {score} {wave} {int(lives) + 1} {steps}\n',
             'damaged.rec': text.replace('\nf ', '\nf x', 1),
+            'huge-window.rec': re.sub(r'\nwindow \d+ \d+\n', '\nwindow 99999 99999\n', text, count=1),
         }
         for name, content in files.items():
-            with open(os.path.join(folder, name), 'w') as file:
-                file.write(content)
+            check(content != text or name == 'intact.rec', f'{name} is the golden run itself')
+            for where in (folder, bare):
+                with open(os.path.join(where, name), 'w') as file:
+                    file.write(content)
         env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
-        for name, status, line in (
-                ('intact.rec', 0, f'score {score} wave {wave} lives {lives} steps {steps}\nmatches the recording'),
-                ('other-lives.rec', 1, 'differs from the recording by step '),
-                ('damaged.rec', 2, 'korvane: cannot replay damaged.rec: ')):
-            done = subprocess.run([os.path.join(game_dir, 'korvane'), '--verify-replay', name], cwd=folder, env=env,
-                                  capture_output=True, text=True, timeout=CEILING)
+        no_display = {key: value for key, value in env.items() if key != 'DISPLAY'}
+        missing = 'korvane: cannot check the run here: the game\'s file img/'
+        for where, name, status, line, env_used in (
+                (folder, 'intact.rec', 0, f'score {score} wave {wave} lives {lives} steps {steps}\nmatches the recording',
+                 env),
+                (folder, 'other-lives.rec', 1, 'differs from the recording by step ', env),
+                (folder, 'damaged.rec', 2, 'korvane: cannot replay damaged.rec: ', env),
+                (folder, 'huge-window.rec', 2, 'korvane: cannot replay huge-window.rec: damaged: bad window\n', env),
+                (bare, 'intact.rec', 3, missing, env),
+                (bare, 'other-lives.rec', 3, missing, env),
+                (folder, 'intact.rec', 3, 'korvane: no display to open', no_display)):
+            done = subprocess.run([os.path.join(game_dir, 'korvane'), '--verify-replay', name], cwd=where,
+                                  env=env_used, capture_output=True, text=True, timeout=CEILING)
             printed = done.stdout + done.stderr
-            print(f'{name}: status {done.returncode}: {printed.strip()}')
-            check(done.returncode == status, f'{name}: status {done.returncode}, not {status}: {printed}')
-            check(line in printed, f'{name}: no "{line}" in {printed!r}')
+            said = f'{name} in {"a folder without the game" if where == bare else "the game"}'
+            if env_used is no_display:
+                said += ' without a display'
+            print(f'{said}: status {done.returncode}: {printed.strip()}')
+            check(done.returncode == status, f'{said}: status {done.returncode}, not {status}: {printed}')
+            check(line in printed, f'{said}: no "{line}" in {printed!r}')
+            if status == 3:
+                check(done.stdout == '' and done.stderr.count('\n') == 1, f'{said}: not one line alone: {printed!r}')
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(bare, ignore_errors=True)
 
 
 def main():
