@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
         }
     }
     // The player's keys and buttons, and how fire and the introductions behave.
-    korvane::useControls(korvane::rememberedControls(korvane::kControlsPath, std::cerr));
+    const korvane::controlsReading remembered = korvane::rememberedControls(korvane::kControlsPath, std::cerr);
+    korvane::useControls(remembered.controls, remembered.fault());
     // A mode on the command line is for this run only.
     const std::optional<korvane::screenMode> chosen = korvane::chosenScreenMode(reading);
     if (reading.action == korvane::commandLineAction::replay) {

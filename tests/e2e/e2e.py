@@ -628,9 +628,10 @@ def last_run_score(game):
 
 @case('hold_to_fire')
 def hold_to_fire(game_dir, display, tools):
-    """Hold to fire set on the controls screen, reached with Return from the options screen, is
-    kept in data/controls; then twenty seconds of a wave fought with Space held down from its
-    start score more than one press can earn (a shot destroys at most one ship, 50 points)."""
+    """Hold to fire set on the controls screen, reached with Return from the options screen's
+    Difficulty row, is kept in data/controls, and the options screen comes back on that row; then
+    twenty seconds of a wave fought with Space held down from its start score more than one press
+    can earn (a shot destroys at most one ship, 50 points)."""
     game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
     controls = os.path.join(game.folder, 'data', 'controls')
 
@@ -644,11 +645,16 @@ def hold_to_fire(game_dir, display, tools):
         game.menu_started(0)
         game.menu_take(2)
         game.wait_title('Options')
+        game.key('Down', 'Down')
+        game.wait_for_state(lambda words: words.startswith('options row 2 '))
         game.key('Return')
         game.wait_title('Controls')
         # Eight rows of actions, then "fire: tap", which Return makes "fire: hold".
+        mark = game.mark()
         game.key(*(['Down'] * 8), 'Return', 'Escape')
         game.wait_title('Options')
+        back = game.wait_for_state(lambda words: words.startswith('options row '), after=mark)
+        check(back.startswith('options row 2 '), f'the options screen came back as {back!r}, not on Difficulty')
         game.wait(holds, 'data/controls to keep the fire held')
         before = len(game.stdout)
         game.key('Escape')
