@@ -326,7 +326,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         if (lineNumber == 1) {
             if (line.rfind(kFirstWords, 0) != 0) return refuse("not a recording");
             const auto format = versionNamed(line, kFirstWords, 1, kRecordingFormat, 1);
-            if (!format) return refuse("a recording of another format (" + line.substr(15, 20) + ")");
+            if (!format) return refuse("a recording of another format (" + printableBytes(line.substr(15, 20)) + ")");
             run.format = static_cast<int>(*format);
             continue;
         }

@@ -172,6 +172,9 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         {"korvane scores 1\nend\n", "not a recording"},
         {std::string(100000, '\x7f'), "not a recording"},
         {"korvane replay 3\n", "a recording of another format (3)"},
+        // The bytes quoted from the file cannot start a terminal's command or a line of their own.
+        {"korvane replay 3\x1b]0;owned\x07\r\xc3\xa9\n",
+         "a recording of another format (3\\x1b]0;owned\\x07\\x0d\\xc3\\xa9)"},
         {kSampleText.substr(0, bodyStart) + "end won 0 1 0 5\n", "damaged at line 7: the steps do not add up"},
         {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 11, "version 0.9"),
          "recorded by version 0.9 (commit 0a1b2c3), this is 1.0 (commit 0a1b2c3)"},
