@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the score-table reader: it must read a table or name a problem, and
 // never crash, hang or read out of bounds, whatever a damaged or hostile data/scores holds. A
-// table it reads must write back to text it reads again as the same table.
+// table it reads must write back to text it reads again as the same table, and the problem it
+// names is printable, whatever the file holds.
 #include "records/scoreTable.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::istringstream again(written);
         const korvane::scoreReading reread = korvane::readScores(again);
         if (reread.problem || korvane::writeScores(reread.table) != written) std::abort();
+    } else if (std::any_of(reading.problem->begin(), reading.problem->end(),
+                           [](char c) { return c < ' ' || c > '~'; })) {
+        std::abort();
     }
     return 0;
 }

@@ -16,23 +16,29 @@
 int main(int argc, char* argv[]) {
     const korvane::commandLineReading reading = korvane::readCommandLine(argc, argv);
     if (const auto status = korvane::answerCommandLine(reading, argv, std::cout, std::cerr)) return *status;
-    // A recording that cannot be replayed is refused before anything else.
+    // A recording that cannot be replayed is refused before anything else, with status 2 for a
+    // replay as for a check.
     const bool replaying = reading.action != korvane::commandLineAction::play;
+    const bool verifying = reading.action == korvane::commandLineAction::verifyReplay;
     std::optional<korvane::recording> recorded;
-    if (replaying && !(recorded = korvane::recordingToReplay(reading.file, std::cerr))) return 2;
+    if (replaying && !(recorded = korvane::recordingToReplay(reading.file, std::cerr)))
+        return korvane::kVerifyUnreadable;
     // The game reports a missing file in its own words ("Could not load title.png."); the
     // multimedia library's own explanations are kept aside for a window that cannot be made.
     korvane::captureLibraryMessages();
     if (const auto problem = korvane::displayProblem()) {
         std::cerr << *problem << std::endl;
-        return 1;
+        // A run that cannot be checked here is not a run that plays otherwise.
+        return verifying ? korvane::kVerifyCannotCheck : 1;
     }
     // The end-to-end tests may ask the game to say what it is at (KORVANE_STATE_REPORT).
     korvane::stateReport::openFromEnvironment();
-    if (reading.action == korvane::commandLineAction::verifyReplay) {
+    if (verifying) {
         int verdict = 0;
-        const int failed = korvane::guardedMain([&] { verdict = korvane::verifyRecording(*recorded, std::cout); });
-        return failed != 0 ? failed : verdict;
+        const int failed =
+            korvane::guardedMain([&] { verdict = korvane::verifyRecording(*recorded, std::cout, std::cerr); });
+        // A check that broke off says nothing of the run either.
+        return failed != 0 ? korvane::kVerifyCannotCheck : verdict;
     }
     if (reading.windowSize) {
         if (const auto problem = korvane::windowSizeProblem(*reading.windowSize, korvane::realDesktopMode())) {
@@ -43,7 +49,8 @@ int main(int argc, char* argv[]) {
     // The texts in the player's language, from the catalogs in locale/ (English without one).
     if (const auto language = korvane::startTranslations()) korvane::stateReport::say("language " + *language);
     // The player's keys and buttons, and how fire and the introductions behave.
-    korvane::useControls(korvane::rememberedControls(korvane::kControlsPath, std::cerr));
+    const korvane::controlsReading remembered = korvane::rememberedControls(korvane::kControlsPath, std::cerr);
+    korvane::useControls(remembered.controls, remembered.fault());
     // A mode on the command line is for this run only.
     const std::optional<korvane::screenMode> chosen = korvane::chosenScreenMode(reading);
     if (reading.action == korvane::commandLineAction::replay) {

@@ -2,9 +2,12 @@
 
 #include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
+#include "app/screenModeFile.hpp"
 #include "app/shell.hpp"
+#include "base/assetFiles.hpp"
 #include "base/platform.hpp"
 #include "base/screenResults.hpp"
+#include "base/screenWindow.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
 #include "level/tapePlayback.hpp"
@@ -17,12 +20,40 @@
 #include <SFML/Audio/Listener.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <sstream>
 #include <system_error>
 
 namespace korvane {
+
+// A recorded size can be no larger than a window the game keeps.
+static_assert(kLargestRecordedSide == kLargestWindowSide);
+
+namespace {
+
+// The first of the game's files that cannot be read from the folder it runs in; nullptr when
+// every one can.
+const assets::assetFile* firstMissingGameFile() {
+    for (const assets::assetFile& file : assets::kAllFiles) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file.path, error) || !std::ifstream(file.path, std::ios::binary))
+            return &file;
+    }
+    return nullptr;
+}
+
+// Screens are drawn at `size` while it lives, at their window's own size again after.
+class drawnSizeScope {
+public:
+    explicit drawnSizeScope(sf::Vector2u size) { drawScreensAt(size); }
+    ~drawnSizeScope() { drawScreensAt(std::nullopt); }
+    drawnSizeScope(const drawnSizeScope&) = delete;
+    drawnSizeScope& operator=(const drawnSizeScope&) = delete;
+};
+
+}  // namespace
 
 std::optional<recording> recordingToReplay(const std::string& path, std::ostream& err) {
     recordingReading reading = loadRecording(path, gameVersion());
@@ -46,12 +77,17 @@ bool demoAvailable() {
     return std::filesystem::is_regular_file(kShippedDemo, error);
 }
 
-int verifyRecording(const recording& run, std::ostream& out) {
+int verifyRecording(const recording& run, std::ostream& out, std::ostream& err) {
+    if (const assets::assetFile* missing = firstMissingGameFile()) {
+        err << "korvane: cannot check the run here: the game's file " << missing->path
+            << " is missing (run it in the game's folder)" << std::endl;
+        return kVerifyCannotCheck;
+    }
     overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
-    // The multimedia library needs a window's graphics context for the level's pictures; the
-    // window is never shown or drawn in.
-    sf::RenderWindow window(sf::VideoMode(run.windowWidth, run.windowHeight), "Korvane replay check", sf::Style::None);
-    window.setVisible(false);
+    // The level steps through a window's view alone, so a window never made stands in, drawn at
+    // the recorded window's size; the pictures load in the library's own graphics context.
+    const drawnSizeScope drawnAtRecordedSize({run.windowWidth, run.windowHeight});
+    sf::RenderWindow window;
 
     levelTape tape = levelTape::player(run);
     levelScreen level(window, nullptr, &tape);
@@ -68,12 +104,12 @@ int verifyRecording(const recording& run, std::ostream& out) {
     const bool sameCuts = run.format == 1 || level.introductionsCut() == run.introductionsCut;
     if (!tape.firstDifference() && end == run.end && sameCuts) {
         out << "matches the recording" << std::endl;
-        return 0;
+        return kVerifyMatches;
     }
     const int step = tape.firstDifference().value_or(std::min(tape.steps(), run.end.steps));
     out << "differs from the recording by step " << step << " (recorded: " << run.end.how << ", score " << run.end.score
         << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps << ")" << std::endl;
-    return 1;
+    return kVerifyDiffers;
 }
 
 void watchRecording(sf::RenderWindow& window, const recording& run, const std::string& recorded) {

@@ -8,7 +8,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include <iosfwd>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -25,10 +25,21 @@ std::optional<recording> demoToPlay(int difficulty, std::ostream& err);
 // Whether there is a demo to play at all: a best run of some difficulty kept, or the shipped one.
 bool demoAvailable();
 
-// Runs `run` again without drawing or sound. Prints the final score, wave, lives and steps on
-// `out`, then whether they and every check match the recording; returns 0 when they do, 1
-// (with the first step that differs) when they do not.
-int verifyRecording(const recording& run, std::ostream& out);
+// What --verify-replay exits with: the run plays as recorded, or not; the file cannot be
+// replayed (damaged, or another version's); or the run cannot be checked here (no display, the
+// game's files missing from the folder), which says nothing of the run.
+inline constexpr int kVerifyMatches = 0;
+inline constexpr int kVerifyDiffers = 1;
+inline constexpr int kVerifyUnreadable = 2;
+inline constexpr int kVerifyCannotCheck = 3;
+
+// Runs `run` again without drawing or sound, and without a window: the level steps at the
+// recorded screen and window sizes. Prints the final score, wave, lives and steps on `out`, then
+// whether they and every check match the recording; returns kVerifyMatches when they do,
+// kVerifyDiffers (with the first step that differs) when they do not. Since the play follows the
+// pictures' sizes, a folder without every one of the game's files is said in one line on `err`
+// and gives kVerifyCannotCheck, before anything is played.
+int verifyRecording(const recording& run, std::ostream& out, std::ostream& err = std::cerr);
 
 // Plays `run` in `window` and, when it ended won or lost, the victory or defeat screen with its
 // recorded score. `recorded` is when the run was played, for the viewer's corner. Keys are

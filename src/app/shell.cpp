@@ -88,6 +88,8 @@ std::optional<scoresPlace> scoresToShow;
 // its Controls tab.
 controlsScreen::from controlsAskedFrom = controlsScreen::from::options;
 bool controlsTabToShow = false;
+// The options screen's row the controls screen was asked from, lit again on coming back.
+optionsScreen::row optionsRowToShow = optionsScreen::volumeRow;
 // The practice run chosen on the Practice tab, and the tab to come back to.
 std::optional<practiceChoice> practiceToPlay;
 std::optional<practiceChoice> practiceToShow;
@@ -211,10 +213,12 @@ void showInfo() {
                           std::exchange(practiceToShow, std::nullopt), std::exchange(controlsTabToShow, false));
 }
 void showOptions() {
-    const auto keepAsking = [](const optionsScreen&, int result) {
-        if (result == kOpenControls) controlsAskedFrom = controlsScreen::from::options;
+    const auto keepAsking = [](const optionsScreen& options, int result) {
+        if (result != kOpenControls) return;
+        controlsAskedFrom = controlsScreen::from::options;
+        optionsRowToShow = static_cast<optionsScreen::row>(options.m_selectedRow);
     };
-    runScreen<optionsScreen>(kOptions, keepAsking);
+    runScreen<optionsScreen>(kOptions, keepAsking, std::exchange(optionsRowToShow, optionsScreen::volumeRow));
 }
 void showControls() {
     const auto backToTab = [](const controlsScreen&, int result) { controlsTabToShow = result == kControlsToInfo; };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <mutex>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -13,14 +16,18 @@ namespace {
 
 // How many ".bad" names a damaged file may take before the game stops setting files aside.
 constexpr int kBadCopies = 99;
+// How many fresh names a temporary file may be given before the write gives up: a name is taken
+// only by a file someone made in the folder on purpose, since a writer picks one of 2^64.
+constexpr int kTemporaryNames = 16;
 
 namespace fs = std::filesystem;
 
 class systemCalls final : public fileCalls {
 public:
-    int open(const fs::path& path, int& handle) override {
+    int create(const fs::path& path, int& handle) override {
+        // O_EXCL makes a new file or none: a name already there, a link among them, fails.
         do {
-            handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         } while (handle < 0 && errno == EINTR);
         return handle < 0 ? errno : 0;
     }
@@ -61,6 +68,25 @@ std::string reasonOf(int failure) { return std::generic_category().message(failu
 
 fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
+// A temporary name beside `path` that no other writer picks: a random draw, told apart from
+// those of games forked from one another by the process's number, so neither games side by side
+// nor threads of one game share a name, and nobody can plant one beforehand.
+fs::path temporaryBeside(const fs::path& path) {
+    static std::mutex guard;
+    static std::mt19937_64 draws{std::random_device{}()};
+    std::uint64_t draw = 0;
+    {
+        const std::lock_guard<std::mutex> held(guard);
+        draw = draws() ^ (static_cast<std::uint64_t>(::getpid()) << 32);
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string digits(16, '0');
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, draw >>= 4) *digit = kDigits[draw & 0xF];
+    fs::path temporary = path;
+    temporary += "." + digits + ".tmp";
+    return temporary;
+}
+
 // Creates `folder` and the missing folders above it, and syncs each new one's name in the
 // folder that holds it, or the new file inside would be lost with its folder.
 std::optional<std::string> makeFolder(const fs::path& folder, fileCalls& calls) {
@@ -89,10 +115,14 @@ std::optional<std::string> replaceFileAtomically(const fs::path& path, const std
         if (auto failure = makeFolder(folder, calls)) return failure;
     }
 
-    fs::path temporary = path;
-    temporary += ".tmp";
+    fs::path temporary;
     int handle = -1;
-    if (const int failure = calls.open(temporary, handle)) return reasonOf(failure);
+    for (int tries = 1;; ++tries) {
+        temporary = temporaryBeside(path);
+        const int failure = calls.create(temporary, handle);
+        if (failure == 0) break;
+        if (failure != EEXIST || tries == kTemporaryNames) return reasonOf(failure);
+    }
     // Whatever fails from here on, the old file is untouched and the temporary one goes.
     const auto giveUp = [&](int failure, bool open) {
         if (open) calls.close(handle);

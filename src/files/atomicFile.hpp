@@ -14,8 +14,9 @@ namespace korvane {
 class fileCalls {
 public:
     virtual ~fileCalls() = default;
-    // Opens `path` for writing, created or emptied; sets `handle`.
-    virtual int open(const std::filesystem::path& path, int& handle) = 0;
+    // Creates the file at `path` for writing and sets `handle`, only when nothing has that name:
+    // a file, a folder or a link there (even one to nowhere) is never opened, and gives EEXIST.
+    virtual int create(const std::filesystem::path& path, int& handle) = 0;
     // Writes at most `size` bytes and says how many in `written` (at least one on success).
     virtual int write(int handle, const char* bytes, std::size_t size, std::size_t& written) = 0;
     // Puts the file's bytes on the disk (fsync).
@@ -31,13 +32,15 @@ public:
 // The operating system's own calls.
 fileCalls& systemFileCalls();
 
-// Replaces the file at `path` with `contents`: they are written into a temporary file beside it
-// (the path with ".tmp" added), which is synced to the disk and then renamed over the old one,
-// and then the folder is synced; the folder is created if it is missing. On any failure before
-// the rename (a full disk among them) the old file is left as it was, the temporary one is
-// removed, and the result is the reason ("No space left on device"); nullopt when the file was
-// replaced. A folder that cannot be synced after the rename is a failure too, though the new
-// file is then in place.
+// Replaces the file at `path` with `contents`: they are written into a temporary file beside it,
+// which is synced to the disk and then renamed over the old one, and then the folder is synced;
+// the folder is created if it is missing. The temporary file has a fresh name of its own (the
+// path, a dot, 16 random hex digits and ".tmp") and is created for this write alone, so two
+// writers of one file never share one, and nothing left or planted in the folder, a link above
+// all, is written through or stands in the way. On any failure before the rename (a full disk
+// among them) the old file is left as it was, the temporary one is removed, and the result is
+// the reason ("No space left on device"); nullopt when the file was replaced. A folder that
+// cannot be synced after the rename is a failure too, though the new file is then in place.
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, const std::string& contents,
                                                  fileCalls& calls = systemFileCalls());
 

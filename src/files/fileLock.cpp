@@ -15,15 +15,16 @@ namespace {
 // How often a held lock is tried again.
 constexpr std::chrono::milliseconds kLockRetry{10};
 
+// A link at the lock's name is never followed: it could make the game create a file anywhere.
 int openLockFile(const std::filesystem::path& path) {
     int handle = -1;
     do {
-        handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     } while (handle < 0 && errno == EINTR);
     if (handle >= 0 || (errno != EROFS && errno != EACCES && errno != EPERM)) return handle;
     // A lock file that cannot be written to still takes a lock; the reason stays the first one's.
     const int failure = errno;
-    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    handle = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (handle < 0) errno = failure;
     return handle;
 }

@@ -15,8 +15,9 @@ inline constexpr std::chrono::milliseconds kLockPatience{5000};
 
 // An exclusive lock (flock) on the file at `path`, held for the object's life. The file is made
 // if it is missing, with its folder; in a folder the game may not write to, an existing lock
-// file is still taken. A lock that cannot be taken is no failure of the game: the holder goes on
-// without it, and problem() says why.
+// file is still taken. A link at `path` is never followed, to a file or to nowhere: it is a lock
+// that cannot be taken ("Too many levels of symbolic links"). A lock that cannot be taken is no
+// failure of the game: the holder decides what to do without it, and problem() says why.
 class fileLock {
 public:
     explicit fileLock(const std::filesystem::path& path, std::chrono::milliseconds patience = kLockPatience);

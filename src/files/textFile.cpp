@@ -63,4 +63,21 @@ std::optional<long long> versionNamed(std::string_view line, std::string_view na
     return wholeNumber(line.substr(name.size()), low, high, mostDigits);
 }
 
+std::string printableBytes(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= ' ' && byte <= '~') {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kDigits[byte >> 4];
+            shown += kDigits[byte & 0xF];
+        }
+    }
+    return shown;
+}
+
 }  // namespace korvane

@@ -49,4 +49,9 @@ std::optional<long long> wholeNumber(std::string_view text, long long low, long 
 std::optional<long long> versionNamed(std::string_view line, std::string_view name, long long low, long long high,
                                       std::size_t mostDigits);
 
+// Bytes of a file as a diagnostic line quotes them: printable ASCII (space to '~') as it is, any
+// other byte (a newline, a terminal's escape, a byte of UTF-8) as "\x" and two hex digits, so
+// that a file cannot put a line break or a terminal's controls on the error stream.
+std::string printableBytes(std::string_view bytes);
+
 }  // namespace korvane

@@ -221,6 +221,7 @@ std::optional<std::string> controlBindings::problem() const {
             if (key < 0 || key >= Keyboard::KeyCount) return name + " has no such key";
             if (fixedKeyPurpose(key)) return name + " takes " + keyName(key) + ", which stays as it is";
         }
+        if (keys.keys[0] == Keyboard::Unknown && keys.keys[1] == Keyboard::Unknown) return name + " has no key";
         if (keys.keys[0] != Keyboard::Unknown && keys.keys[0] == keys.keys[1])
             return name + " has " + keyName(keys.keys[0]) + " twice";
         if (keys.button && *keys.button >= kPadButtonCount) return name + " has no such button";

@@ -79,8 +79,9 @@ public:
     // The same for the pad button of `what`.
     rebinding bindButton(boundAction what, unsigned button);
 
-    // Why a table made by hand cannot be played with: a fixed key bound, a key or button twice on
-    // one action, or shared by two actions that may not share it. nullopt when it can.
+    // Why a table made by hand cannot be played with: an action without a key (which no change on
+    // the controls screen makes), a fixed key bound, a key or button twice on one action, or shared
+    // by two actions that may not share it. nullopt when it can.
     std::optional<std::string> problem() const;
 
     bool operator==(const controlBindings& other) const { return m_actions == other.m_actions; }

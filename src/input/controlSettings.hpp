@@ -4,6 +4,8 @@
 
 #include "input/controlBindings.hpp"
 
+#include <string>
+
 namespace korvane {
 
 // Tap: one shot per press, as the game was designed. Hold: a held fire key (or pad button) acts
@@ -30,9 +32,20 @@ struct controlSettings {
     bool operator!=(const controlSettings& other) const { return !(*this == other); }
 };
 
+// Why the game plays with the defaults in place of data/controls: the file it found at start
+// could not be played with, or was written by a newer Korvane.
+enum class controlsFileFault { none, damaged, newer };
+
 // The controls the game plays with: the defaults until the game reads data/controls at start,
 // then what the controls screen changes. Readers of actions follow them at once.
 const controlSettings& controlsInForce();
-void useControls(const controlSettings& controls);
+// Why they are the defaults in place of the player's file; none once the player's own controls
+// take its place.
+controlsFileFault controlsFileFaultInForce();
+void useControls(const controlSettings& controls, controlsFileFault fault = controlsFileFault::none);
+
+// What the Controls tab says of a file the defaults stand in for, one short sentence as a
+// paragraph of its own (it begins with an empty line); empty for none.
+std::string controlsFileFaultLine(controlsFileFault fault);
 
 }  // namespace korvane

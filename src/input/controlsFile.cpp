@@ -21,19 +21,31 @@ constexpr const char* kFormatName = "korvane controls ";
 // Three lines, two for each action and the end are well under a kilobyte.
 constexpr std::size_t kLargestFile = 2048;
 
-// The place of a key: a name, or none.
+// An empty place, `none` in any case.
+bool isNone(std::string_view field) {
+    if (field.size() != 4) return false;
+    std::string lower(field);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower == "none";
+}
+
+// The place of a key: a name or none, in any case.
 std::optional<sf::Keyboard::Key> keyOrNone(std::string_view field) {
-    if (field == "none") return sf::Keyboard::Unknown;
+    if (isNone(field)) return sf::Keyboard::Unknown;
     return keyNamed(field);
 }
 
+// Which lines the file has had: two for each action (its keys, its button), then the fire mode
+// and the introductions.
+constexpr std::size_t kFireLine = 2 * kBoundActionCount;
+constexpr std::size_t kIntroductionsLine = kFireLine + 1;
+using linesSeen = std::array<bool, kIntroductionsLine + 1>;
+
 // "keys ACTION KEY [KEY]" or "button ACTION N|none" into the controls; the problem, if any.
-// `seen` marks the lines already read, two for each action.
-std::optional<std::string> readBinding(std::string_view line, controlSettings& controls,
-                                       std::array<bool, 2 * kBoundActionCount>& seen) {
-    const std::vector<std::string> fields = fieldsOf(line, 4);
+std::optional<std::string> readBinding(const std::vector<std::string>& fields, controlSettings& controls,
+                                       linesSeen& seen) {
     const bool keys = fields[0] == "keys";
-    if (!keys && fields[0] != "button") return std::string("not a binding");
     if (fields.size() < 3) return std::string("no ") + (keys ? "key" : "button");
     const std::optional<boundAction> what = boundActionNamed(fields[1]);
     if (!what) return std::string("not an action");
@@ -51,7 +63,7 @@ std::optional<std::string> readBinding(std::string_view line, controlSettings& c
         }
     } else {
         if (fields.size() != 3) return std::string("more than one button");
-        if (fields[2] == "none") {
+        if (isNone(fields[2])) {
             bound.button.reset();
         } else {
             const std::optional<long long> button = wholeNumber(fields[2], 0, kPadButtonCount - 1, 2);
@@ -63,54 +75,71 @@ std::optional<std::string> readBinding(std::string_view line, controlSettings& c
     return std::nullopt;
 }
 
+// One line between the first and `end` into the controls: a mode or a binding. The problem, if
+// any.
+std::optional<std::string> readLine(std::string_view line, controlSettings& controls, linesSeen& seen) {
+    const std::vector<std::string> fields = fieldsOf(line, 4);
+    if (fields[0] == "keys" || fields[0] == "button") return readBinding(fields, controls, seen);
+    const bool fire = fields[0] == "fire";
+    if (!fire && fields[0] != "introductions") return std::string("not a binding");
+    bool& read = seen[fire ? kFireLine : kIntroductionsLine];
+    if (read) return "a second " + fields[0] + " line";
+    read = true;
+    const std::string mode = fields.size() == 2 ? fields[1] : std::string();
+    if (fire && (mode == "tap" || mode == "hold")) {
+        controls.fire = mode == "hold" ? fireMode::hold : fireMode::tap;
+    } else if (!fire && (mode == "skippable" || mode == "full")) {
+        controls.introductions = mode == "full" ? introductionMode::full : introductionMode::skippable;
+    } else {
+        return std::string(fire ? "not a fire mode" : "not an introductions mode");
+    }
+    return std::nullopt;
+}
+
+// Whether the text's last line, after its last line break, is `end` (CR and all): an editor may
+// save the file without a break after it.
+bool endsWithEndUnbroken(std::string_view text) {
+    const std::size_t lastBreak = text.rfind('\n');
+    std::string_view last = lastBreak == std::string_view::npos ? text : text.substr(lastBreak + 1);
+    if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+    return last == "end";
+}
+
 std::string keyField(sf::Keyboard::Key key) { return key == sf::Keyboard::Unknown ? "none" : keyName(key); }
 
 }  // namespace
 
 controlsReading readControls(std::istream& stream) {
-    const std::string text = readAtMost(stream, kLargestFile);
+    std::string text = readAtMost(stream, kLargestFile);
     const auto fail = [](const std::string& why) { return controlsReading{controlSettings{}, why}; };
     if (text.size() > kLargestFile) return fail("too large");
     if (text.empty()) return fail("empty");
+    if (endsWithEndUnbroken(text)) text += '\n';
 
     controlsReading reading;
-    std::array<bool, 2 * kBoundActionCount> seen{};
+    linesSeen seen{};
     bool ended = false;
     textLines lines(text);
     while (!lines.done()) {
-        const std::optional<std::string_view> line = lines.next();
+        std::optional<std::string_view> line = lines.next();
         if (!line) return fail("truncated");
+        // A line ended by CR LF, as some editors write it, is the same line.
+        if (!line->empty() && line->back() == '\r') line->remove_suffix(1);
         const std::string where = "line " + std::to_string(lines.number()) + ": ";
         if (ended) return fail(where + "text after the end");
-        switch (lines.number()) {
-            case 1:
-                if (*line == kVersionLine) break;
-                if (const auto version = versionNamed(*line, kFormatName, 0, 99999, 5))
-                    return fail("version " + std::to_string(*version) + ", not 1");
-                return fail("not a controls file");
-            case 2:
-                if (*line == "fire tap")
-                    reading.controls.fire = fireMode::tap;
-                else if (*line == "fire hold")
-                    reading.controls.fire = fireMode::hold;
-                else
-                    return fail(where + "not a fire mode");
-                break;
-            case 3:
-                if (*line == "introductions skippable")
-                    reading.controls.introductions = introductionMode::skippable;
-                else if (*line == "introductions full")
-                    reading.controls.introductions = introductionMode::full;
-                else
-                    return fail(where + "not an introductions mode");
-                break;
-            default:
-                if (*line == "end") {
-                    ended = true;
-                    break;
-                }
-                if (const auto problem = readBinding(*line, reading.controls, seen)) return fail(where + *problem);
+        if (lines.number() == 1) {
+            if (*line == kVersionLine) continue;
+            const auto version = versionNamed(*line, kFormatName, 0, 99999, 5);
+            if (!version) return fail("not a controls file");
+            controlsReading other = fail("version " + std::to_string(*version) + ", not 1");
+            other.newerVersion = *version > 1;
+            return other;
         }
+        if (*line == "end") {
+            ended = true;
+            continue;
+        }
+        if (const auto problem = readLine(*line, reading.controls, seen)) return fail(where + *problem);
     }
     if (!ended) return fail("truncated");
     if (const auto problem = reading.controls.bindings.problem()) return fail(*problem);
@@ -159,14 +188,14 @@ std::optional<std::string> saveControls(const controlSettings& controls, const s
     return replaceFileAtomically(path, writeControls(controls));
 }
 
-controlSettings rememberedControls(const std::filesystem::path& path, std::ostream& err) {
+controlsReading rememberedControls(const std::filesystem::path& path, std::ostream& err) {
     const controlsReading reading = loadControls(path);
-    if (!reading.problem) return reading.controls;
+    if (!reading.problem) return reading;
     const std::optional<std::filesystem::path> aside = setAside(path);
     err << "The controls file " << path.string() << " is damaged (" << *reading.problem << "); "
         << (aside ? "kept as " + aside->string() : std::string("it could not be set aside"))
         << ", playing with the default controls" << std::endl;
-    return reading.controls;
+    return reading;
 }
 
 }  // namespace korvane

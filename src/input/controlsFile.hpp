@@ -15,6 +15,10 @@
 // multimedia library gives them (keyNames), `none` for an empty place, the second one left out
 // when empty; a `button` line its pad button's number, or `none`. Each action has at most one
 // line of each; `end` closes the file.
+//
+// The reader forgives what a hand-edited file is likely to have: lines ended by CR LF, no line
+// break after `end`, key names in any case, the lines between the first and `end` in any order,
+// and any of them left out (what is not said is the default).
 
 #include "input/controlSettings.hpp"
 
@@ -30,6 +34,13 @@ inline const std::string kControlsPath = "data/controls";
 struct controlsReading {
     controlSettings controls;            // the defaults when there is a problem
     std::optional<std::string> problem;  // what is wrong, in a few words ("line 4: not a key")
+    bool newerVersion = false;           // the problem is a file written by a newer version of the game
+
+    // Why the defaults stand in for the file, if they do.
+    controlsFileFault fault() const {
+        if (!problem) return controlsFileFault::none;
+        return newerVersion ? controlsFileFault::newer : controlsFileFault::damaged;
+    }
 };
 
 // Reads the file's text: at most a couple of kilobytes are looked at, each byte once.
@@ -43,7 +54,7 @@ std::optional<std::string> saveControls(const controlSettings& controls, const s
 
 // The controls the game starts with: the file's. A damaged file is reported in one line on
 // `err`, set aside (atomicFile's setAside) for the player to look at, and the game plays with
-// the defaults, writing nothing until the player changes something.
-controlSettings rememberedControls(const std::filesystem::path& path, std::ostream& err);
+// the defaults (the reading's controls), writing nothing until the player changes something.
+controlsReading rememberedControls(const std::filesystem::path& path, std::ostream& err);
 
 }  // namespace korvane

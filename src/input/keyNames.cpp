@@ -23,6 +23,15 @@ constexpr std::array<const char*, sf::Keyboard::KeyCount> kNames{{
     "F15",     "Pause",
 }};
 
+// The same letters, the one in either case: a hand-edited file may write "space" or "LEFT".
+bool sameLetters(std::string_view one, std::string_view other) {
+    if (one.size() != other.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < one.size(); ++i)
+        if (lower(one[i]) != lower(other[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 const char* keyName(sf::Keyboard::Key key) {
@@ -34,7 +43,7 @@ std::optional<sf::Keyboard::Key> keyNamed(std::string_view name) {
     // A name is a dozen letters at most, so a longer text is no key and is not compared.
     if (name.size() > 12) return std::nullopt;
     for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (name == kNames[i]) return static_cast<sf::Keyboard::Key>(i);
+        if (sameLetters(name, kNames[i])) return static_cast<sf::Keyboard::Key>(i);
     return std::nullopt;
 }
 

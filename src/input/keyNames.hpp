@@ -12,7 +12,8 @@ namespace korvane {
 
 // The key's name; "?" for Unknown or a code outside the library's keys.
 const char* keyName(sf::Keyboard::Key key);
-// The key a name names, exactly as keyName writes it; nullopt for any other text.
+// The key a name names, as keyName writes it in any case ("Left", "left", "LEFT"); nullopt for
+// any other text.
 std::optional<sf::Keyboard::Key> keyNamed(std::string_view name);
 
 }  // namespace korvane

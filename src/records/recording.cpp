@@ -20,7 +20,6 @@ constexpr long long kMostSteps = 50'000'000;  // over nine days of play
 constexpr int kMostInFrame = 1'000'000;
 constexpr std::size_t kMostKeys = 1000;
 constexpr int kLastKeyCode = 200;
-constexpr unsigned kLargestSide = 100000;
 constexpr std::size_t kLongestVersion = 80;
 constexpr std::array<const char*, 3> kEndings{{"won", "lost", "left"}};
 constexpr int kLastIntroduction = 4;  // the boss's
@@ -228,7 +227,7 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
     const bool fullIntroductions = index == 6 && fields.size() == 2 && fields[1] == "full";
     if ((fields.size() != expected.values + 1 && !fullIntroductions) || fields[0] != expected.name)
         return std::string("damaged: no ") + expected.name + " line";
-    const auto side = [&](std::size_t i) { return number(fields[i], 1, kLargestSide); };
+    const auto side = [&](std::size_t i) { return number(fields[i], 1, kLargestRecordedSide); };
     switch (index) {
         case 1: {
             const auto seed = number(fields[1], 0, 0xFFFFFFFFLL);
@@ -327,7 +326,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         if (lineNumber == 1) {
             if (line.rfind(kFirstWords, 0) != 0) return refuse("not a recording");
             const auto format = versionNamed(line, kFirstWords, 1, kRecordingFormat, 1);
-            if (!format) return refuse("a recording of another format (" + line.substr(15, 20) + ")");
+            if (!format) return refuse("a recording of another format (" + printableBytes(line.substr(15, 20)) + ")");
             run.format = static_cast<int>(*format);
             continue;
         }

@@ -62,6 +62,9 @@ namespace korvane {
 inline constexpr int kRecordingFormat = 2;
 // How often a check line is written, in steps.
 inline constexpr int kCheckEvery = 60;
+// No side of a recorded screen or window is larger: no display has one, and the game keeps no
+// window larger either. A desktop may be of any size, so the smallest is a pixel.
+inline constexpr unsigned kLargestRecordedSide = 16384;
 
 // The actions a recording keeps (what the level acts on), by the names it writes them with.
 struct recordedAction {

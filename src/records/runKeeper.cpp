@@ -13,9 +13,11 @@ namespace korvane {
 
 namespace {
 
-void keepRecording(const std::filesystem::path& path, const std::string& recording, std::ostream& err) {
-    if (const auto failure = replaceFileAtomically(path, recording))
-        err << "Could not keep the run's recording in " << path.string() << ": " << *failure << std::endl;
+// True when the recording is kept.
+bool keepRecording(const std::filesystem::path& path, const std::string& recording, std::ostream& err) {
+    const auto failure = replaceFileAtomically(path, recording);
+    if (failure) err << "Could not keep the run's recording in " << path.string() << ": " << *failure << std::endl;
+    return !failure;
 }
 
 }  // namespace
@@ -53,10 +55,11 @@ std::optional<runEnding> finishRun(const runResult& run, int levelResult, const 
     // A practised run shows its score but is not ranked.
     if (run.practice) return runEnding{run, 0};
     const std::string best = bestReplayName(run.difficulty);
-    // The best run's recording is written under the table's lock with the entry that names it, so
-    // a game beside this one cannot put its own best in between.
+    // The best run's recording is written under the table's lock, so a game beside this one
+    // cannot put its own best in between, and before the table names it: a game stopped between
+    // the two never leaves the table naming another run's recording.
     const int place = keepScore(files.scores, run.difficulty, entryFor(run, now), err, best,
-                                [&] { keepRecording(files.replays / best, recording, err); });
+                                [&] { return keepRecording(files.replays / best, recording, err); });
     return runEnding{run, place};
 }
 

@@ -36,7 +36,16 @@ std::optional<int> number(const std::string& field, int low, int high) {
     return static_cast<int>(*value);
 }
 
-// "YYYY-MM-DDTHH:MM:SSZ": digits where the pattern has 'D', the rest as written.
+// The days of each month of a year that is not a leap year.
+constexpr std::array<int, 12> kMonthDays{{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+
+int daysIn(int year, int month) {
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kMonthDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ": digits where the pattern has 'D', the rest as written, naming a day
+// the calendar has and a time of day (the game's clock knows no leap second).
 bool isTimestamp(const std::string& field) {
     static const std::string kPattern = "DDDD-DD-DDTDD:DD:DDZ";
     if (field.size() != kPattern.size()) return false;
@@ -44,7 +53,14 @@ bool isTimestamp(const std::string& field) {
         const bool digit = field[i] >= '0' && field[i] <= '9';
         if (kPattern[i] == 'D' ? !digit : field[i] != kPattern[i]) return false;
     }
-    return true;
+    const auto part = [&](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (field[i] - '0');
+        return value;
+    };
+    const int year = part(0, 4), month = part(5, 2), day = part(8, 2);
+    if (month < 1 || month > 12 || day < 1 || day > daysIn(year, month)) return false;
+    return part(11, 2) <= 23 && part(14, 2) <= 59 && part(17, 2) <= 59;
 }
 
 // A plain file name in the replays folder: letters, digits, '.', '-' and '_', not starting
@@ -143,10 +159,19 @@ int scoreTable::enter(int difficulty, const scoreEntry& entry) {
 }
 
 void scoreTable::nameBestReplay(int difficulty, const std::string& replay) {
+    forgetReplay(difficulty, replay);
     std::vector<scoreEntry>& runs = m_best[static_cast<std::size_t>(tableDifficulty(difficulty))];
-    for (scoreEntry& run : runs)
-        if (run.replay == replay) run.replay = "-";
     if (!runs.empty()) runs.front().replay = replay;
+}
+
+bool scoreTable::forgetReplay(int difficulty, const std::string& replay) {
+    bool named = false;
+    for (scoreEntry& run : m_best[static_cast<std::size_t>(tableDifficulty(difficulty))]) {
+        if (run.replay != replay) continue;
+        run.replay = "-";
+        named = true;
+    }
+    return named;
 }
 
 bool scoreTable::empty() const {
@@ -239,34 +264,133 @@ std::filesystem::path scoresLockPath(const std::filesystem::path& path) {
     return lock;
 }
 
-int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
-              const std::string& bestReplay, const std::function<void()>& keepBest) {
-    namespace fs = std::filesystem;
-    const fileLock lock(scoresLockPath(path));
-    if (!lock.held())
-        err << "Could not lock the score table " << path.string() << " (" << *lock.problem()
-            << "); keeping the run without the lock" << std::endl;
-    // Read only now, under the lock: another game may have entered a run since this one began.
+std::filesystem::path pendingScoresPath(const std::filesystem::path& path) {
+    std::filesystem::path pending = path;
+    pending += ".pending";
+    return pending;
+}
+
+namespace {
+
+constexpr const char* kRunLost = "this run's score is not kept";
+
+// The table kept at `path`, read under its lock. A damaged file is set aside and a new table
+// started, said in one line; nullopt when it could not be set aside, for nothing may then be
+// written over it: the line then says what is `lost`.
+std::optional<scoreTable> tableToChange(const std::filesystem::path& path, const char* lost, std::ostream& err) {
     scoreReading reading = loadScores(path);
-    if (reading.problem) {
-        // The damaged file is kept for the player to look at; the new table starts empty.
-        const std::optional<fs::path> aside = setAside(path);
-        if (!aside) {
-            err << "The score table " << path.string() << " is damaged (" << *reading.problem
-                << ") and could not be set aside; this run's score is not kept" << std::endl;
-            return 0;
-        }
-        err << "The score table " << path.string() << " is damaged (" << *reading.problem << "); kept as "
-            << aside->string() << ", starting a new table" << std::endl;
+    if (!reading.problem) return std::move(reading.table);
+    // The damaged file is kept for the player to look at; the new table starts empty.
+    const std::optional<std::filesystem::path> aside = setAside(path);
+    if (!aside) {
+        err << "The score table " << path.string() << " is damaged (" << *reading.problem
+            << ") and could not be set aside; " << lost << std::endl;
+        return std::nullopt;
     }
-    const int place = reading.table.enter(difficulty, entry);
-    if (place == 0) return 0;
-    if (place == 1 && !bestReplay.empty()) reading.table.nameBestReplay(difficulty, bestReplay);
-    if (const auto failure = replaceFileAtomically(path, writeScores(reading.table))) {
-        err << "Could not save the score to " << path.string() << ": " << *failure << std::endl;
+    err << "The score table " << path.string() << " is damaged (" << *reading.problem << "); kept as "
+        << aside->string() << ", starting a new table" << std::endl;
+    return scoreTable{};
+}
+
+// Enters the runs of `pending` that `table` does not hold yet (a game stopped after writing the
+// table and before removing the pending file left them in both); true when any took a place.
+bool enterPending(scoreTable& table, const scoreTable& pending) {
+    bool entered = false;
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+        const std::vector<scoreEntry>& kept = table.best(difficulty);
+        for (const scoreEntry& run : pending.best(difficulty))
+            if (std::find(kept.begin(), kept.end(), run) == kept.end())
+                entered = table.enter(difficulty, run) > 0 || entered;
+    }
+    return entered;
+}
+
+// Keeps a run that could not have the table's lock (`why`) in the pending file, under that
+// file's own lock: the game holding the table's lock takes it only for a moment, to enter the
+// runs. One line says where the run went.
+void keepPending(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, const std::string& why,
+                 std::chrono::milliseconds patience, std::ostream& err) {
+    const std::filesystem::path pending = pendingScoresPath(path);
+    const auto notKept = [&](const std::string& reason) {
+        err << "Could not lock the score table " << path.string() << " (" << why << "); this run's score is not kept ("
+            << pending.string() << ": " << reason << ")" << std::endl;
+    };
+    const fileLock lock(scoresLockPath(pending), patience);
+    if (!lock.held()) return notKept("could not lock it: " + *lock.problem());
+    std::optional<scoreTable> runs = tableToChange(pending, kRunLost, err);
+    if (!runs) return;
+    // A run below the ten best kept aside would not be among the ten best once they are entered.
+    if (runs->enter(difficulty, entry) == 0) {
+        err << "Could not lock the score table " << path.string() << " (" << why
+            << "); the run is not among the ten best" << std::endl;
+        return;
+    }
+    if (const auto failure = replaceFileAtomically(pending, writeScores(*runs))) return notKept(*failure);
+    err << "Could not lock the score table " << path.string() << " (" << why << "); the run waits in "
+        << pending.string() << " for the next game to enter it" << std::endl;
+}
+
+// Enters in `table` the runs kept aside beside the table at `path`; true when any took a place.
+// Their file's lock is taken in `held`, to be kept until the table holding them is written and
+// the file removed, so that no run kept aside in between is removed with them. When no run is
+// kept aside, or their file cannot be had now, `held` is left empty and the runs wait.
+bool enterPendingRuns(const std::filesystem::path& path, scoreTable& table, std::optional<fileLock>& held,
+                      std::chrono::milliseconds patience, std::ostream& err) {
+    const std::filesystem::path pending = pendingScoresPath(path);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(pending, error))) return false;
+    held.emplace(scoresLockPath(pending), patience);
+    std::optional<scoreTable> runs;
+    if (held->held()) runs = tableToChange(pending, "the runs it keeps are not entered", err);
+    if (!runs) {
+        held.reset();
+        return false;
+    }
+    return enterPending(table, *runs);
+}
+
+}  // namespace
+
+int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
+              const std::string& bestReplay, const std::function<bool()>& keepBest,
+              std::chrono::milliseconds patience) {
+    namespace fs = std::filesystem;
+    const fileLock lock(scoresLockPath(path), patience);
+    if (!lock.held()) {
+        keepPending(path, difficulty, entry, *lock.problem(), patience, err);
         return 0;
     }
-    if (place == 1 && keepBest) keepBest();
+    // Read only now, under the lock: another game may have entered a run since this one began.
+    std::optional<scoreTable> table = tableToChange(path, kRunLost, err);
+    if (!table) return 0;
+
+    // The runs kept aside by games that could not have the lock ended before this one: they go
+    // in first.
+    std::optional<fileLock> pendingHeld;
+    const bool pendingEntered = enterPendingRuns(path, *table, pendingHeld, patience, err);
+    const fs::path pendingPath = pendingScoresPath(path);
+    std::error_code error;
+    scoreTable before = *table;
+    const int place = table->enter(difficulty, entry);
+    if (place == 0 && !pendingEntered) {
+        // The runs kept aside are in the table already, or below its ten best.
+        if (pendingHeld) fs::remove(pendingPath, error);
+        return 0;
+    }
+    const auto save = [&](const scoreTable& runs) {
+        const auto failure = replaceFileAtomically(path, writeScores(runs));
+        if (failure) err << "Could not save the score to " << path.string() << ": " << *failure << std::endl;
+        return !failure;
+    };
+    if (place == 1 && !bestReplay.empty()) {
+        // The recording is replaced only while no run in the table names it, and the table names
+        // the new run only once its recording is there: a game stopped in between leaves no run
+        // named beside another run's recording.
+        if (keepBest && before.forgetReplay(difficulty, bestReplay) && !save(before)) return 0;
+        if (!keepBest || keepBest()) table->nameBestReplay(difficulty, bestReplay);
+    }
+    if (!save(*table)) return 0;
+    if (pendingHeld) fs::remove(pendingPath, error);
     return place;
 }
 

@@ -13,9 +13,11 @@
 // played with hold to fire is written as version 2, whose lines end in an eighth field, how the
 // run fired ("tap" or "hold"); a table of tapped runs alone stays version 1.
 
+#include "files/fileLock.hpp"
 #include "records/runResult.hpp"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
@@ -62,6 +64,8 @@ public:
     // Names the best run of `difficulty` as the one recorded in `replay`, which no other run of
     // it names any longer.
     void nameBestReplay(int difficulty, const std::string& replay);
+    // No run of `difficulty` names `replay` any longer; true when one did.
+    bool forgetReplay(int difficulty, const std::string& replay);
     bool empty() const;
 
 private:
@@ -86,18 +90,27 @@ scoreReading loadScores(const std::filesystem::path& path);
 
 // The lock file beside the table at `path` ("data/scores.lock").
 std::filesystem::path scoresLockPath(const std::filesystem::path& path);
+// The file beside the table at `path` that keeps the runs of games that could not have the
+// table's lock ("data/scores.pending"), written as a table of its own, with a lock of its own.
+std::filesystem::path pendingScoresPath(const std::filesystem::path& path);
 
 // Enters a finished run in the table kept at `path` and writes it back atomically. Games started
 // side by side share the table: the file is read as it is now, the run entered and the table
-// written back while the lock beside it is held, so no game loses another's runs. A lock that
-// cannot be taken is reported in one line on `err`, and the run is kept without it. A damaged
-// file is reported in one line and moved aside (to `path` with ".bad" added, or ".bad.2" and on
-// when that is taken) before a new table is started; a table that cannot be written loses only
-// the new entry, with one line. A run that comes first names `bestReplay` (unless that is
-// empty), and `keepBest` is called, still under the lock, to write that recording. Returns the
-// run's place, 0 when it was not entered.
+// written back while the lock beside it is held, so no game loses another's runs. The table is
+// never written without the lock: a game that cannot have it within `patience` keeps the run in
+// the pending file, says so in one line on `err`, and the next game to hold the lock enters the
+// pending runs in the table first (a run already there is not entered twice). A damaged file is
+// reported in one line and moved aside (to `path` with ".bad" added, or ".bad.2" and on when
+// that is taken) before a new table is started; a table that cannot be written loses only the
+// new entry, with one line. A run that comes first names `bestReplay` (unless that is empty)
+// once `keepBest`, called under the lock, has kept that recording (it says whether it did;
+// without it the name is taken as kept). No table on the disk ever names a recording that is
+// not its run's: the recording is written before the table that names it, and a run that
+// named it before is unnamed in the table first. Returns the run's place, 0 when it was not
+// entered (or waits in the pending file).
 int keepScore(const std::filesystem::path& path, int difficulty, const scoreEntry& entry, std::ostream& err,
-              const std::string& bestReplay = "", const std::function<void()>& keepBest = {});
+              const std::string& bestReplay = "", const std::function<bool()>& keepBest = {},
+              std::chrono::milliseconds patience = kLockPatience);
 
 // "2026-12-15T20:41:07Z".
 std::string utcTimestamp(std::time_t when);

@@ -39,6 +39,14 @@ bool movesAbout(const actionSet& actions) {
 
 std::string placeText(sf::Keyboard::Key key) { return key == sf::Keyboard::Unknown ? "-" : keyName(key); }
 
+// An empty place under the cursor: a word as wide as a key's name, so the cursor shows as
+// plainly there as on a filled place (a lone dash in its colour is hard to find).
+constexpr const char* kEmptyChosen = "none";
+
+// The pad's B, as the library numbers a common pad's buttons: like Escape, it goes back, so while
+// a new key or button is awaited it leaves the place as it was.
+constexpr unsigned kPadB = 1;
+
 }  // namespace
 
 int controlsScreen::result = kResultNotRun;
@@ -64,7 +72,12 @@ std::vector<std::string> controlsScreen::rowTexts(std::size_t row) const {
     const actionKeys& keys = m_controls.bindings.of(what);
     std::vector<std::string> texts{boundActionName(what), placeText(keys.keys[0]), placeText(keys.keys[1]),
                                    keys.button ? padButtonName(*keys.button) : "-"};
-    if (m_waiting && row == m_row) texts[1 + m_place] = m_place == kButtonPlace ? "press a button" : "press a key";
+    if (row != m_row) return texts;
+    std::string& chosen = texts[1 + m_place];
+    if (m_waiting)
+        chosen = m_place == kButtonPlace ? "press a button" : "press a key";
+    else if (chosen == "-")
+        chosen = kEmptyChosen;
     return texts;
 }
 
@@ -183,7 +196,9 @@ void controlsScreen::takeNewBinding(const sf::Event& event) {
     const bool button = event.type == sf::Event::JoystickButtonPressed;
     if (!key && !button) return;
     m_waiting = false;
-    // A press of the other kind leaves the place as it was.
+    // Escape and the pad's B, and a press of the other kind, leave the place as it was.
+    if (key && event.key.code == sf::Keyboard::Escape) return;
+    if (button && event.joystickButton.button == kPadB) return;
     if (key != (m_place != kButtonPlace)) return;
     const auto what = static_cast<boundAction>(m_row);
     const rebinding change = key ? m_controls.bindings.bindKey(what, m_place, event.key.code)
@@ -215,8 +230,8 @@ void controlsScreen::showCells() {
     m_noteText.setString(m_note);
     if (m_waiting)
         m_hint.setString(m_place == kButtonPlace
-                             ? "Press the new pad button; a key leaves it as it is."
-                             : "Press the new key (the one it has keeps it); a pad button leaves it.");
+                             ? "Press the new pad button; B or a key leaves it as it is."
+                             : "Press the new key (the one it has keeps it); Escape or a pad button leaves it.");
     else
         m_hint.setString("Up, Down, Left, Right: choose   Return or A: change   Escape or B: back");
 }

@@ -3,9 +3,10 @@
 // one row for each action a player binds, with its two keys and its pad button, then the fire
 // mode, the introductions and a row that brings the defaults back. Up and Down choose a row,
 // Left and Right a place in it; Return (A) on a place waits for the new key or button, which
-// the next one pressed becomes (a key bound elsewhere is swapped, and a line says so). Escape,
-// a pad's B or Back, or closing the window leaves; the controls are saved to data/controls
-// only when something changed, and are in force from then on.
+// the next one pressed becomes (a key bound elsewhere is swapped, and a line says so), or which
+// Escape or a pad's B leaves as it was. Escape, a pad's B or Back, or closing the window leaves;
+// the controls are saved to data/controls only when something changed, and are in force from
+// then on.
 //
 // The keys in force move about the screen, and so do the game's own keys wherever the bindings
 // give them no other meaning: a player who bound the arrows away can still come back here.
@@ -54,7 +55,8 @@ public:
     static constexpr std::size_t kButtonPlace = kKeysPerAction;
     static constexpr std::size_t kPlaceCount = kButtonPlace + 1;
 
-    // The row's texts as shown: the action's name and its places, or one text for the others.
+    // The row's texts as shown: the action's name and its places ("-" for an empty one, "none"
+    // under the cursor), or one text for the others.
     std::vector<std::string> rowTexts(std::size_t row) const;
 
     controlSettings m_controls;  // what the screen shows and changes

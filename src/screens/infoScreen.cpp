@@ -444,7 +444,7 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
     if (m_selectedTab == kScoresTab)
         m_body.setString(scoresText());
     else if (m_selectedTab == kControlsTab)
-        m_body.setString(controlsText(controlsInForce()));
+        m_body.setString(controlsText(controlsInForce()) + controlsFileFaultLine(controlsFileFaultInForce()));
     else
         m_body.setString(m_selectedTab == kPracticeTab ? m_practice.text() : kPages[m_selectedTab].body);
     const sf::Text& tab = m_tabs[m_selectedTab];

@@ -73,7 +73,8 @@ void centreTop(sf::Text& text) { text.setOrigin(0.5f * text.getLocalBounds().wid
 
 int optionsScreen::result = kResultNotRun;
 
-optionsScreen::optionsScreen() : m_path(kOptionsPath) {
+optionsScreen::optionsScreen(row startRow)
+    : m_path(kOptionsPath), m_startRow(startRow < rowCount ? startRow : volumeRow) {
     result = kResultNotRun;
     loadWorkingSettings(settingsReader::options, m_settings, m_path, m_musicVolume, m_effectsVolume, m_difficultyLevel);
     loadTransition(audibleVolume(m_effectsVolume * 5.f));
@@ -119,9 +120,7 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
     m_rows[effectsRow]->m_value = rowStart(m_effectsVolume);
     m_rows[difficultyRow]->m_value = rowStart(m_difficultyLevel);
-    m_rows[volumeRow]->m_selected = true;
-    m_rows[effectsRow]->m_selected = false;
-    m_rows[difficultyRow]->m_selected = false;
+    for (std::size_t i = 0; i < rowCount; ++i) m_rows[i]->m_selected = i == m_startRow;
     // The first frame shows the rows as the keys find them.
     for (auto& row : m_rows) row->refresh();
 
@@ -138,7 +137,7 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     m_music.setLoop(true);
     if (hasMusic) m_music.play();
 
-    m_selectedRow = volumeRow;
+    m_selectedRow = m_startRow;
 }
 
 void optionsScreen::leave(int where) {

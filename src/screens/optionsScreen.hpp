@@ -30,8 +30,11 @@ public:
     // 0 built, 1 running, 2 left (back to the menu), 4 left for the controls screen.
     static int result;
 
-    // Loads the settings and the transition sound.
-    optionsScreen();
+    enum row : std::size_t { volumeRow, effectsRow, difficultyRow, rowCount };
+
+    // Loads the settings and the transition sound. The screen opens with `startRow` lit: the first
+    // row, or the one the player opened the controls screen from, on coming back from it.
+    explicit optionsScreen(row startRow = volumeRow);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     bool step(sf::RenderWindow& window, sf::Time dt) override;
@@ -40,8 +43,6 @@ public:
     // "options row R volume V effects E difficulty D": the chosen row and the record the
     // screen would save.
     std::string reportedState() const override;
-
-    enum row : std::size_t { volumeRow, effectsRow, difficultyRow, rowCount };
 
     opstruct m_settings;
     float m_musicLevel = 0.f;    // music volume as applied
@@ -74,6 +75,8 @@ private:
     void followMusicRow();
     void followEffectsAndDifficultyRows();
     void showValues();
+
+    row m_startRow;
 };
 
 }  // namespace korvane

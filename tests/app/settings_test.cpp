@@ -1,5 +1,6 @@
 #include "app/settings.hpp"
 
+#include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 using korvane::opstruct;
 using korvane::testing::lines;
 using korvane::testing::scopedRunFolder;
+using korvane::testing::scopedSmallDisk;
 
 std::string settingsFile(const std::string& fields, const std::string& object = "Options") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
@@ -244,14 +246,16 @@ TEST(settingsFile, savingCreatesAMissingDataFolder) {
 
 TEST(settingsFile, aFailedSaveKeepsTheOldFileAndSaysWhy) {
     scopedRunFolder folder;
+    scopedSmallDisk disk("data");
+    if (!disk.mounted()) GTEST_SKIP() << "no small disk to make read-only: " << disk.problem();
     folder.write("data/options.xml", valid);
-    // The file beside the settings that the new archive is written into cannot be created.
-    std::filesystem::create_directories("data/options.xml.tmp/blocked");
+    // No file beside the settings can be made to write the new archive into.
+    disk.makeReadOnly();
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(opstruct::saveOptions(opstruct{90, 90, 3}, "data/options.xml"));
     const auto errors = lines(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("Could not save options data to options.xml", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0], "Could not save options data to options.xml: Read-only file system");
     EXPECT_EQ(folder.read("data/options.xml"), valid);
 }
 
@@ -262,7 +266,9 @@ TEST(settingsFile, aSettingsPathThatIsAFolderFailsCleanly) {
     EXPECT_FALSE(opstruct::saveOptions(opstruct{90, 90, 3}, "data/options.xml"));
     EXPECT_EQ(lines(::testing::internal::GetCapturedStderr()).size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory("data/options.xml/inside"));
-    EXPECT_FALSE(std::filesystem::exists("data/options.xml.tmp"));
+    // The temporary file the archive went into is gone with the failure.
+    for (const auto& file : std::filesystem::directory_iterator("data"))
+        EXPECT_EQ(file.path(), "data/options.xml") << file.path();
 }
 
 }  // namespace

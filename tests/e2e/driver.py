@@ -709,6 +709,23 @@ class Game:
         return sum(1 for r, g, b in zip(data[0::3], data[1::3], data[2::3]) if test(r, g, b))
 
     # ---- ending ----
+    def leave_to_menu(self, key='Escape'):
+        """Leaves the running screen with `key`, pressed until that screen ends, and waits for the
+        live menu it goes back to; returns what the menu printed (see menu_started)."""
+        mark = self.mark()
+        self.press_until(key, 'screen ended')
+        return self.menu_started(mark)
+
+    def quit(self, leave=False, key='Escape'):
+        """How a case ends: with `leave`, back to the menu from the running screen first
+        (leave_to_menu); then `key` until the screen that reads it ends, which ends the program
+        (the menu, or a viewer the command line started), and the game must end with status 0."""
+        if leave:
+            self.leave_to_menu(key)
+        self.press_until(key, 'screen ended')
+        status = self.finish()
+        check(status == 0, f'the game ended with status {status}: {self.report()}')
+
     def finish(self, timeout=None):
         """Waits for the game to end (it has been told to) and returns its exit status."""
         try:

@@ -15,6 +15,7 @@ cases run side by side, each on a display of its own, on a machine as busy as it
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -171,9 +172,7 @@ def play_tour(game, w, h):
             break
     else:
         raise Failure('the defeat screen was never on long enough to be dismissed')
-    game.press_until('Escape', 'screen ended')
-    status = game.finish()
-    check(status == 0, f'the game ended with status {status}: {game.report()}')
+    game.quit()
     # Every file the game loads is in place: the only complaint allowed is the settings file,
     # which does not exist until the options screen is left.
     settings_lines = {'Could not load options data from options.xml', 'Could not load options.xml'}
@@ -209,8 +208,7 @@ def no_assets(game_dir, display, tools):
                             (game.stderr, 'Could not load contb.ttf.'), (game.stderr, 'Could not load title.png.'),
                             (game.stdout, 'Could not open stream for beepboop.wav')):
             game.wait_for(lines, lambda printed: printed == line, 10, f'the menu to report "{line}"')
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -248,8 +246,7 @@ def bad_settings_case(kind, content):
             visit_options(game)
             saved = read_settings(game.settings_path)
             check(saved == (15, 25, 1), f'the options screen did not save its defaults: {saved}')
-            game.key('Escape')
-            check(game.finish() == 0, game.report())
+            game.quit()
         finally:
             game.cleanup()
     return run
@@ -288,8 +285,7 @@ def odd_values_case(values):
             saved = read_settings(game.settings_path)
             expected = tuple(max(0, v) for v in values)
             check(saved == expected, f'saved {saved}, expected {expected}')
-            game.key('Escape')
-            check(game.finish() == 0, game.report())
+            game.quit()
         finally:
             game.cleanup()
     return run
@@ -311,8 +307,7 @@ def padded_settings(game_dir, display, tools):
         menu = game.menu_started(0, live=False)   # Escape quits at any time
         check(menu[:6] == ['40', '60', '2', '40', '60', '2'], f'the padded record was not loaded: {game.report()}')
         check('Could not load options data from options.xml' not in game.stderr, game.report())
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -324,8 +319,7 @@ def no_data_folder(game_dir, display, tools):
         game.menu_started(0)
         visit_options(game, 'Left')
         check(read_settings(game.settings_path) == (10, 25, 1), game.report())
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -340,8 +334,7 @@ def unwritable_settings(game_dir, display, tools):
         check(any(line.startswith('Could not save options data to options.xml') for line in game.stderr),
               f'the failed save was not reported: {game.report()}')
         check(os.path.isdir(os.path.join(game.folder, 'data', 'options.xml', 'in-the-way')), 'the folder was touched')
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -391,8 +384,7 @@ def close_closing_screens(game_dir, display, tools):
                 break
             else:
                 raise Failure(f'the {kind} screen was never on long enough to be closed')
-        game.press_until('Escape', 'screen ended')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -454,11 +446,7 @@ def watch_from_scores(game_dir, display, tools):
         else:
             game.wait_report(info_at(4, 0), 'the tab out of its table', mark)
         check(game.has_title('Info'), f'the first Escape left the info screen: {game.report()}')
-        mark = game.mark()
-        game.press_until('Escape', 'screen ended')
-        game.menu_started(mark)
-        game.press_until('Escape', 'screen ended')
-        check(game.finish() == 0, game.report())
+        game.quit(leave=True)
     finally:
         game.cleanup()
 
@@ -522,8 +510,7 @@ def idle_menu_demo(game_dir, display, tools):
         again = game.menu_started(before)
         check(again == first, f'the menu after the demo printed {again}, not {first}')
         check(not game.has_title('Level'), 'the key that ended the demo reached another screen')
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -554,11 +541,8 @@ def practice_boss(game_dir, display, tools):
         status, said = verify_in(game, 'data/replays/practice.rec')
         print(f'practice.rec: status {status}: {said}')
         check(status == 0 and 'wave 4' in said, f'the practice recording does not verify: {said}')
-        before = len(game.stdout)
-        game.key('Escape', 'Escape')   # out of the list, then out of the info screen
-        game.menu_started(before)
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.key('Escape')   # out of the list
+        game.quit(leave=True)
     finally:
         game.cleanup()
 
@@ -621,11 +605,7 @@ def audio(game_dir, display, tools):
             check(said is not None and said.words.endswith('read'), f'the level did not read a shot: {said}')
         game.wait(lambda: len(levels()) > len(quiet) - 1 and max(levels()[len(quiet) - 1:], default=0) > 0.005,
                   'a shot to be heard')
-        mark = game.mark()
-        game.press_until('Escape', 'screen ended')
-        game.menu_started(mark)
-        game.press_until('Escape', 'screen ended')
-        check(game.finish() == 0, game.report())
+        game.quit(leave=True)
     finally:
         game.cleanup()
 
@@ -648,9 +628,10 @@ def last_run_score(game):
 
 @case('hold_to_fire')
 def hold_to_fire(game_dir, display, tools):
-    """Hold to fire set on the controls screen, reached with Return from the options screen, is
-    kept in data/controls; then twenty seconds of a wave fought with Space held down from its
-    start score more than one press can earn (a shot destroys at most one ship, 50 points)."""
+    """Hold to fire set on the controls screen, reached with Return from the options screen's
+    Difficulty row, is kept in data/controls, and the options screen comes back on that row; then
+    twenty seconds of a wave fought with Space held down from its start score more than one press
+    can earn (a shot destroys at most one ship, 50 points)."""
     game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
     controls = os.path.join(game.folder, 'data', 'controls')
 
@@ -664,11 +645,16 @@ def hold_to_fire(game_dir, display, tools):
         game.menu_started(0)
         game.menu_take(2)
         game.wait_title('Options')
+        game.key('Down', 'Down')
+        game.wait_for_state(lambda words: words.startswith('options row 2 '))
         game.key('Return')
         game.wait_title('Controls')
         # Eight rows of actions, then "fire: tap", which Return makes "fire: hold".
+        mark = game.mark()
         game.key(*(['Down'] * 8), 'Return', 'Escape')
         game.wait_title('Options')
+        back = game.wait_for_state(lambda words: words.startswith('options row '), after=mark)
+        check(back.startswith('options row 2 '), f'the options screen came back as {back!r}, not on Difficulty')
         game.wait(holds, 'data/controls to keep the fire held')
         before = len(game.stdout)
         game.key('Escape')
@@ -694,8 +680,7 @@ def hold_to_fire(game_dir, display, tools):
         score = last_run_score(game)
         print(f'a wave fought with Space held: {score} points')
         check(score > 50, f'holding Space scored {score}, no more than one press can')
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -770,12 +755,9 @@ def level_looking_away(game_dir, display, tools):
         check(g + b > 0.5 and r < 0.4, f'the pause panel went by itself: {(r, g, b)}')
         game.press_until('p', 'state level wave 1 fight')
         game.check_pixels('resumed', panel, lambda r, g, b: g + b < 0.3, 'the pause panel to go')
-        mark = game.mark()
-        game.press_until('Escape', 'screen ended')
-        game.menu_started(mark)
+        game.leave_to_menu()
         game.wait(lambda: game.pointer_showing() > 0, 'the pointer to show again on the menu')
-        game.press_until('Escape', 'screen ended')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         if away:
             away.kill()
@@ -839,8 +821,7 @@ def window_on_a_large_desktop(game_dir, display, tools):
         for picture in range(2):
             references.append(fullscreen.screenshot(f'menu-fullscreen-{picture}'))
             fullscreen.wait_steps(STARS_MOVE_ON)
-        fullscreen.press_until('Escape', 'screen ended')
-        check(fullscreen.finish() == 0, fullscreen.report())
+        fullscreen.quit()
 
         windowed = Game(game_dir, display, tools, arguments=(f'--window={w}x{h}',))
         windowed.screen = (w, h)
@@ -866,8 +847,7 @@ def window_on_a_large_desktop(game_dir, display, tools):
         print(f'windowed against fullscreen menu: {difference:.4f} of the pixels differ')
         check(difference < 0.01, f'{difference:.4f} of the windowed menu differs from the fullscreen one')
 
-        windowed.press_until('Escape', 'screen ended')
-        check(windowed.finish() == 0, windowed.report())
+        windowed.quit()
     finally:
         fullscreen.cleanup()
         if windowed:
@@ -928,8 +908,7 @@ def screen_mode_f11(game_dir, display, tools):
         game.press_until('F11', 'window 1280 720')
         wait_window_size(game, 'Menu', (1280, 720))
         game.wait(lambda: mode_file(game) == WINDOW_MODE_TEXT, 'the window mode to be kept again')
-        game.press_until('Escape', 'screen ended')
-        check(game.finish() == 0, game.report())
+        game.quit()
         check(not [line for line in game.stderr if line.startswith('korvane:')],
               f'unexpected lines on the error stream: {game.stderr}')
 
@@ -945,8 +924,7 @@ def screen_mode_f11(game_dir, display, tools):
         wait_window_size(again, 'Intro', (1280, 720))
         again.menu_started(0, live=False)
         check(window_size(again, 'Menu') == (1280, 720), 'the menu left the window')
-        again.press_until('Escape', 'screen ended')
-        check(again.finish() == 0, again.report())
+        again.quit()
     finally:
         game.cleanup()
         if again:
@@ -969,8 +947,7 @@ def screen_mode_damaged(game_dir, display, tools):
         check(said == ['korvane: the screen mode file data/screen-mode is damaged (line 2: not a mode); '
                        'the game starts fullscreen and keeps that'], game.report())
         check(mode_file(game) == FULLSCREEN_MODE_TEXT, f'the damaged file was not replaced: {mode_file(game)!r}')
-        game.key('Escape')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
@@ -1003,8 +980,7 @@ def escape_during_intro(game_dir, display, tools):
             check(game.has_title('Menu'), 'the menu is gone')
             check(not game.find(lambda r: r.kind == 'key', mark), f'a key of the intro reached the menu: {game.report()}')
             game.wait_menu_choice(0)   # nor did Down move the choice
-            game.press_until('Escape', 'screen ended')
-            check(game.finish() == 0, game.report())
+            game.quit()
             return
         finally:
             game.cleanup()
@@ -1034,21 +1010,24 @@ def replay_in_a_window(game_dir, display, tools):
                                     'the replay to show')
         for band in ((x, y, 126, 576), (x + 1024 - 126, y, 126, 576)):
             check(max(game.mean_colour(shot, *band)) < 0.004, f'the band {band} is not black')
-        game.press_until('Escape', 'screen ended')
-        check(game.finish() == 0, game.report())
+        game.quit()
     finally:
         game.cleanup()
 
 @case('verify_replay')
 def verify_replay(game_dir, display, tools):
     """`korvane --verify-replay` itself: a golden run matches (0), the same run with one number of
-    its end line changed differs (1), a damaged file cannot be replayed (2)."""
+    its end line changed differs (1), a damaged file and one whose window no screen has cannot be
+    replayed (2), and a folder without the game's pictures, sounds and fonts, or a run without a
+    display, cannot check (3).
+    Each ends: a window of 99999 pixels a side once spun in its making for ever."""
     golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'replays', 'pauses.rec')
     with open(golden) as file:
         text = file.read()
     head, end = text.rstrip('\n').rsplit('\n', 1)
     how, score, wave, lives, steps = end.split()[1:]
     folder = tempfile.mkdtemp(prefix='korvane-verify-')
+    bare = tempfile.mkdtemp(prefix='korvane-verify-bare-')
     try:
         for assets in ('img', 'sound', 'fonts'):
             os.symlink(os.path.join(game_dir, assets), os.path.join(folder, assets))
@@ -1056,23 +1035,39 @@ def verify_replay(game_dir, display, tools):
             'intact.rec': text,
             'other-lives.rec': f'{head}\nend {how} {score} {wave} {int(lives) + 1} {steps}\n',
             'damaged.rec': text.replace('\nf ', '\nf x', 1),
+            'huge-window.rec': re.sub(r'\nwindow \d+ \d+\n', '\nwindow 99999 99999\n', text, count=1),
         }
         for name, content in files.items():
-            with open(os.path.join(folder, name), 'w') as file:
-                file.write(content)
+            check(content != text or name == 'intact.rec', f'{name} is the golden run itself')
+            for where in (folder, bare):
+                with open(os.path.join(where, name), 'w') as file:
+                    file.write(content)
         env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
-        for name, status, line in (
-                ('intact.rec', 0, f'score {score} wave {wave} lives {lives} steps {steps}\nmatches the recording'),
-                ('other-lives.rec', 1, 'differs from the recording by step '),
-                ('damaged.rec', 2, 'korvane: cannot replay damaged.rec: ')):
-            done = subprocess.run([os.path.join(game_dir, 'korvane'), '--verify-replay', name], cwd=folder, env=env,
-                                  capture_output=True, text=True, timeout=CEILING)
+        no_display = {key: value for key, value in env.items() if key != 'DISPLAY'}
+        missing = 'korvane: cannot check the run here: the game\'s file img/'
+        for where, name, status, line, env_used in (
+                (folder, 'intact.rec', 0, f'score {score} wave {wave} lives {lives} steps {steps}\nmatches the recording',
+                 env),
+                (folder, 'other-lives.rec', 1, 'differs from the recording by step ', env),
+                (folder, 'damaged.rec', 2, 'korvane: cannot replay damaged.rec: ', env),
+                (folder, 'huge-window.rec', 2, 'korvane: cannot replay huge-window.rec: damaged: bad window\n', env),
+                (bare, 'intact.rec', 3, missing, env),
+                (bare, 'other-lives.rec', 3, missing, env),
+                (folder, 'intact.rec', 3, 'korvane: no display to open', no_display)):
+            done = subprocess.run([os.path.join(game_dir, 'korvane'), '--verify-replay', name], cwd=where,
+                                  env=env_used, capture_output=True, text=True, timeout=CEILING)
             printed = done.stdout + done.stderr
-            print(f'{name}: status {done.returncode}: {printed.strip()}')
-            check(done.returncode == status, f'{name}: status {done.returncode}, not {status}: {printed}')
-            check(line in printed, f'{name}: no "{line}" in {printed!r}')
+            said = f'{name} in {"a folder without the game" if where == bare else "the game"}'
+            if env_used is no_display:
+                said += ' without a display'
+            print(f'{said}: status {done.returncode}: {printed.strip()}')
+            check(done.returncode == status, f'{said}: status {done.returncode}, not {status}: {printed}')
+            check(line in printed, f'{said}: no "{line}" in {printed!r}')
+            if status == 3:
+                check(done.stdout == '' and done.stderr.count('\n') == 1, f'{said}: not one line alone: {printed!r}')
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(bare, ignore_errors=True)
 
 
 def main():

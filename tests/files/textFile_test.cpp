@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -80,6 +82,19 @@ TEST(textFile, aFirstLineNamesItsFormatAndVersion) {
     EXPECT_EQ(versionNamed("korvane scores ", "korvane scores ", 1, 999999, 9), std::nullopt);
     EXPECT_EQ(versionNamed("korvane replay 1", "korvane scores ", 1, 999999, 9), std::nullopt);
     EXPECT_EQ(versionNamed("korvane", "korvane scores ", 1, 999999, 9), std::nullopt);
+}
+
+// Printable text is quoted byte for byte, backslashes and all; every other byte comes as \xNN.
+TEST(textFile, quotedBytesKeepPrintableTextAndEscapeTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"line 3: bad score ~ \\x41", "line 3: bad score ~ \\x41"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {"two\nlines\r", "two\\x0alines\\x0d"},
+        {std::string("\0\x7f\x80\xff", 4), "\\x00\\x7f\\x80\\xff"},
+        {"caf\xc3\xa9", "caf\\xc3\\xa9"},
+        {"", ""},
+    };
+    for (const auto& [bytes, shown] : cases) EXPECT_EQ(printableBytes(bytes), shown) << shown;
 }
 
 }  // namespace

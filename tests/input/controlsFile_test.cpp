@@ -1,5 +1,5 @@
-// The controls file: what it writes, that it reads back the same, damaged files and the game's
-// start with none, a good one and a damaged one.
+// The controls file: what it writes, that it reads back the same, what a hand-edited file reads
+// to, damaged files and the game's start with none, a good one and a damaged one.
 
 #include "input/controlsFile.hpp"
 
@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -59,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DamagedControls,
     ::testing::Values(
         damagedControlsCase{"", "empty"}, damagedControlsCase{kControlsHead, "truncated"},
-        damagedControlsCase{kControlsHead + "end", "truncated"},
-        damagedControlsCase{"korvane controls 2\nfire tap\nintroductions full\nend\n", "version 2, not 1"},
+        damagedControlsCase{kControlsHead + "keys fire A", "truncated"},
+        damagedControlsCase{kControlsHead + "en", "truncated"},
         damagedControlsCase{"korvane scores 1\nend\n", "not a controls file"},
         damagedControlsCase{"korvane controls 1\nfire often\n", "line 2: not a fire mode"},
-        damagedControlsCase{"korvane controls 1\nfire tap\r\n", "line 2: not a fire mode"},
         damagedControlsCase{"korvane controls 1\nfire tap\nintroductions never\n", "line 3: not an introductions mode"},
+        damagedControlsCase{"korvane controls 1\nfire tap\nfire hold\nend\n", "line 3: a second fire line"},
         damagedControlsCase{kControlsHead + "keys fire Spacebar\nend\n", "line 4: not a key"},
-        damagedControlsCase{kControlsHead + "keys fire space\nend\n", "line 4: not a key"},
+        damagedControlsCase{kControlsHead + "keys fire nothing\nend\n", "line 4: not a key"},
         damagedControlsCase{kControlsHead + "keys fire\nend\n", "line 4: no key"},
         damagedControlsCase{kControlsHead + "keys fire A S D\nend\n", "line 4: more than two keys"},
         damagedControlsCase{kControlsHead + "keys jump A\nend\n", "line 4: not an action"},
@@ -82,22 +85,118 @@ INSTANTIATE_TEST_SUITE_P(
         // A huge file is refused after a couple of kilobytes, unread.
         damagedControlsCase{kControlsHead + std::string(1 << 20, '\n'), "too large"}));
 
+actionKeys keysOf(sf::Keyboard::Key first, sf::Keyboard::Key second, std::optional<unsigned> button) {
+    return {{{first, second}}, button};
+}
+
+struct handEditedCase {
+    const char* name;
+    std::string text;
+    // What the file reads to (the defaults where it is refused), and why it is refused.
+    controlSettings controls;
+    std::optional<std::string> problem;
+    controlsFileFault fault;
+};
+
+controlSettings withModes(fireMode fire, introductionMode introductions) {
+    controlSettings controls;
+    controls.fire = fire;
+    controls.introductions = introductions;
+    return controls;
+}
+
+controlSettings withKeys(std::initializer_list<std::pair<boundAction, actionKeys>> bound,
+                         fireMode fire = fireMode::tap) {
+    controlSettings controls;
+    controls.fire = fire;
+    for (const auto& [what, keys] : bound) controls.bindings.set(what, keys);
+    return controls;
+}
+
+class HandEditedControls : public ::testing::TestWithParam<handEditedCase> {};
+
+// A file a player edited by hand is read as forgivingly as it can be played with: a newer game's
+// file and a table with an action left without a key are refused, the newer one told apart.
+TEST_P(HandEditedControls, ReadToWhatTheySay) {
+    const controlsReading reading = controlsFrom(GetParam().text);
+    EXPECT_EQ(reading.problem, GetParam().problem);
+    EXPECT_TRUE(reading.controls == GetParam().controls) << writeControls(reading.controls);
+    EXPECT_EQ(reading.fault(), GetParam().fault);
+}
+
+using sf::Keyboard;
+constexpr auto kNone = Keyboard::Unknown;
+constexpr auto kWhole = controlsFileFault::none;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandEditedControls,
+    ::testing::Values(
+        handEditedCase{"CrLfLineEnds",
+                       "korvane controls 1\r\nfire hold\r\nintroductions full\r\nkeys fire Space LControl\r\nend\r\n",
+                       [] {
+                           controlSettings controls = withModes(fireMode::hold, introductionMode::full);
+                           controls.bindings.set(boundAction::fire, keysOf(Keyboard::Space, Keyboard::LControl, 0));
+                           return controls;
+                       }(),
+                       std::nullopt, kWhole},
+        handEditedCase{"NoLineBreakAfterEnd", kControlsHead + "end", withModes(fireMode::hold, introductionMode::full),
+                       std::nullopt, kWhole},
+        handEditedCase{"CrLfAndNoLineBreakAfterEnd", "korvane controls 1\r\nfire hold\r\nend",
+                       withModes(fireMode::hold, introductionMode::skippable), std::nullopt, kWhole},
+        handEditedCase{"KeyNamesInAnyCase",
+                       "korvane controls 1\nkeys left a\nkeys right D\nkeys up w NONE\nkeys fire space LCONTROL\n"
+                       "keys take rEtUrN\nbutton pause None\nend\n",
+                       withKeys({{boundAction::left, keysOf(Keyboard::A, kNone, {})},
+                                 {boundAction::right, keysOf(Keyboard::D, kNone, {})},
+                                 {boundAction::up, keysOf(Keyboard::W, kNone, {})},
+                                 {boundAction::fire, keysOf(Keyboard::Space, Keyboard::LControl, 0)},
+                                 {boundAction::pause, keysOf(Keyboard::P, kNone, {})}}),
+                       std::nullopt, kWhole},
+        // What a file leaves out is the default: both modes here, all but fire's keys.
+        handEditedCase{"LinesLeftOutTakeTheirDefaults", "korvane controls 1\nkeys fire LControl\nend\n",
+                       withKeys({{boundAction::fire, keysOf(Keyboard::LControl, kNone, 0)}}), std::nullopt, kWhole},
+        handEditedCase{"TheModesInAnyOrder", "korvane controls 1\nbutton fire 2\nintroductions full\nfire hold\nend\n",
+                       [] {
+                           controlSettings controls = withModes(fireMode::hold, introductionMode::full);
+                           controls.bindings.set(boundAction::fire, keysOf(Keyboard::Space, kNone, 2));
+                           return controls;
+                       }(),
+                       std::nullopt, kWhole},
+        handEditedCase{"OnlyTheVersionAndTheEnd", "korvane controls 1\nend\n", controlSettings{}, std::nullopt, kWhole},
+        handEditedCase{"FromANewerKorvane", "korvane controls 2\nfire hold\nend\n", controlSettings{},
+                       "version 2, not 1", controlsFileFault::newer},
+        handEditedCase{"AnOlderVersionIsDamaged", "korvane controls 0\nend\n", controlSettings{}, "version 0, not 1",
+                       controlsFileFault::damaged},
+        // The controls screen never leaves an action without a key, and nor may a file, even one
+        // that keeps its pad button.
+        handEditedCase{"FireWithNoKeyNorButton", kControlsHead + "keys fire none none\nbutton fire none\nend\n",
+                       controlSettings{}, "fire has no key", controlsFileFault::damaged},
+        handEditedCase{"FireWithNoKey", kControlsHead + "keys fire none none\nend\n", controlSettings{},
+                       "fire has no key", controlsFileFault::damaged},
+        handEditedCase{"LeftWithNoKey", "korvane controls 1\nkeys left NONE\nend\n", controlSettings{},
+                       "left has no key", controlsFileFault::damaged}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ControlsFile, NoFileIsTheDefaultsAndADamagedOneIsSaidInOneLineAndSetAside) {
     scopedRunFolder folder;
     std::ostringstream err;
     // No file: the game's own controls, and nothing written.
-    EXPECT_TRUE(rememberedControls(kControlsPath, err) == controlSettings{});
+    EXPECT_TRUE(rememberedControls(kControlsPath, err).controls == controlSettings{});
     EXPECT_EQ(err.str(), "");
     EXPECT_FALSE(std::filesystem::exists(kControlsPath));
 
     controlSettings held;
     held.fire = fireMode::hold;
     ASSERT_EQ(saveControls(held, kControlsPath), std::nullopt);
-    EXPECT_TRUE(rememberedControls(kControlsPath, err) == held);
+    const controlsReading good = rememberedControls(kControlsPath, err);
+    EXPECT_TRUE(good.controls == held);
+    EXPECT_EQ(good.fault(), controlsFileFault::none);
     EXPECT_EQ(err.str(), "");
 
     folder.write(kControlsPath, "korvane controls 1\nfire sometimes\n");
-    EXPECT_TRUE(rememberedControls(kControlsPath, err) == controlSettings{});
+    const controlsReading damaged = rememberedControls(kControlsPath, err);
+    EXPECT_TRUE(damaged.controls == controlSettings{});
+    EXPECT_EQ(damaged.fault(), controlsFileFault::damaged);
     EXPECT_EQ(err.str(),
               "The controls file data/controls is damaged (line 2: not a fire mode); kept as data/controls.bad, "
               "playing with the default controls\n");

@@ -1,6 +1,7 @@
 #include "app/replayRunner.hpp"
 #include "app/settings.hpp"
 #include "base/platform.hpp"
+#include "base/screenWindow.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
 #include "level/tapePlayback.hpp"
@@ -252,6 +253,9 @@ TEST_F(LevelReplay, ARunOnAnUltrawideScreenPlaysAsOnTheSixteenByNineOfItsField) 
     EXPECT_EQ(wide.end.how, "lost");
     std::ostringstream out;
     EXPECT_EQ(verifyRecording(wide, out), 0) << out.str();
+    // Checked at its recorded size, without a window of it: the screens that start next are
+    // drawn at their own window's size again.
+    EXPECT_EQ(screenDrawnSize(window), window.getSize());
 
     const std::pair<sf::Vector2u, bool> screens[] = {{{1920, 1080}, true}, {{1920, 1440}, false}};
     for (const auto& [size, same] : screens) {
@@ -261,6 +265,41 @@ TEST_F(LevelReplay, ARunOnAnUltrawideScreenPlaysAsOnTheSixteenByNineOfItsField) 
         std::ostringstream said;
         EXPECT_EQ(verifyRecording(elsewhere, said) == 0, same) << size.x << "x" << size.y << ": " << said.str();
     }
+}
+
+// The play follows the pictures' sizes, so a folder without every one of the game's files
+// cannot check a run: one line names the first file missing, the status is neither a match nor
+// a difference, and nothing is played. In the game's folder the same run matches.
+TEST_F(LevelReplay, AFolderWithoutTheGamesFilesCannotCheckARun) {
+    const recording run = recordScript(kRun);
+    struct folderCase {
+        const char* what;
+        bool withAssets;
+        const char* spoilt;  // made a folder in place of the file; nullptr for none
+        const char* named;
+    };
+    const folderCase cases[] = {
+        {"none of the game's files", false, nullptr, "img/warrior.png"},
+        {"a picture missing", true, "img/shot.png", "img/shot.png"},
+        {"a sound missing", true, "sound/bossDrone.wav", "sound/bossDrone.wav"},
+        {"a font missing", true, "fonts/contb.ttf", "fonts/contb.ttf"},
+    };
+    for (const folderCase& c : cases) {
+        const scopedRunFolder elsewhere(c.withAssets);
+        if (c.spoilt) {
+            std::filesystem::remove(c.spoilt);
+            std::filesystem::create_directory(c.spoilt);
+        }
+        std::ostringstream out, err;
+        EXPECT_EQ(verifyRecording(run, out, err), kVerifyCannotCheck) << c.what;
+        EXPECT_EQ(out.str(), "") << c.what;
+        EXPECT_EQ(err.str(), std::string("korvane: cannot check the run here: the game's file ") + c.named +
+                                 " is missing (run it in the game's folder)\n")
+            << c.what;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(verifyRecording(run, out, err), kVerifyMatches) << out.str() << err.str();
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(LevelReplay, ARunThatNoLongerPlaysTheSameIsCaughtByItsChecks) {

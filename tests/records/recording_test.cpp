@@ -1,10 +1,12 @@
 #include "records/recording.hpp"
 
 #include <gtest/gtest.h>
+#include <SFML/System/Vector2.hpp>
 
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -170,6 +172,9 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         {"korvane scores 1\nend\n", "not a recording"},
         {std::string(100000, '\x7f'), "not a recording"},
         {"korvane replay 3\n", "a recording of another format (3)"},
+        // The bytes quoted from the file cannot start a terminal's command or a line of their own.
+        {"korvane replay 3\x1b]0;owned\x07\r\xc3\xa9\n",
+         "a recording of another format (3\\x1b]0;owned\\x07\\x0d\\xc3\\xa9)"},
         {kSampleText.substr(0, bodyStart) + "end won 0 1 0 5\n", "damaged at line 7: the steps do not add up"},
         {std::string(kSampleText).replace(kSampleText.find("version 1.0"), 11, "version 0.9"),
          "recorded by version 0.9 (commit 0a1b2c3), this is 1.0 (commit 0a1b2c3)"},
@@ -205,7 +210,11 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         {changed("+fire -fire", "+fire+fire"), "damaged at line 10"},
         {changed("+fire -fire", "+fire -"), "damaged at line 10"},
         {changed("+fire -fire", "+fire p57"), "damaged at line 10"},
+        // Each introduction is shown once, in order: the ones cut short rise, from the first.
         {changed("cut 1 3", "cut 3 1"), "damaged at line 13"},
+        {changed("cut 1 3", "cut 2 1"), "damaged at line 13"},
+        {changed("cut 1 3", "cut 1 1"), "damaged at line 13"},
+        {changed("cut 1 3", "cut 0"), "damaged at line 13"},
         {changed("cut 1 3", "cut 5"), "damaged at line 13"},
         {changed("cut 1 3\n", ""), "damaged at line 13"},
         {changed("cut 1 3\n", "cut 1\ncut 3\n"), "damaged at line 14"},
@@ -225,6 +234,34 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
         EXPECT_EQ(reading.problem, c.problem) << c.text.substr(0, 60);
     }
     EXPECT_EQ(read(kSampleText, "1.0").problem, "recorded by version 1.0 (commit 0a1b2c3), this is 1.0");
+}
+
+// A screen or window side is a whole number of pixels from 1 to the largest any display has;
+// anything else is refused as damaged, never handed to a window.
+TEST(RecordingFile, RefusesSidesNoScreenHas) {
+    for (const char* line : {"screen", "window"}) {
+        const std::string sizes = std::string(line) + " 800 600";
+        const auto sized = [&](const std::string& sides) {
+            return std::string(kActionsText)
+                .replace(kActionsText.find(sizes), sizes.size(), std::string(line) + " " + sides);
+        };
+        for (const char* sides : {"16385 600", "800 16385", "65536 65536", "99999 99999", "4294968096 600", "0 600",
+                                  "800 0", "-800 600", "800 -1", "+800 600", "800.5 600"}) {
+            const recordingReading reading = read(sized(sides), "1.0");
+            EXPECT_FALSE(reading.run) << line << " " << sides;
+            EXPECT_EQ(reading.problem, std::string("damaged: bad ") + line) << line << " " << sides;
+        }
+        const std::pair<const char*, sf::Vector2u> kept[] = {{"16384 16384", {16384u, 16384u}}, {"1 1", {1u, 1u}}};
+        for (const auto& [sides, size] : kept) {
+            const recordingReading reading = read(sized(sides), "1.0");
+            ASSERT_TRUE(reading.run) << line << " " << sides << ": " << reading.problem;
+            const recording& run = *reading.run;
+            EXPECT_EQ(*line == 's' ? sf::Vector2u(run.screenWidth, run.screenHeight)
+                                   : sf::Vector2u(run.windowWidth, run.windowHeight),
+                      size)
+                << line << " " << sides;
+        }
+    }
 }
 
 // The difficulty a run was played at comes from the header alone: a cut or damaged body does not

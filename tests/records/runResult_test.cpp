@@ -2,17 +2,23 @@
 #include "base/screenResults.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
+#include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace korvane;
+using korvane::testing::lines;
 using korvane::testing::scopedRunFolder;
+using korvane::testing::scopedSmallDisk;
 
 runResult runOf(int score, int shots, int hits, bool practice = false) {
     runResult run;
@@ -134,6 +140,25 @@ TEST(IntroductionsSeen, FollowTheFurthestRankedRun) {
         if (c.table) folder.write("data/scores", c.table);
         EXPECT_EQ(introductionsSeen(gameRunFiles()), c.seen) << c.name;
     }
+}
+
+// The best run's recording is written before the table that names it: with no room left for
+// the table, the recording beside it is kept all the same, and the table names no run.
+TEST(FinishRun, KeepsTheBestRunsRecordingBeforeTheTableThatNamesIt) {
+    scopedRunFolder folder;
+    scopedSmallDisk disk("data");
+    if (!disk.mounted()) GTEST_SKIP() << "no small disk to fill: " << disk.problem();
+    folder.write("data/scores.lock", "");
+    disk.fill();
+    const runFiles files{kScoresPath, "replays"};
+    std::ostringstream said;
+    const std::optional<runEnding> ending = finishRun(runOf(700, 10, 4), kLevelWon, "the best run", files, 0, said);
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->place, 0);
+    EXPECT_EQ(lines(said.str()),
+              std::vector<std::string>{"Could not save the score to data/scores: No space left on device"});
+    EXPECT_EQ(folder.read("replays/best-1.rec"), "the best run");
+    EXPECT_FALSE(std::filesystem::exists(kScoresPath));
 }
 
 // A run played with hold to fire is ranked among the others, marked.

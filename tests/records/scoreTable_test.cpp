@@ -1,12 +1,14 @@
 #include "records/scoreTable.hpp"
 
 #include "files/fileLock.hpp"
+#include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,6 +22,8 @@ namespace {
 using namespace korvane;
 using namespace korvane::testing;
 namespace fs = std::filesystem;
+
+constexpr std::chrono::milliseconds kNoWait{0};
 
 scoreEntry entryOf(int score, const std::string& when = "2026-12-15T20:41:07Z") {
     return scoreEntry{score, 3, 1, 40, when, "-"};
@@ -142,6 +146,23 @@ TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
     EXPECT_EQ(readScores(file).problem.value_or("read"), "line 12: more than ten runs of one difficulty");
 }
 
+// A run's date is a day the calendar has and a time of day; any other is a damaged line.
+TEST(ScoreFile, ADateIsARealDayAndTime) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2026-12-15T20:41:07Z", true},  {"2028-02-29T12:00:00Z", true},  {"2000-02-29T12:00:00Z", true},
+        {"2026-01-31T00:00:00Z", true},  {"2026-12-31T23:59:59Z", true},  {"2026-13-01T12:00:00Z", false},
+        {"2026-00-10T12:00:00Z", false}, {"2026-02-30T12:00:00Z", false}, {"2026-04-31T12:00:00Z", false},
+        {"2026-12-00T12:00:00Z", false}, {"2027-02-29T12:00:00Z", false}, {"1900-02-29T12:00:00Z", false},
+        {"2026-12-15T24:00:00Z", false}, {"2026-12-15T20:60:07Z", false}, {"2026-12-15T20:41:60Z", false},
+    };
+    for (const auto& [date, real] : cases) {
+        std::istringstream file(std::string("korvane scores 1\n1 500 2 1 50 ") + date + " -\nend\n");
+        const scoreReading reading = readScores(file);
+        EXPECT_EQ(reading.problem.value_or("read"), real ? "read" : "line 2: bad date") << date;
+        EXPECT_EQ(reading.table.empty(), !real) << date;
+    }
+}
+
 TEST(ScoreRanking, TiesKeepTheOlderRunAheadTheEleventhDropsAndEachDifficultyStandsAlone) {
     scoreTable table;
     EXPECT_EQ(table.enter(2, entryOf(500, "2026-01-01T00:00:00Z")), 1);
@@ -179,27 +200,24 @@ TEST(ScoreKeeping, EachStateOfTheFileKeepsWhatItHeld) {
     struct fileCase {
         const char* name;
         std::optional<std::string> content;  // nullopt: no file
-        bool blocked;                        // the file cannot be written
         int place;                           // of a run scoring 700
         bool setAside;                       // the old text is in data/scores.bad
         std::size_t errorLines;
     };
     const fileCase cases[] = {
-        {"missing", std::nullopt, false, 1, false, 0},
-        {"valid", kValidFile, false, 3, false, 0},  // below the two runs of 9000
-        {"empty", std::string(), false, 1, true, 1},
-        {"damaged version line", "korvane scores x\nend\n", false, 1, true, 1},
-        {"damaged entry", damagedEntry, false, 1, true, 1},
-        {"truncated", kValidFile.substr(0, 60), false, 1, true, 1},
-        {"garbage", std::string(10 * 1024 * 1024, 'g'), false, 1, true, 1},
-        {"newer version", "korvane scores 3\nwhatever comes later\nend\n", false, 1, true, 1},
-        {"unwritable", kValidFile, true, 0, false, 1},
+        {"missing", std::nullopt, 1, false, 0},
+        {"valid", kValidFile, 3, false, 0},  // below the two runs of 9000
+        {"empty", std::string(), 1, true, 1},
+        {"damaged version line", "korvane scores x\nend\n", 1, true, 1},
+        {"damaged entry", damagedEntry, 1, true, 1},
+        {"truncated", kValidFile.substr(0, 60), 1, true, 1},
+        {"garbage", std::string(10 * 1024 * 1024, 'g'), 1, true, 1},
+        {"newer version", "korvane scores 3\nwhatever comes later\nend\n", 1, true, 1},
     };
     for (const fileCase& c : cases) {
         scopedRunFolder folder;
         fs::create_directories("data");
         if (c.content) folder.write("data/scores", *c.content);
-        if (c.blocked) fs::create_directories("data/scores.tmp/blocked");
         ::testing::internal::CaptureStderr();
         const int place = keepScore(kScoresPath, 0, entryOf(700), std::cerr);
         const std::vector<std::string> errors = lines(::testing::internal::GetCapturedStderr());
@@ -212,15 +230,25 @@ TEST(ScoreKeeping, EachStateOfTheFileKeepsWhatItHeld) {
 
         const scoreReading now = loadScores(kScoresPath);
         ASSERT_FALSE(now.problem) << c.name << ": " << *now.problem;
-        if (c.blocked) {
-            EXPECT_EQ(folder.read("data/scores"), *c.content) << c.name;
-        } else {
-            ASSERT_GE(now.table.best(0).size(), static_cast<std::size_t>(c.place)) << c.name;
-            EXPECT_EQ(now.table.best(0)[c.place - 1].score, 700) << c.name;
-            // A valid table keeps its runs below the new one.
-            EXPECT_EQ(now.table.best(0).size(), c.content == kValidFile ? 3u : 1u) << c.name;
-        }
+        ASSERT_GE(now.table.best(0).size(), static_cast<std::size_t>(c.place)) << c.name;
+        EXPECT_EQ(now.table.best(0)[c.place - 1].score, 700) << c.name;
+        // A valid table keeps its runs below the new one.
+        EXPECT_EQ(now.table.best(0).size(), c.content == kValidFile ? 3u : 1u) << c.name;
     }
+}
+
+TEST(ScoreKeeping, ATableThatCannotBeWrittenLosesOnlyTheNewRunWithOneLine) {
+    scopedRunFolder folder;
+    scopedSmallDisk disk("data");
+    if (!disk.mounted()) GTEST_SKIP() << "no small disk to make read-only: " << disk.problem();
+    folder.write("data/scores", kValidFile);
+    folder.write("data/scores.lock", "");
+    disk.makeReadOnly();
+    std::ostringstream said;
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), said), 0);
+    EXPECT_EQ(lines(said.str()),
+              std::vector<std::string>{"Could not save the score to data/scores: Read-only file system"});
+    EXPECT_EQ(folder.read("data/scores"), kValidFile);
 }
 
 TEST(ScoreKeeping, ASecondDamagedFileNeverOverwritesTheFirstOneSetAside) {
@@ -294,35 +322,90 @@ TEST(ScoreKeeping, GamesSideBySideNeverLoseARun) {
     }
 }
 
-TEST(ScoreKeeping, ALockThatCannotBeTakenIsSaidInOneLineAndTheRunIsKeptAllTheSame) {
-    scopedRunFolder folder;
-    fs::create_directories("data");
-    fs::create_symlink("nowhere/scores.lock", "data/scores.lock");  // no file can be made there
-    std::ostringstream said;
-    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), said), 1);
-    const std::vector<std::string> errors = lines(said.str());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(
-        errors[0],
-        "Could not lock the score table data/scores (No such file or directory); keeping the run without the lock");
-    EXPECT_EQ(loadScores(kScoresPath).table.best(0).size(), 1u);
+// The scores and recordings each difficulty's table on the disk names, best first
+// ("900 best-0.rec, 700 -").
+std::string namedOnDisk(int difficulty) {
+    std::string named;
+    const scoreReading reading = loadScores(kScoresPath);
+    for (const scoreEntry& run : reading.table.best(difficulty))
+        named += (named.empty() ? "" : ", ") + std::to_string(run.score) + " " + run.replay;
+    return named;
 }
 
-// The best run's recording is written while the table's lock is held, and only for a run that
-// took the first place in a table that was written.
-TEST(ScoreKeeping, TheBestRunsRecordingIsKeptUnderTheLockForAFirstPlaceOnly) {
+// A run that cannot have the table's lock is never written without it: it waits aside, said in
+// one line, and the next game to hold the lock enters it before its own.
+TEST(ScoreKeeping, ARunThatCannotHaveTheLockWaitsAsideForTheNextHolder) {
     scopedRunFolder folder;
-    std::vector<bool> lockedForOthers;
+    folder.write("data/scores", kValidFile);
+    std::optional<fileLock> other(std::in_place, scoresLockPath(kScoresPath));
+    ASSERT_TRUE(other->held());
+    std::ostringstream said;
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), said, "best-0.rec", {}, kNoWait), 0);
+    EXPECT_EQ(keepScore(kScoresPath, 2, entryOf(100), said, "", {}, kNoWait), 0);
+    const std::string waits =
+        "Could not lock the score table data/scores (another game holds it); the run waits in data/scores.pending "
+        "for the next game to enter it";
+    EXPECT_EQ(lines(said.str()), (std::vector<std::string>{waits, waits}));
+    EXPECT_EQ(folder.read("data/scores"), kValidFile);
+
+    other.reset();
+    std::ostringstream next;
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(800), next, "", {}, kNoWait), 3);
+    EXPECT_EQ(next.str(), "");
+    EXPECT_EQ(namedOnDisk(0), "9000 best-0.rec, 9000 -, 800 -, 700 -");
+    EXPECT_EQ(namedOnDisk(2), "150 -, 100 -");
+    EXPECT_FALSE(fs::exists("data/scores.pending"));
+
+    // A game stopped after writing the table and before removing the runs it entered leaves
+    // them in both: they are not entered twice, and a run that does not rank still lets the
+    // next game enter them.
+    folder.write("data/scores.pending",
+                 "korvane scores 1\n0 700 3 1 40 2026-12-15T20:41:07Z -\n1 50 2 0 10 2026-12-16T10:00:00Z -\nend\n");
+    EXPECT_EQ(keepScore(kScoresPath, 3, entryOf(0), std::cerr), 0);
+    EXPECT_EQ(namedOnDisk(0), "9000 best-0.rec, 9000 -, 800 -, 700 -");
+    EXPECT_EQ(namedOnDisk(1), "50 -");
+    EXPECT_FALSE(fs::exists("data/scores.pending"));
+}
+
+// A link at the lock's name is never followed, to a file or to nowhere: no file is made where
+// it points, one line says so, and the run waits aside.
+TEST(ScoreKeeping, ALinkAtTheLockIsNeverFollowed) {
+    scopedRunFolder folder;
+    fs::create_directories("data");
+    fs::create_directories("outside");
+    fs::create_symlink(fs::absolute("outside/scores.lock"), "data/scores.lock");
+    std::ostringstream said;
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), said, "", {}, kNoWait), 0);
+    EXPECT_EQ(lines(said.str()), std::vector<std::string>{
+                                     "Could not lock the score table data/scores (Too many levels of symbolic links); "
+                                     "the run waits in data/scores.pending for the next game to enter it"});
+    EXPECT_FALSE(fs::exists(fs::symlink_status("outside/scores.lock")));
+    EXPECT_TRUE(fs::is_symlink("data/scores.lock"));
+    EXPECT_FALSE(fs::exists("data/scores"));
+    EXPECT_EQ(loadScores("data/scores.pending").table.best(0).size(), 1u);
+}
+
+// The best run's recording is written under the table's lock, for a first place only, and while
+// the table on the disk names no run beside it: the run that named it before is unnamed there
+// first, and the new run is named only once its recording is kept.
+TEST(ScoreKeeping, TheBestRunsRecordingIsWrittenBeforeTheTableNamesIt) {
+    scopedRunFolder folder;
+    std::vector<std::string> seen;  // what the table on the disk named as each recording was written
+    bool kept = true;
     const auto keepBest = [&] {
-        const fileLock other(scoresLockPath(kScoresPath), std::chrono::milliseconds(0));
-        lockedForOthers.push_back(!other.held());
+        const fileLock other(scoresLockPath(kScoresPath), kNoWait);
+        seen.push_back((other.held() ? "unlocked: " : "") + namedOnDisk(0));
+        return kept;
     };
     EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(700), std::cerr, "best-0.rec", keepBest), 1);
     EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(300), std::cerr, "best-0.rec", keepBest), 2);
-    fs::create_directories("data/scores.tmp/blocked");
-    std::ostringstream said;
-    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(900), said, "best-0.rec", keepBest), 0);
-    EXPECT_EQ(lockedForOthers, std::vector<bool>{true});
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(900), std::cerr, "best-0.rec", keepBest), 1);
+    EXPECT_EQ(namedOnDisk(0), "900 best-0.rec, 700 -, 300 -");
+    // A recording that could not be kept leaves the name with the run it belongs to.
+    kept = false;
+    EXPECT_EQ(keepScore(kScoresPath, 0, entryOf(1000), std::cerr, "best-0.rec", keepBest), 1);
+    EXPECT_EQ(namedOnDisk(0), "1000 -, 900 best-0.rec, 700 -, 300 -");
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "700 -, 300 -", "900 -, 700 -, 300 -"}));
 }
 
 TEST(ScoreEntries, CarryTheRunTheDateInUtcAndAreListedPerDifficulty) {

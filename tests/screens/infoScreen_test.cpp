@@ -126,6 +126,25 @@ TEST_F(InfoScreenTest, TheControlsTabNamesTheKeysInForceAndOpensTheControlsScree
     EXPECT_EQ(m_screen->m_selectedTab, infoScreen::kControlsTab);
 }
 
+// A controls file the game could not play with is said at the foot of the Controls tab, in its
+// own paragraph, until the player's own controls take its place.
+TEST_F(InfoScreenTest, TheControlsTabSaysTheDefaultsStandInForTheFile) {
+    const std::string ownKeys = "Return or A: your own keys, buttons and fire mode.";
+    const std::pair<controlsFileFault, std::vector<std::string>> cases[] = {
+        {controlsFileFault::none, {ownKeys}},
+        {controlsFileFault::damaged, {ownKeys, "", "Your controls file is damaged: the defaults are in force."}},
+        {controlsFileFault::newer, {ownKeys, "", "Controls file from a newer Korvane: the defaults are in force."}},
+    };
+    for (const auto& [fault, foot] : cases) {
+        const scopedControls inForce(controlSettings{}, fault);
+        open();
+        for (std::size_t tab = 0; tab < infoScreen::kControlsTab; ++tab) press(sf::Keyboard::Down);
+        const std::vector<std::string> shown = lines(m_screen->m_body.getString().toAnsiString());
+        ASSERT_GE(shown.size(), foot.size());
+        EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<std::ptrdiff_t>(foot.size()), shown.end()), foot);
+    }
+}
+
 // The Scores tab's lines after its two blank ones: the title, the runs, the hint.
 std::vector<std::string> scoresLines(const infoScreen& screen) {
     std::vector<std::string> all = lines(screen.m_body.getString().toAnsiString());

@@ -341,6 +341,23 @@ TEST_F(OptionsScreenTest, APadChangesTheRowsAndLeavesWithB) {
     EXPECT_EQ(savedValues(), std::make_tuple(50, 50, 2));
 }
 
+// Coming back from the controls screen, the screen opens on the row it was opened from: lit from
+// the first frame, the row the keys act on and the one the state report names.
+TEST_F(OptionsScreenTest, ComingBackFromTheControlsScreenLightsTheRowItWasOpenedFrom) {
+    writeSettings(50, 50, 1);
+    m_screen.emplace(optionsScreen::difficultyRow);
+    ASSERT_TRUE(m_screen->start(testWindow()));
+    m_screen->render(testWindow());
+    for (std::size_t i = 0; i < optionsScreen::rowCount; ++i)
+        EXPECT_EQ(lit(*m_screen->m_rows[i]), i == optionsScreen::difficultyRow) << i;
+    EXPECT_EQ(m_screen->reportedState(), "options row 2 volume 50 effects 50 difficulty 1");
+    tap(sf::Keyboard::Right);
+    EXPECT_EQ(value(optionsScreen::difficultyRow), 2u);
+    EXPECT_EQ(value(optionsScreen::volumeRow), 10u);
+    tap(sf::Keyboard::Up);
+    EXPECT_TRUE(lit(*m_screen->m_rows[optionsScreen::effectsRow]));
+}
+
 // The take key (Return, A), named on the screen's last line, saves the settings as leaving does
 // and opens the controls screen; the line names the take keys in force.
 TEST_F(OptionsScreenTest, TheTakeKeySavesAndOpensTheControlsScreen) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -283,6 +284,39 @@ TEST_F(ReplayViewerTest, ARunTakenOverInEachPhaseGoesOnFromTheRecordedStateAndIt
         std::ostringstream out;
         EXPECT_EQ(verifyRecording(*reading.run, out), 0) << out.str();
     }
+}
+
+// A run taken over is the player's from then on, read through the keys they bound, not the
+// defaults a recording's keys were read with: with left moved to A, A drives the ship left and
+// the Left arrow does nothing.
+TEST_F(ReplayViewerTest, ARunTakenOverIsReadWithThePlayersOwnKeys) {
+    controlSettings own;
+    own.bindings.bindKey(boundAction::left, 0, sf::Keyboard::A);
+    const scopedControls inForce(own);
+    open(viewedRun((std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays/win-full.rec").string()));
+    // Into the first wave's fight, where the ship moves.
+    while (m_viewer->tape().steps() < 700) ASSERT_TRUE(m_viewer->beginFrame(testWindow()));
+    ASSERT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+    ASSERT_TRUE(m_viewer->takenOver());
+    // How far the ship goes left over 30 frames with `key` held, and whether the level took it
+    // as left.
+    const auto heldLeft = [&](sf::Keyboard::Key key) {
+        const float before = m_viewer->level().ship().getPosition().x;
+        EXPECT_TRUE(send(keyPressed(key)));
+        const bool movingLeft = m_viewer->level().input().left();
+        for (int frame = 0; frame < 30; ++frame)
+            EXPECT_TRUE(m_viewer->beginFrame(testWindow()) && m_viewer->step(testWindow(), kTimePerFrame) &&
+                        m_viewer->endSteps(testWindow()));
+        EXPECT_TRUE(send(keyReleased(key)));
+        EXPECT_FALSE(m_viewer->level().input().left());
+        return std::pair(movingLeft, before - m_viewer->level().ship().getPosition().x);
+    };
+    const auto [arrowTaken, byArrow] = heldLeft(sf::Keyboard::Left);
+    EXPECT_FALSE(arrowTaken);
+    EXPECT_EQ(byArrow, 0.f);
+    const auto [ownTaken, byOwn] = heldLeft(sf::Keyboard::A);
+    EXPECT_TRUE(ownTaken);
+    EXPECT_GT(byOwn, 0.f);
 }
 
 // From the Scores tab to the end: the best run chosen, the replay watched (fast) to its victory

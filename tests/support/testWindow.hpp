@@ -37,10 +37,13 @@ private:
     std::filesystem::path m_path;
 };
 
-// Puts `controls` in force (controlsInForce) for the life of the object, then the defaults again.
+// Puts `controls` in force (controlsInForce), standing in for a file with `fault`, for the life of
+// the object, then the defaults again.
 class scopedControls {
 public:
-    explicit scopedControls(const controlSettings& controls) { useControls(controls); }
+    explicit scopedControls(const controlSettings& controls, controlsFileFault fault = controlsFileFault::none) {
+        useControls(controls, fault);
+    }
     ~scopedControls() { useControls(controlSettings{}); }
     scopedControls(const scopedControls&) = delete;
     scopedControls& operator=(const scopedControls&) = delete;
