@@ -102,6 +102,13 @@ sf::String trn(const char* singular, const char* plural, unsigned long count) {
     return sf::String::fromUtf8(text.begin(), text.end());
 }
 
+std::string trcUtf8(const char* context, const char* text) { return g_language ? contextual(context, text) : text; }
+
+sf::String trc(const char* context, const char* text) {
+    if (!g_language) return sf::String(text);
+    return screenText(trcUtf8(context, text));
+}
+
 sf::String fill(const sf::String& pattern, std::initializer_list<sf::String> values) {
     sf::String result;
     const std::size_t size = pattern.getSize();
@@ -119,6 +126,26 @@ sf::String fill(const sf::String& pattern, std::initializer_list<sf::String> val
     }
     return result;
 }
+
+std::string fillUtf8(const std::string& pattern, std::initializer_list<std::string> values) {
+    std::string result;
+    const std::size_t size = pattern.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = pattern[i];
+        if (c == '{' && i + 2 < size && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
+            const std::size_t index = pattern[i + 1] - '1';
+            if (index < values.size()) {
+                result += *(values.begin() + index);
+                i += 2;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+sf::String screenText(const std::string& utf8) { return sf::String::fromUtf8(utf8.begin(), utf8.end()); }
 
 std::string fontPath(const assets::assetFile& font) {
     if (!g_language) return font.path;

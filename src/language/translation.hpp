@@ -47,10 +47,18 @@ sf::String trn(const char* singular, const char* plural, unsigned long count);
 // The same texts as UTF-8 bytes, for code that measures or joins bytes.
 std::string trUtf8(const char* english);
 std::string trnUtf8(const char* singular, const char* plural, unsigned long count);
+// A text in a context that tells one meaning from another ("action" for the name of what a key
+// does, "key" for a key's name).
+sf::String trc(const char* context, const char* text);
+std::string trcUtf8(const char* context, const char* text);
 
 // The pattern with "{1}", "{2}"... replaced by the values in order, so a catalog may move them;
 // any other brace is kept.
 sf::String fill(const sf::String& pattern, std::initializer_list<sf::String> values);
+std::string fillUtf8(const std::string& pattern, std::initializer_list<std::string> values);
+
+// UTF-8 bytes as the multimedia library draws them (a text kept as bytes: a note, a row's cells).
+sf::String screenText(const std::string& utf8);
 
 // The font file a language draws with: the catalog may name another file of the fonts folder for
 // each of the game's fonts (its letters need glyphs the game's fonts lack); the game's own

@@ -107,7 +107,8 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     }
 
     // The way to the controls screen, named by the keys in force.
-    m_controlsLine = sf::Text(boundNames(controlsInForce().bindings, boundAction::take) + ": keys, buttons and fire",
+    m_controlsLine = sf::Text(screenText(fillUtf8(trUtf8("{1}: keys, buttons and fire"),
+                                                  {shownBoundNames(controlsInForce().bindings, boundAction::take)})),
                               m_font, kControlsLineSize);
     m_controlsLine.setScale(textScale, textScale);
     centreTop(m_controlsLine);
