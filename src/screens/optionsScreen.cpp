@@ -9,6 +9,7 @@
 #include "base/volume.hpp"
 #include "effects/overlay.hpp"
 #include "input/controlSettings.hpp"
+#include "records/scoreTable.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -117,7 +118,8 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
 
     m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
     m_rows[effectsRow]->m_value = rowStart(m_effectsVolume);
-    m_rows[difficultyRow]->m_value = rowStart(m_difficultyLevel);
+    // A difficulty the rows do not have (a hand-edited file) shows as the one the level plays.
+    m_rows[difficultyRow]->m_value = static_cast<unsigned>(tableDifficulty(m_difficultyLevel));
     m_rows[volumeRow]->m_selected = true;
     m_rows[effectsRow]->m_selected = false;
     m_rows[difficultyRow]->m_selected = false;
@@ -193,7 +195,10 @@ void optionsScreen::followEffectsAndDifficultyRows() {
     m_settings.m_effects = sliderVolume(m_rows[effectsRow]->m_value);
     m_effectsLevel = static_cast<float>(m_settings.m_effects);
     m_selectSound.setVolume(audibleVolume(m_effectsLevel));
-    m_settings.m_difficulty = static_cast<int>(m_rows[difficultyRow]->m_value);
+    // The file's own difficulty is written back as it was until the player changes the row.
+    const int difficulty = static_cast<int>(m_rows[difficultyRow]->m_value);
+    if (difficulty != tableDifficulty(m_difficultyLevel)) m_fileDifficultyStands = false;
+    m_settings.m_difficulty = m_fileDifficultyStands ? m_difficultyLevel : difficulty;
 }
 
 bool optionsScreen::endSteps(sf::RenderWindow&) {

@@ -284,9 +284,10 @@ def odd_values_case(values):
             game.press_until('Escape', 'screen ended')
             game.menu_started(mark)
             visit_options(game)
-            # Values above a row's maximum are kept as they are; negative ones start the row at 0.
+            # Volumes above a row's maximum are kept as they are, negative ones start the row at 0;
+            # a difficulty the row does not have shows as "Easy as Pie" and is kept as it is.
             saved = read_settings(game.settings_path)
-            expected = tuple(max(0, v) for v in values)
+            expected = (max(0, values[0]), max(0, values[1]), values[2])
             check(saved == expected, f'saved {saved}, expected {expected}')
             game.key('Escape')
             check(game.finish() == 0, game.report())
