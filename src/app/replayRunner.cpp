@@ -2,11 +2,8 @@
 
 #include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
-<<<<<<< HEAD
-#include "app/screenModeFile.hpp"
-=======
 #include "app/recordedScreen.hpp"
->>>>>>> demo
+#include "app/screenModeFile.hpp"
 #include "app/shell.hpp"
 #include "base/assetFiles.hpp"
 #include "base/platform.hpp"

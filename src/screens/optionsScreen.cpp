@@ -119,16 +119,9 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
 
     m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
     m_rows[effectsRow]->m_value = rowStart(m_effectsVolume);
-<<<<<<< HEAD
-    m_rows[difficultyRow]->m_value = rowStart(m_difficultyLevel);
-    for (std::size_t i = 0; i < rowCount; ++i) m_rows[i]->m_selected = i == m_startRow;
-=======
     // A difficulty the rows do not have (a hand-edited file) shows as the one the level plays.
     m_rows[difficultyRow]->m_value = static_cast<unsigned>(tableDifficulty(m_difficultyLevel));
-    m_rows[volumeRow]->m_selected = true;
-    m_rows[effectsRow]->m_selected = false;
-    m_rows[difficultyRow]->m_selected = false;
->>>>>>> demo
+    for (std::size_t i = 0; i < rowCount; ++i) m_rows[i]->m_selected = i == m_startRow;
     // The first frame shows the rows as the keys find them.
     for (auto& row : m_rows) row->refresh();
 
