@@ -96,7 +96,7 @@ gameWindowKeeper& useGameWindowKeeper(screenMode mode, std::optional<std::filesy
 
 void chooseReplayMode(std::optional<screenMode> chosen) { replayMode = chosen; }
 
-void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedScreen, sf::Vector2u recordedWindow) {
+void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedWindow) {
     const sf::VideoMode desktop = realDesktopMode();
     screenMode mode;
     if (replayMode) {
@@ -104,8 +104,6 @@ void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedScreen, sf:
     } else if (recordedWindow != sf::Vector2u(desktop.width, desktop.height)) {
         mode = screenMode{false, recordedWindow.x, recordedWindow.y};
     }
-    overrideDesktopMode(sf::VideoMode(recordedScreen.x, recordedScreen.y));
-    drawScreensAt(recordedWindow);
     gameWindowKeeper& keeper = useGameWindowKeeper(mode, std::nullopt);
     // Titled "Replay" once the viewer reads its keys, and so again whenever F11 makes it anew.
     keeper.open(window);

@@ -60,9 +60,8 @@ gameWindowKeeper& useGameWindowKeeper(screenMode mode, std::optional<std::filesy
 // The mode the command line chose for a replay (nullopt: none).
 void chooseReplayMode(std::optional<screenMode> chosen);
 // Opens the window for a recorded run: in the chosen mode (with none, fullscreen when the
-// recorded window was the size of this desktop, else a window of its size), with the screens
-// laid out for the recorded screen and drawn at the recorded window's size, fitted into the
-// window made.
-void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedScreen, sf::Vector2u recordedWindow);
+// recorded window was the size of this desktop, else a window of its size). The run shows in it
+// as recorded under a recordedScreen (app/recordedScreen.hpp).
+void openReplayWindow(sf::RenderWindow& window, sf::Vector2u recordedWindow);
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
+#include "app/recordedScreen.hpp"
 #include "app/screenModeFile.hpp"
 #include "app/shell.hpp"
 #include "base/assetFiles.hpp"
@@ -142,8 +143,9 @@ void showClosingScreen(sf::RenderWindow& window, int levelResult, const std::opt
 }
 
 void replayRecording(const recording& run, const std::string& recorded) {
+    const recordedScreen asRecorded(run);
     sf::RenderWindow& window = mainWindow();
-    openReplayWindow(window, {run.screenWidth, run.screenHeight}, {run.windowWidth, run.windowHeight});
+    openReplayWindow(window, {run.windowWidth, run.windowHeight});
     watchRecording(window, run, recorded);
     window.close();
 }

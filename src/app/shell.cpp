@@ -3,6 +3,7 @@
 
 #include "app/commandLine.hpp"
 #include "app/gameWindow.hpp"
+#include "app/recordedScreen.hpp"
 #include "app/replayRunner.hpp"
 #include "app/startup.hpp"
 #include "base/platform.hpp"
@@ -95,16 +96,6 @@ std::optional<practiceChoice> practiceToPlay;
 std::optional<practiceChoice> practiceToShow;
 // The difficulty whose best run the demo shows.
 int demoDifficulty = 1;
-
-// Plays `run` in the window as it was laid out, on a screen of another size too.
-template <class Play>
-void onRecordedScreen(const recording& run, Play play) {
-    const sf::VideoMode screen = desktopMode();
-    const bool otherScreen = screen.width != run.screenWidth || screen.height != run.screenHeight;
-    if (otherScreen) overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
-    play();
-    if (otherScreen) overrideDesktopMode(std::nullopt);
-}
 
 // Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
@@ -264,11 +255,10 @@ void showPractice() {
 
 void showDemo() {
     if (const std::optional<recording> run = demoToPlay(demoDifficulty, std::cerr)) {
-        onRecordedScreen(*run, [&] {
-            replayScreen demo(mainWindow(), *run, "", replayScreen::viewing::demo);
-            demo.setTitle(screenTitle(kDemo), shownScreenTitle(kDemo));
-            demo.run(mainWindow());
-        });
+        const recordedScreen asRecorded(*run);
+        replayScreen demo(mainWindow(), *run, "", replayScreen::viewing::demo);
+        demo.setTitle(screenTitle(kDemo), shownScreenTitle(kDemo));
+        demo.run(mainWindow());
     }
     releaseFreedMemory();
     followResult(kDemo, kBackToMenu);
@@ -280,7 +270,8 @@ void showReplay() {
         scoresToShow = chosen->place;
         // A recording that cannot be replayed is said in one line; the tab comes back.
         if (const std::optional<recording> run = recordingToReplay(chosen->recording, std::cerr)) {
-            onRecordedScreen(*run, [&] { watchRecording(mainWindow(), *run, chosen->when); });
+            const recordedScreen asRecorded(*run);
+            watchRecording(mainWindow(), *run, chosen->when);
         }
     }
     releaseFreedMemory();

@@ -26,6 +26,8 @@ sf::VideoMode desktopMode() {
 
 void overrideDesktopMode(std::optional<sf::VideoMode> mode) { desktopOverride = mode; }
 
+std::optional<sf::VideoMode> desktopModeOverride() { return desktopOverride; }
+
 void setWindowedMode(std::optional<sf::VideoMode> mode) { windowedMode = mode; }
 
 sf::VideoMode realDesktopMode() { return sf::VideoMode::getDesktopMode(); }

@@ -13,8 +13,11 @@ namespace korvane {
 // The size every screen lays out for: the desktop video mode (the size of the fullscreen
 // window), or the game window's when it is a window on the desktop.
 sf::VideoMode desktopMode();
-// Tests pretend to run on a desktop of another size; std::nullopt restores the real one.
+// Tests pretend to run on a desktop of another size, and a recording played back lays out for
+// the screen it was recorded on; std::nullopt restores the real one.
 void overrideDesktopMode(std::optional<sf::VideoMode> mode);
+// The size overrideDesktopMode set, if any, so that whoever sets another can put it back.
+std::optional<sf::VideoMode> desktopModeOverride();
 // The shell names the game window's mode when it opens one that is not fullscreen; std::nullopt
 // goes back to the desktop's.
 void setWindowedMode(std::optional<sf::VideoMode> mode);

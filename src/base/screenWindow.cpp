@@ -18,6 +18,8 @@ bool isModeSwitchKey(const sf::Event& event) {
 
 void drawScreensAt(std::optional<sf::Vector2u> size) { drawnSizeOverride = size; }
 
+std::optional<sf::Vector2u> screensDrawnAt() { return drawnSizeOverride; }
+
 sf::Vector2u screenDrawnSize(const sf::Window& window) { return drawnSizeOverride.value_or(window.getSize()); }
 
 }  // namespace korvane

@@ -33,6 +33,8 @@ bool isModeSwitchKey(const sf::Event& event);
 // recorded window's size in a window of another. nullopt: each screen is drawn at the size of
 // the window it starts in.
 void drawScreensAt(std::optional<sf::Vector2u> size);
+// The size drawScreensAt named, if any.
+std::optional<sf::Vector2u> screensDrawnAt();
 // The size a screen starting in `window` is drawn at.
 sf::Vector2u screenDrawnSize(const sf::Window& window);
 

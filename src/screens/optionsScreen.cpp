@@ -10,6 +10,7 @@
 #include "base/volume.hpp"
 #include "effects/overlay.hpp"
 #include "input/controlSettings.hpp"
+#include "records/scoreTable.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -120,7 +121,8 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
 
     m_rows[volumeRow]->m_value = rowStart(m_musicVolume);
     m_rows[effectsRow]->m_value = rowStart(m_effectsVolume);
-    m_rows[difficultyRow]->m_value = rowStart(m_difficultyLevel);
+    // A difficulty the rows do not have (a hand-edited file) shows as the one the level plays.
+    m_rows[difficultyRow]->m_value = static_cast<unsigned>(tableDifficulty(m_difficultyLevel));
     for (std::size_t i = 0; i < rowCount; ++i) m_rows[i]->m_selected = i == m_startRow;
     // The first frame shows the rows as the keys find them.
     for (auto& row : m_rows) row->refresh();
@@ -194,7 +196,10 @@ void optionsScreen::followEffectsAndDifficultyRows() {
     m_settings.m_effects = sliderVolume(m_rows[effectsRow]->m_value);
     m_effectsLevel = static_cast<float>(m_settings.m_effects);
     m_selectSound.setVolume(audibleVolume(m_effectsLevel));
-    m_settings.m_difficulty = static_cast<int>(m_rows[difficultyRow]->m_value);
+    // The file's own difficulty is written back as it was until the player changes the row.
+    const int difficulty = static_cast<int>(m_rows[difficultyRow]->m_value);
+    if (difficulty != tableDifficulty(m_difficultyLevel)) m_fileDifficultyStands = false;
+    m_settings.m_difficulty = m_fileDifficultyStands ? m_difficultyLevel : difficulty;
 }
 
 bool optionsScreen::endSteps(sf::RenderWindow&) {

@@ -50,7 +50,10 @@ public:
     std::string m_path;
     int m_musicVolume = 0;  // slider positions 0..20 at construction
     int m_effectsVolume = 0;
-    int m_difficultyLevel = 0;
+    int m_difficultyLevel = 0;  // as read, also outside 0..3
+    // The difficulty row still shows what the file held (or the difficulty the level plays it
+    // as), so leaving writes the file's value back unchanged.
+    bool m_fileDifficultyStands = true;
 
     // What run builds for itself.
     std::array<std::optional<gui::optionbox>, rowCount> m_rows;

@@ -281,9 +281,10 @@ def odd_values_case(values):
             game.press_until('Escape', 'screen ended')
             game.menu_started(mark)
             visit_options(game)
-            # Values above a row's maximum are kept as they are; negative ones start the row at 0.
+            # Volumes above a row's maximum are kept as they are, negative ones start the row at 0;
+            # a difficulty the row does not have shows as "Easy as Pie" and is kept as it is.
             saved = read_settings(game.settings_path)
-            expected = tuple(max(0, v) for v in values)
+            expected = (max(0, values[0]), max(0, values[1]), values[2])
             check(saved == expected, f'saved {saved}, expected {expected}')
             game.quit()
         finally:
@@ -491,20 +492,34 @@ def verify_in(game, name):
     return done.returncode, (done.stdout + done.stderr).strip()
 
 
+def shown_whole(w, h, recorded=(800, 600)):
+    """Where a screen recorded at another size shows on a w x h display: whole, undistorted and
+    centred (x, y, width, height)."""
+    scale = min(w / recorded[0], h / recorded[1])
+    width, height = recorded[0] * scale, recorded[1] * scale
+    return (w - width) / 2, (h - height) / 2, width, height
+
+
 @case('idle_menu_demo')
 def idle_menu_demo(game_dir, display, tools):
     """The menu left alone for half a minute plays the demo shipped with the game (no best run is
     kept), its corner on the HUD; a key ends it, and the same menu comes back, printing what it
-    printed the first time."""
+    printed the first time. On a screen of another shape the demo's 800x600 shows whole and
+    centred between black bands."""
     w, h = display.width, display.height
     game = Game(game_dir, display, tools)
     try:
         first = game.menu_started(0)
         game.wait_title('Demo', timeout=SCREEN_TIMEOUT + 30)
         game.wait_for_state(lambda words: words.startswith('replay playing'))
-        corner = (w * 0.84, h * 0.91, w * 0.15, h * 0.08)
+        x, y, width, height = shown_whole(w, h)
+        corner = (x + width * 0.84, y + height * 0.91, width * 0.15, height * 0.08)
         game.wait(lambda: game.count_pixels(game.screenshot('demo'), *corner,
                                             lambda r, g, b: min(r, g, b) > 200) > 100, 'the demo corner')
+        if x >= 4:
+            shot = game.screenshot('demo-bands')
+            for band in ((0, 0, x - 2, h), (x + width + 2, 0, x - 2, h)):
+                check(max(game.mean_colour(shot, *band)) < 0.004, f'the band {band} is not black')
         before = len(game.stdout)
         game.press_until('space', 'screen ended')
         again = game.menu_started(before)
@@ -513,6 +528,9 @@ def idle_menu_demo(game_dir, display, tools):
         game.quit()
     finally:
         game.cleanup()
+
+
+CASES['idle_menu_demo_1920x1080'] = (idle_menu_demo, 1920, 1080)
 
 
 @case('practice_boss')

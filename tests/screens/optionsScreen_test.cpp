@@ -1,11 +1,16 @@
 #include "screens/optionsScreen.hpp"
 
+#include "level/rules.hpp"
+#include "records/scoreTable.hpp"
 #include "screens/screenFixture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -68,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OptionsStartTest,
     ::testing::Values(startCase{"RoundsDownToFives", opstruct{37, 80, 2}, {7, 16, 2}, opstruct{35, 80, 2}},
                       startCase{"NoFileUsesFallbacks", std::nullopt, {3, 5, 1}, opstruct{15, 25, 1}},
-                      startCase{"NegativesStartAtZero", opstruct{-5, -40, -1}, {0, 0, 0}, opstruct{0, 0, 0}},
-                      startCase{"AboveMaximumKept", opstruct{150, 100, 7}, {30, 20, 7}, opstruct{150, 100, 7}}),
+                      startCase{"NegativesStartAtZero", opstruct{-5, -40, -1}, {0, 0, 1}, opstruct{0, 0, -1}},
+                      startCase{"AboveMaximumKept", opstruct{150, 100, 7}, {30, 20, 1}, opstruct{150, 100, 7}}),
     [](const ::testing::TestParamInfo<startCase>& info) { return info.param.name; });
 
 // Leaving before the first frame (Escape or a close already waiting when the screen starts)
@@ -153,9 +158,56 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, OptionsExtremeTest,
     ::testing::Values(extremeCase{"IntMax", 2147483647, 429496729u, "429496729", 100.f, 2147483645, 2147483647},
                       extremeCase{"NearIntMax", 2147483520, 429496704u, "429496704", 100.f, 2147483520, 2147483520},
-                      extremeCase{"IntMin", -2147483647 - 1, 0u, "0", 0.f, 0, 0},
-                      extremeCase{"NearIntMin", -2147483520, 0u, "0", 0.f, 0, 0}),
+                      extremeCase{"IntMin", -2147483647 - 1, 0u, "0", 0.f, 0, -2147483647 - 1},
+                      extremeCase{"NearIntMin", -2147483520, 0u, "0", 0.f, 0, -2147483520}),
     [](const ::testing::TestParamInfo<extremeCase>& info) { return info.param.name; });
+
+// A difficulty the rows do not have, from a hand-edited file, shows as the difficulty the level
+// plays it as ("Easy as Pie", its spare lives), and the file keeps its own value until the
+// player changes the row: leaving untouched, or after only moving to the row, writes it back;
+// a change writes the row's, also when the row is changed back.
+struct oddDifficultyCase {
+    const char* name;
+    std::vector<sf::Keyboard::Key> keys;
+    bool changesRow;
+};
+void PrintTo(const oddDifficultyCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionsOddDifficultyTest : public OptionsScreenTest, public ::testing::WithParamInterface<oddDifficultyCase> {};
+
+TEST_P(OptionsOddDifficultyTest, ShowsTheDifficultyTheLevelPlaysAndKeepsTheFilesUntilChanged) {
+    const oddDifficultyCase& c = GetParam();
+    for (const int stored : {-1, 4, 7, -2147483647 - 1, 2147483647}) {
+        SCOPED_TRACE(stored);
+        writeSettings(50, 50, stored);
+        // The level plays it as "Easy as Pie": that difficulty's spare lives, in its table.
+        ASSERT_EQ(tableDifficulty(stored), 1);
+        ASSERT_EQ(rules::livesForDifficulty(stored), rules::livesForDifficulty(1));
+        optionsScreen& screen = open();
+        EXPECT_EQ(value(optionsScreen::difficultyRow), 1u);
+        EXPECT_EQ(shown(optionsScreen::difficultyRow), "Easy as Pie");
+        EXPECT_EQ(screen.m_valueTexts[optionsScreen::difficultyRow].getFillColor(), sf::Color(200, 0, 200, 255));
+        EXPECT_EQ(screen.reportedState(), "options row 0 volume 50 effects 50 difficulty " + std::to_string(stored));
+        for (const sf::Keyboard::Key key : c.keys) tap(key);
+        const int rowValue = static_cast<int>(value(optionsScreen::difficultyRow));
+        EXPECT_FALSE(send(keyPressed(sf::Keyboard::Escape)));
+        const std::optional<opstruct> saved = savedSettings();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->m_difficulty, c.changesRow ? rowValue : stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OptionsOddDifficultyTest,
+    ::testing::Values(
+        oddDifficultyCase{"Untouched", {}, false},
+        oddDifficultyCase{"OnlyMovedTo", {sf::Keyboard::Down, sf::Keyboard::Down}, false},
+        oddDifficultyCase{"OtherRowsChanged", {sf::Keyboard::Right, sf::Keyboard::Down}, false},
+        oddDifficultyCase{"Raised", {sf::Keyboard::Tab, sf::Keyboard::Tab, sf::Keyboard::Right}, true},
+        oddDifficultyCase{"Lowered", {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Left}, true},
+        oddDifficultyCase{
+            "ChangedAndBack", {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Left, sf::Keyboard::Right}, true}),
+    [](const ::testing::TestParamInfo<oddDifficultyCase>& info) { return info.param.name; });
 
 TEST_F(OptionsScreenTest, MissingFilesAreReportedOnTheirStreams) {
     for (const char* folder : {"img", "sound"}) std::filesystem::remove_all(m_folder.path() / folder);

@@ -7,13 +7,16 @@
 #include "level/levelTape.hpp"
 #include "level/tapePlayback.hpp"
 #include "records/recording.hpp"
+#include "records/runKeeper.hpp"
 #include "screens/infoScreen.hpp"
+#include "screens/menuScreen.hpp"
 #include "screens/screenFixture.hpp"
 #include "screens/winScreen.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -220,6 +223,39 @@ TEST_F(ReplayViewerTest, TheShippedDemoVerifiesAndStandsInForAMissingBestRun) {
     EXPECT_TRUE(demoAvailable());  // the damaged best run is still there
     std::filesystem::remove(m_folder.path() / "data/replays/best-2.rec");
     EXPECT_FALSE(demoAvailable());
+}
+
+// With best runs kept at two difficulties, the menu's difficulty decides which one its demo
+// plays; a difficulty with none kept plays the shipped demo, and so does one the options rows do
+// not have, which plays as "Easy as Pie" (none kept either).
+TEST_F(ReplayViewerTest, TheMenusDifficultyChoosesTheBestRunItsDemoPlays) {
+    const std::filesystem::path replays = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/replays";
+    m_folder.write("data/replays/best-0.rec", m_folder.read((replays / "win.rec").string()));
+    m_folder.write("data/replays/best-3.rec", m_folder.read((replays / "loss.rec").string()));
+    const std::uint32_t infantile = viewedRun((replays / "win.rec").string()).seed;
+    const std::uint32_t veryHard = viewedRun((replays / "loss.rec").string()).seed;
+    std::ostringstream err;
+    const std::optional<recording> shipped = recordingToReplay(kShippedDemo, err);
+    ASSERT_TRUE(shipped) << err.str();
+    ASSERT_NE(infantile, veryHard);
+    ASSERT_NE(shipped->seed, infantile);
+    ASSERT_NE(shipped->seed, veryHard);
+
+    const std::pair<int, std::uint32_t> cases[] = {
+        {0, infantile}, {3, veryHard}, {2, shipped->seed}, {1, shipped->seed}, {7, shipped->seed}, {-1, shipped->seed},
+    };
+    for (const auto& [difficulty, seed] : cases) {
+        SCOPED_TRACE(difficulty);
+        writeSettings(15, 15, difficulty);
+        ::testing::internal::CaptureStdout();
+        menuScreen::result = 0;
+        const menuScreen menu(nullptr, demoAvailable());
+        ::testing::internal::GetCapturedStdout();
+        const std::optional<recording> demo = demoToPlay(menu.difficulty(), err);
+        ASSERT_TRUE(demo) << err.str();
+        EXPECT_EQ(demo->seed, seed);
+    }
+    EXPECT_EQ(err.str(), "");
 }
 
 // A golden run of the whole level, taken over in each of its waves and at the boss: at the
