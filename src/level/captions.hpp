@@ -2,10 +2,13 @@
 // The captions that introduce each wave and the boss: three lines of advice, then "Ready..."
 // and "Go!!!", two seconds each, ten seconds in all.
 
+#include "input/controlBindings.hpp"
+
 #include <SFML/System/Time.hpp>
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace korvane {
 
@@ -15,7 +18,8 @@ inline const sf::Time kIntroLength = sf::seconds(10.f);
 // When "Ready..." shows: an introduction the player has seen whole may be cut short to here.
 inline const sf::Time kReadyAt = sf::seconds(6.f);
 
-// Rows 0 to 2 introduce waves 1 to 3, row 3 the boss.
+// Rows 0 to 2 introduce waves 1 to 3, row 3 the boss. The first wave's second and third lines
+// are said with the default keys; captionAt names the keys in force.
 inline constexpr std::array<std::array<const char*, 3>, 4> kIntroCaptions{{
     {"Time to destroy \nsome alien ships!", "Press the arrow \nkeys to move...", "Press the space \nbar to fire..."},
     {"In Korvane,\nenemies come in waves.", "Destroy enemy ships\nas quickly and\naccurately as possible.",
@@ -29,14 +33,21 @@ inline constexpr int kBossIntroRow = 3;
 
 // How the caption looks at one moment of its sequence.
 struct captionLook {
-    const char* text;
+    std::string text;
     unsigned characterSize;
     float offsetY;   // in units of the horizontal scale; negative lifts the text
     bool fullScale;  // false while the box is still springing open (the level grows it)
 };
 
 // The look at `seconds` into the sequence of `row`; nothing at the exact two-second marks and
-// from ten seconds on, when the caption keeps the look it was built with.
-std::optional<captionLook> captionAt(int row, float seconds);
+// from ten seconds on, when the caption keeps the look it was built with. The advice that names
+// keys names those of `keys` (with the default keys, the table's own lines).
+std::optional<captionLook> captionAt(int row, float seconds, const controlBindings& keys = controlBindings());
+
+// "Press " the keys named and what they do ("to fire..."): the names run over lines of about
+// thirty letters, a line broken only between two names, and what they do stands on a line of its
+// own; each line but the last keeps its closing space, as the table's do: "Press W, S, A, D \nto
+// move...".
+std::string pressCaption(const std::string& keys, const std::string& deed);
 
 }  // namespace korvane

@@ -8,8 +8,9 @@
 
 namespace korvane {
 
-void levelCaptions::setUp(const sf::Font& font, float scale, float drop) {
+void levelCaptions::setUp(const sf::Font& font, float scale, float drop, const controlBindings& keys) {
     m_font = &font;
+    m_keys = &keys;
     m_scale = scale;
     m_drop = drop;
     m_wave.m_scale = {0.f, 0.f};
@@ -21,7 +22,7 @@ void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window,
     constexpr int kCyan = 3;
     target = gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font,
                          {0.5f * size.x, 0.5f * m_drop * size.y}, kCyan);
-    const std::optional<captionLook> look = captionAt(row, elapsed.asSeconds());
+    const std::optional<captionLook> look = captionAt(row, elapsed.asSeconds(), *m_keys);
     if (!look) return;
     target.setCharacterSize(look->characterSize);
     target.m_offset = {0.f, look->offsetY * m_scale};

@@ -3,6 +3,7 @@
 // the introduction, sprung open during its first two seconds.
 
 #include "gui/button.hpp"
+#include "input/controlBindings.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -16,8 +17,9 @@ public:
     // Both captions start closed; they are written in `font` (kept by reference) and grow by
     // `scale`. The play (the formation, the boss) reaches `drop` times as far down the field as
     // on the design's screen (the width's scale over the height's: 1 at 4:3, 4/3 at 16:9), and
-    // so does a caption's middle, which keeps it between the play and the ship.
-    void setUp(const sf::Font& font, float scale, float drop = 1.f);
+    // so does a caption's middle, which keeps it between the play and the ship. The advice names
+    // the keys of `keys` (kept by reference), the ones the player plays with.
+    void setUp(const sf::Font& font, float scale, float drop, const controlBindings& keys);
 
     // The caption of wave `waveNumber` (nothing for the boss phases), or of the boss, `elapsed`
     // into its introduction.
@@ -36,6 +38,7 @@ private:
     void grow(gui::button& box, sf::Time elapsed);
 
     const sf::Font* m_font = nullptr;
+    const controlBindings* m_keys = nullptr;
     float m_scale = 1.f;
     float m_drop = 1.f;
     gui::button m_wave;

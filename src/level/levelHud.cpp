@@ -5,10 +5,12 @@
 
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
+#include "gui/wrapText.hpp"
 #include "level/loadOrReport.hpp"
 #include "objects/imageFiles.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace korvane {
@@ -52,12 +54,32 @@ constexpr float kPausedMostHeight = 0.9f * 150.f;
 
 const sf::Time kBlinkHalfCycle = sf::seconds(2.f);
 
+// The notes are half the size of the HUD's texts, their lines one and a half of that apart, as
+// the HUD's own rows ("BOSS:" above "Lives: ") are.
+constexpr unsigned kNoteSize = kHudCharacterSize / 2;
+constexpr float kNoteLinePitch = 1.5f;
+// A note keeps as far from the lives and the time as the HUD's labels keep from the
+// panel's ends.
+constexpr float kNoteMargin = 10.f;
+
 const sf::Color kLifeBarHit(255, 255, 0, 200);
 const sf::Color kLifeBarSafe(0, 255, 0, 200);
 const sf::Color kBossBarHit(255, 155, 0, 200);
 const sf::Color kBossBarMissed(200, 0, 0, 200);
 
 }  // namespace
+
+void styleHudNote(sf::Text& text, const sf::Font& font, float stretch) {
+    text.setFont(font);
+    // Rounded down, so a note never outgrows the HUD's share.
+    const auto size = std::max(1u, static_cast<unsigned>(std::floor(static_cast<float>(kNoteSize) * stretch)));
+    text.setCharacterSize(size);
+    text.setFillColor(kLabelColour);
+    // A missing font has no spacing to stretch.
+    const float fontSpacing = font.getLineSpacing(size);
+    const float pitch = std::floor(kNoteLinePitch * static_cast<float>(size));
+    if (fontSpacing > 0.f) text.setLineSpacing(pitch / fontSpacing);
+}
 
 void levelHud::loadLifeIcon(const assets::assetFile& picture) { loadOrReport(m_lifeIconTexture, picture); }
 
@@ -164,6 +186,29 @@ void levelHud::buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, 
     m_pauseCornerB.setPosition(cx - w / 1.9f, cy - h / 1.9f);
 }
 
+void levelHud::placeNote(sf::Text& note, const std::string& text) const {
+    // The gap: from the row of spare lives as it starts (it only grows shorter) to the time.
+    const float margin = kNoteMargin * m_stretch;
+    const float left =
+        (m_lifeIcons.empty() ? afterLabel(m_livesLabel, 0.f)
+                             : m_lifeIcons.back().getGlobalBounds().left + m_lifeIcons.back().getGlobalBounds().width) +
+        margin;
+    const float right = m_timeText.getPosition().x - margin;
+    const std::string lines = gui::wrapText(text, note, right - left);
+    note.setString(sf::String::fromUtf8(lines.begin(), lines.end()));
+    // The lines start together, the block centred in the gap; the time's row is measured by its
+    // label, whose letters stand as high as the time's.
+    const sf::FloatRect ink = note.getLocalBounds();
+    const sf::FloatRect row = m_livesLabel.getGlobalBounds();
+    note.setPosition(std::round(0.5f * (left + right) - (ink.left + 0.5f * ink.width)),
+                     std::round(row.top + 0.5f * row.height - (ink.top + 0.5f * ink.height)));
+}
+
+void levelHud::buildSkipHint(const sf::Font& font, const std::string& text) {
+    styleHudNote(m_skipHint, font, m_stretch);
+    placeNote(m_skipHint, text);
+}
+
 void levelHud::blink(sf::Time dt) {
     m_blink.advance(dt, kBlinkHalfCycle);
     recolourPause();
@@ -216,6 +261,8 @@ void levelHud::drawTexts(sf::RenderTarget& target) const {
     target.draw(m_lifeLabel);
     target.draw(m_lifeBar);
 }
+
+void levelHud::drawSkipHint(sf::RenderTarget& target) const { target.draw(m_skipHint); }
 
 void levelHud::drawPause(sf::RenderTarget& target) const {
     target.draw(m_pausePanel);

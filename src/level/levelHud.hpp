@@ -17,9 +17,15 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace korvane {
+
+// The HUD's small notes (the skip hint, a replay's corner): the HUD's font at half its size, grown
+// as its texts grow but drawn at that size instead of scaled, so the pixel font stays sharp, with
+// whole pixels from one line to the next.
+void styleHudNote(sf::Text& text, const sf::Font& font, float stretch);
 
 class levelHud {
 public:
@@ -29,6 +35,12 @@ public:
     void build(const sf::Font& font, const screenScale& screen, int shipHealth, int bossHealth, int lives);
     // The overlay sits in the middle of the window the level draws into.
     void buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, const screenScale& screen);
+    // Lays a note (styleHudNote) out after build, in the panel's gap between the row of spare
+    // lives and the time: `text` broken into lines where the gap is narrower than it, the block
+    // centred in the gap and on the time's row, on whole pixels.
+    void placeNote(sf::Text& note, const std::string& text) const;
+    // The note that an introduction may be cut short ("Space, Return or A: skip").
+    void buildSkipHint(const sf::Font& font, const std::string& text);
 
     // One step of the overlay's colour cycle: white to red and back for the banner, green to
     // blue and back for the panel, two seconds each way.
@@ -47,6 +59,7 @@ public:
     void drawBossBar(sf::RenderTarget& target) const;
     void drawTexts(sf::RenderTarget& target) const;
     void drawPause(sf::RenderTarget& target) const;
+    void drawSkipHint(sf::RenderTarget& target) const;
 
     const sf::Text& scoreLabel() const { return m_scoreLabel; }
     const sf::Text& scoreText() const { return m_scoreText; }
@@ -65,6 +78,7 @@ public:
     const thor::ConcaveShape& pauseCornerA() const { return m_pauseCornerA; }
     const thor::ConcaveShape& pauseCornerB() const { return m_pauseCornerB; }
     const swingTimer& blinkTimer() const { return m_blink; }
+    const sf::Text& skipHint() const { return m_skipHint; }
 
     // For setting up a situation: the row of icons for `lives` spare lives.
     void showLives(int lives) { buildLifeIcons(lives); }
@@ -94,6 +108,7 @@ private:
     thor::ConcaveShape m_pauseCornerB;
     sf::Text m_pausedText;
     swingTimer m_blink;
+    sf::Text m_skipHint;
 };
 
 }  // namespace korvane

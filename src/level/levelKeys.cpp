@@ -60,8 +60,8 @@ bool levelScreen::takeActions(const actionSet& actions) {
     return true;
 }
 
-void levelScreen::cutIntroductionShort() {
-    if (m_controls.introductions != introductionMode::skippable) return;
+int levelScreen::introductionToCut() const {
+    if (m_controls.introductions != introductionMode::skippable) return 0;
     int showing = 0;  // 1 to 3 a wave's introduction, 4 the boss's
     sf::Time into;
     if (m_waveNumber <= 3 && m_clocks.waveIntroShowing()) {
@@ -72,7 +72,14 @@ void levelScreen::cutIntroductionShort() {
         into = m_clocks.boss();
     }
     // A new player sees every introduction whole; the advice lines are the ones skipped.
-    if (showing == 0 || showing > m_controls.introductionsSeen || into >= kReadyAt) return;
+    if (showing == 0 || showing > m_controls.introductionsSeen || into >= kReadyAt) return 0;
+    return showing;
+}
+
+void levelScreen::cutIntroductionShort() {
+    const int showing = introductionToCut();
+    if (showing == 0) return;
+    const sf::Time into = showing == 4 ? m_clocks.boss() : m_clocks.wave();
     if (showing == 4) m_boss.finishSlide(into, kTimePerFrame, m_scale.x);
     m_clocks.jump(kReadyAt - into);
     m_introductionsCut.push_back(showing);

@@ -23,6 +23,7 @@ void levelScreen::render(sf::RenderWindow& window) {
     }
     m_explosion.draw(window);
     m_hud.drawTexts(window);
+    if (showsSkipHint()) m_hud.drawSkipHint(window);
 
     if (m_clocks.waveIntroShowing() && m_waveNumber <= 3) window.draw(m_captions.wave());
     if (m_clocks.bossIntroShowing() && m_waveNumber == 4) window.draw(m_captions.boss());

@@ -3,6 +3,7 @@
 #include "app/workingSettings.hpp"
 #include "base/platform.hpp"
 #include "base/screenFit.hpp"
+#include "input/keyWords.hpp"
 #include "level/loadOrReport.hpp"
 #include "level/playField.hpp"
 #include "level/rules.hpp"
@@ -84,9 +85,12 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_explosion.setUp(m_scale.x);
     // The captions keep the design's size against the field's height and its place against the
     // play, so at 16:9 they stay clear of the formation's lowest row, of the boss and of the
-    // ship as at 800 x 600.
-    m_captions.setUp(m_textFont, m_screen.bound(), m_scale.x / m_scale.y);
+    // ship as at 800 x 600. Their advice names the player's keys, which a run taken over plays with.
+    m_captions.setUp(m_textFont, m_screen.bound(), m_scale.x / m_scale.y, controlsInForce().bindings);
     m_hud.buildPauseOverlay(m_textFont, drawnSize(window), m_screen);
+    // Fire or Return cuts an introduction seen before short; the hint names the keys in force.
+    m_hud.buildSkipHint(
+        m_hudFont, keysAndButtonsOf(controlsInForce().bindings, {boundAction::fire, boundAction::take}) + ": skip");
     m_tally.setUp(m_hudFont, drawnSize(window), m_screen.stretch());
     m_sounds.loadPause(m_settings.m_effects);
 

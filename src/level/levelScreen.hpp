@@ -99,6 +99,13 @@ public:
     sf::View fieldView(const sf::RenderTarget& window) const;
     const opstruct& settings() const { return m_settings; }
     const controlSettings& controls() const { return m_controls; }
+    // The introduction a press of fire or Return would cut short now (1 to 3 a wave's, 4 the
+    // boss's), or 0: none is showing, or it is not one the player has watched whole before, or it
+    // is past its "Ready...".
+    int introductionToCut() const;
+    // Whether the HUD says that the introduction may be cut short: while one may be, and the
+    // player's keys drive the level (a replay's do not until it is taken over).
+    bool showsSkipHint() const { return introductionToCut() != 0 && !(m_tape && m_tape->playing()); }
     // The introductions cut short so far in this run: 1 to 3 the waves', 4 the boss's.
     const std::vector<int>& introductionsCut() const { return m_introductionsCut; }
     int waveNumber() const { return m_waveNumber; }  // 1..3 the waves, 4 the boss, 5 the boss beaten

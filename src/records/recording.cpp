@@ -49,6 +49,20 @@ std::optional<std::uint64_t> fromHex(const std::string& text) {
     return value;
 }
 
+// The end line's fields ("end won 41230 4 2 9120"): how the run ended, its score, the wave
+// reached, the spare lives and the steps; nullopt for any other line.
+std::optional<recordedEnd> endOf(const std::vector<std::string>& fields) {
+    if (fields.size() != 6 || fields[0] != "end") return std::nullopt;
+    const bool known = std::find(kEndings.begin(), kEndings.end(), fields[1]) != kEndings.end();
+    const auto score = number(fields[2], 0, 2147483647);
+    const auto wave = number(fields[3], 1, 4);
+    const auto lives = number(fields[4], 0, 99);
+    const auto steps = number(fields[5], 0, kMostSteps);
+    if (!known || !score || !wave || !lives || !steps) return std::nullopt;
+    return recordedEnd{fields[1], static_cast<int>(*score), static_cast<int>(*wave), static_cast<int>(*lives),
+                       static_cast<int>(*steps)};
+}
+
 constexpr int kLastPad = 15;
 constexpr int kLastButton = 63;
 constexpr int kLastAxis = 15;
@@ -356,17 +370,12 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         } else if (fields[0] == "cut" && run.format >= 2 && playing) {
             if (!readCut(fields, run)) return refuse(where);
             cut = true;
-        } else if (fields[0] == "end" && fields.size() == 6 && (cut || run.format == 1)) {
-            const bool known = std::find(kEndings.begin(), kEndings.end(), fields[1]) != kEndings.end();
-            const auto score = number(fields[2], 0, 2147483647);
-            const auto wave = number(fields[3], 1, 4);
-            const auto lives = number(fields[4], 0, 99);
-            const auto total = number(fields[5], 0, kMostSteps);
-            if (!known || !score || !wave || !lives || !total) return refuse(where);
-            if (*total != steps) return refuse(where + ": the steps do not add up");
+        } else if (fields[0] == "end" && (cut || run.format == 1)) {
+            const std::optional<recordedEnd> end = endOf(fields);
+            if (!end) return refuse(where);
+            if (end->steps != steps) return refuse(where + ": the steps do not add up");
             if (run.start && run.start->takenAt > steps) return refuse(where + ": taken over after the end");
-            run.end = {fields[1], static_cast<int>(*score), static_cast<int>(*wave), static_cast<int>(*lives),
-                       static_cast<int>(*total)};
+            run.end = *end;
             ended = true;
         } else {
             return refuse(where);
@@ -406,6 +415,30 @@ std::optional<int> recordedDifficulty(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     return recordedDifficulty(file);
+}
+
+std::optional<recordedEnd> recordedEnding(std::istream& stream) {
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
+    if (size <= 0) return std::nullopt;
+    const std::streamoff from = std::max<std::streamoff>(0, size - static_cast<std::streamoff>(kLongestEnding));
+    stream.seekg(from);
+    std::string text(static_cast<std::size_t>(size - from), '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    // The last line, which ends the file with its line break.
+    if (text.empty() || text.back() != '\n') return std::nullopt;
+    text.pop_back();
+    const std::size_t start = text.rfind('\n');
+    if (start == std::string::npos && from > 0) return std::nullopt;  // longer than any end line
+    const std::string line = start == std::string::npos ? text : text.substr(start + 1);
+    return endOf(fieldsOf(line, 6));
+}
+
+std::optional<recordedEnd> recordedEnding(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return recordedEnding(file);
 }
 
 recordingReading loadRecording(const std::string& path, const std::string& version) {

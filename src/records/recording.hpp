@@ -169,4 +169,11 @@ inline constexpr std::size_t kLongestHeader = 1024;
 std::optional<int> recordedDifficulty(std::istream& stream);
 std::optional<int> recordedDifficulty(const std::string& path);
 
+// How a recording says its run ended (the score, the wave reached), read from its last line
+// alone (never more than the file's last kLongestEnding bytes), not from its frames: nullopt
+// when the file does not end as a recording does.
+inline constexpr std::size_t kLongestEnding = 128;
+std::optional<recordedEnd> recordedEnding(std::istream& stream);
+std::optional<recordedEnd> recordedEnding(const std::string& path);
+
 }  // namespace korvane

@@ -10,7 +10,10 @@
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
 #include "gui/rgba.hpp"
+#include "gui/wrapText.hpp"
 #include "input/controlSettings.hpp"
+#include "input/keyNames.hpp"
+#include "input/keyWords.hpp"
 #include "records/recording.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
@@ -42,15 +45,7 @@ struct tabPage {
 // text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
 // is shortest next to text that grows with the width.
 constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
-    {"Info", {0, 100, 100, 255}, {255, 255, 0, 255}, R"(
-
-Korvane is an arcade shooter in the spirit of the classic
-space invader games, with tricks from other shoot 'em ups.
-
-Three waves of forty alien ships come down on you, then
-the Killer: only its eyes can be hurt. Arrow keys move your
-ship, Space fires (two shots at a time), P pauses and
-Escape leaves.)"},
+    {"Info", {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
     {"Web", {0, 100, 0, 255}, {255, 255, 0, 255}, R"(
 
 Every screen reads your settings from data/options.xml
@@ -85,6 +80,40 @@ generator (tools/) while the game is built.)"},
 
 constexpr unsigned kBodySize = 20;
 
+// The pad's buttons that go back and speed a replay up while no action is bound to them.
+constexpr unsigned kPadB = 1;
+constexpr unsigned kPadRightShoulder = 5;
+
+// The Info tab: the game in two paragraphs, the second naming the keys in force. With the
+// default keys it keeps the lines it was written in; with others, its lines are one, which the
+// panel's width breaks.
+std::string infoText(const controlBindings& keys) {
+    const std::string intro =
+        "\n\n"
+        "Korvane is an arcade shooter in the spirit of the classic\n"
+        "space invader games, with tricks from other shoot 'em ups.\n\n"
+        "Three waves of forty alien ships come down on you, then";
+    if (hasUsualKeys(keys, {boundAction::up, boundAction::down, boundAction::left, boundAction::right,
+                            boundAction::fire, boundAction::pause, boundAction::leave}))
+        return intro +
+               "\n"
+               "the Killer: only its eyes can be hurt. Arrow keys move your\n"
+               "ship, Space fires (two shots at a time), P pauses and\n"
+               "Escape leaves.";
+    return intro + " the Killer: only its eyes can be hurt. " + moveKeyWords(keys, "Arrow keys") + " move your ship, " +
+           keyWords(keys, boundAction::fire, "Space") + " fires (two shots at a time), " +
+           keyWords(keys, boundAction::pause, "P") + " pauses and " + keyWords(keys, boundAction::leave, "Escape") +
+           " leaves.";
+}
+
+// The keys that pause a replay: pause's, but one it shares with take takes the run over instead.
+std::string replayPauseKeys(const controlBindings& keys) {
+    std::vector<std::string> names;
+    for (const sf::Keyboard::Key key : keys.of(boundAction::pause).keys)
+        if (key != sf::Keyboard::Unknown && !keys.of(boundAction::take).has(key)) names.push_back(keyName(key));
+    return orList(names);
+}
+
 // The Controls tab: the keys and buttons in force, named as the game's first words on them
 // named the defaults ("Arrows or the stick move, Space or A fires, ...").
 std::string controlsText(const controlSettings& controls) {
@@ -97,30 +126,45 @@ std::string controlsText(const controlSettings& controls) {
     const std::string moves = arrows ? "Arrows"
                                      : named(boundAction::up) + ", " + named(boundAction::down) + ", " +
                                            named(boundAction::left) + ", " + named(boundAction::right);
-    // The pad's B goes back only while no action holds it.
-    bool bHeld = false;
-    for (std::size_t i = 0; i < kBoundActionCount; ++i)
-        bHeld = bHeld || keys.of(static_cast<boundAction>(i)).button == 1u;
+    // The pad's B goes back, and its right shoulder speeds a replay up, only while no action
+    // holds it.
+    const auto held = [&](unsigned button) {
+        for (std::size_t i = 0; i < kBoundActionCount; ++i)
+            if (keys.of(static_cast<boundAction>(i)).button == button) return true;
+        return false;
+    };
     const std::string fires = controls.fire == fireMode::hold ? " fires (held, it keeps firing)" : " fires";
+    const std::string replayPauses = replayPauseKeys(keys);
     return "\n\n" + moves + " or the stick move, " + named(boundAction::fire) + fires + ", " +
            named(boundAction::pause) + " pauses,\n" + named(boundAction::leave) + " leaves; " +
-           named(boundAction::take) + " takes" + (bHeld ? "" : ", B goes back") +
+           named(boundAction::take) + " takes" + (held(kPadB) ? "" : ", B goes back") +
            ".\n"
            "F11 or Alt+Return: fullscreen or a window, at any time.\n"
            "A replay: " +
-           boundNames(keys, boundAction::pause, false) +
-           " pauses, holding F or the right shoulder speeds it.\n"
+           (replayPauses.empty() ? "" : replayPauses + " pauses, ") + keyWords(keys, boundAction::take, "Return") +
+           " takes over, F" + (held(kPadRightShoulder) ? "" : " or " + padButtonName(kPadRightShoulder)) +
+           " held speeds it.\n"
            "Practice keys, which keep a run out of the table: Delete\n"
            "clears a wave, B calls the boss, F wins, L loses, K costs a life.\n" +
            named(boundAction::take) + ": your own keys, buttons and fire mode.";
 }
 
+// The wave a run reached, as the table names it.
+std::string waveName(int wave) { return wave >= kBossWave ? "boss" : "wave " + std::to_string(wave); }
+
 // One run of the table, one short line.
 std::string runLine(std::size_t place, const scoreEntry& run) {
-    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
-    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + wave + "  lives " +
+    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + waveName(run.wave) + "  lives " +
            std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when) +
            (run.heldFire ? "  hold" : "");
+}
+
+// The last run, as its recording's end line tells it (its score and the wave it reached), as the
+// table's lines tell theirs; a recording that does not end as one does gives its date alone.
+std::string lastRunLine(const std::optional<recordedEnd>& end, const std::string& when) {
+    std::string line = "your last run  ";
+    if (end) line += std::to_string(end->score) + "  " + waveName(end->wave) + "  ";
+    return line + shownDate(when);
 }
 
 // What a table that could not be read shows in place of its runs, in one line: what was found,
@@ -146,6 +190,14 @@ struct polygonPlan {
 
 constexpr float kPanelLeft = 1.f / 6.5f;
 constexpr float kPanelTop = 1.f / 5.f;
+// Where the panel's right edge comes in furthest, and its bottom edge.
+constexpr float kPanelNarrowest = 1.f / 1.3f;
+constexpr float kPanelBottom = 1.f / 1.1f;
+// A text that names the player's keys keeps this far from those edges, in pixels of the
+// design grown with the window's width (as the panel is), breaking its lines and, when even so
+// it would run past the bottom, written smaller, down to the smallest size.
+constexpr float kPanelGap = 6.f;
+constexpr unsigned kSmallestBodySize = 12;
 
 const std::array<polygonPlan, infoScreen::kPolygonCount> kPolygons{{
     {{255, 0, 255, 200},
@@ -163,9 +215,9 @@ const std::array<polygonPlan, infoScreen::kPolygonCount> kPolygons{{
      {{{kPanelLeft, kPanelTop},
        {1.f / 3.5f, 1.f / 4.f},
        {1.f / 1.25f, 1.f / 6.f},
-       {1.f / 1.3f, 1.f / 1.5f},
-       {1.f / 1.25f, 1.f / 1.1f},
-       {1.f / 7.f, 1.f / 1.1f},
+       {kPanelNarrowest, 1.f / 1.5f},
+       {1.f / 1.25f, kPanelBottom},
+       {1.f / 7.f, kPanelBottom},
        {1.f / 6.f, 1.f / 2.f}}}},
 }};
 
@@ -258,6 +310,10 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     }
 
     m_body.setPosition(size.x / 6.5f + 15.f * s, size.y / 5.f + 25.f * s);
+    const float gap = kPanelGap * size.x / screenScale::kDesignWidth;
+    m_bodyRight = kPanelNarrowest * size.x - gap;
+    m_bodyBottom = kPanelBottom * size.y - gap;
+    m_fitted = {};
 
     buildTabs(size);
 
@@ -278,7 +334,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     std::error_code error;
     if (std::filesystem::is_regular_file(lastRun, error)) {
         const std::string when = recordingDate(lastRun);
-        m_lastRun = scoreRow{"your last run  " + shownDate(when), lastRun.string(), when};
+        m_lastRun = scoreRow{lastRunLine(recordedEnding(lastRun.string()), when), lastRun.string(), when};
         // A recording whose header says no difficulty could not be watched either.
         m_lastRunDifficulty = recordedDifficulty(lastRun.string());
     }
@@ -441,15 +497,35 @@ bool infoScreen::tableKeys(const actionSet& actions) {
 bool infoScreen::beginFrame(sf::RenderWindow&) {
     for (std::size_t i = 0; i < kTabCount; ++i)
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
+    m_body.setCharacterSize(kBodySize);
     if (m_selectedTab == kScoresTab)
         m_body.setString(scoresText());
     else if (m_selectedTab == kControlsTab)
-        m_body.setString(controlsText(controlsInForce()) + controlsFileFaultLine(controlsFileFaultInForce()));
+        showFitted(controlsText(controlsInForce()) + controlsFileFaultLine(controlsFileFaultInForce()));
+    else if (m_selectedTab == 0)
+        showFitted(infoText(controlsInForce().bindings));
     else
         m_body.setString(m_selectedTab == kPracticeTab ? m_practice.text() : kPages[m_selectedTab].body);
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;
+}
+
+void infoScreen::showFitted(const std::string& text) {
+    if (text != m_fitted.text) {
+        m_fitted.text = text;
+        sf::Text look(m_body);
+        for (unsigned size = kBodySize;; --size) {
+            look.setCharacterSize(size);
+            m_fitted.lines = gui::wrapText(text, look, (m_bodyRight - look.getPosition().x) / m_scale);
+            m_fitted.size = size;
+            look.setString(sf::String::fromUtf8(m_fitted.lines.begin(), m_fitted.lines.end()));
+            const sf::FloatRect bounds = look.getGlobalBounds();
+            if (bounds.top + bounds.height <= m_bodyBottom || size == kSmallestBodySize) break;
+        }
+    }
+    m_body.setCharacterSize(m_fitted.size);
+    m_body.setString(sf::String::fromUtf8(m_fitted.lines.begin(), m_fitted.lines.end()));
 }
 
 bool infoScreen::step(sf::RenderWindow& window, sf::Time dt) {

@@ -102,6 +102,9 @@ public:
     float m_tileDrop = 1.f;    // desktop height / 600: how the tiles stretch and fall
     sf::Font m_font;
     sf::Text m_body;
+    // How far right and down a text that names the player's keys may reach (showFitted).
+    float m_bodyRight = 0.f;
+    float m_bodyBottom = 0.f;
     // The Scores tab: the table read from data/scores (or what was wrong with it), the last
     // run's recording, the difficulty shown, whether the player is in the table and at which run.
     scoreReading m_scores;
@@ -144,12 +147,22 @@ private:
     // The keys of the Practice tab; false when a practice run was chosen.
     bool practiceKeys(const actionSet& actions);
     std::string scoresText() const;
+    // Shows `text` in the body, its lines broken where they would run past the panel's right edge
+    // and written smaller where even so they would run past its bottom.
+    void showFitted(const std::string& text);
 
     std::optional<scoresPlace> m_comeBackTo;
     bool m_onControlsTab = false;
     std::optional<chosenRun> m_chosen;
     std::optional<practiceChoice> m_practiceBack;
     std::optional<practiceChoice> m_practiceChosen;
+    // The last text showFitted laid out, and how.
+    struct fittedText {
+        std::string text;
+        std::string lines;
+        unsigned size = 0;
+    };
+    fittedText m_fitted;
 };
 
 }  // namespace korvane

@@ -2,6 +2,8 @@
 
 #include "base/assetFiles.hpp"
 #include "base/screenScale.hpp"
+#include "input/controlSettings.hpp"
+#include "input/keyWords.hpp"
 #include "level/loadOrReport.hpp"
 #include "level/playField.hpp"
 #include "level/tapePlayback.hpp"
@@ -16,14 +18,9 @@ namespace korvane {
 
 namespace {
 
-// Small beside the HUD's own 16, in its font and label colour.
-constexpr unsigned kCornerSize = 8;
-const sf::Color kCornerColour(255, 255, 255, 200);
 // The HUD's labels stand 10 pixels of the design in from the panel's left end; the corner keeps
 // as far from its right end.
 constexpr float kCornerMargin = 10.f;
-// The HUD's rows ("BOSS:" above "Lives: ") stand one and a half of their character size apart.
-constexpr float kHudLinePitch = 1.5f;
 
 // What the corner's first line says of the viewer.
 const char* cornerTitle(bool paused, bool fast) { return paused ? "Replay paused" : fast ? "Replay x4" : "Replay"; }
@@ -43,16 +40,12 @@ void replayScreen::setUp(sf::RenderWindow& window) {
     // The corner lies on the HUD's panel, in the level's field.
     const screenScale screen({m_level.field().width, m_level.field().height});
     loadOrReport(m_font, assets::hudFont);
-    m_corner.setFont(m_font);
-    // Grown as the HUD's texts grow, but drawn at its own size instead of scaled, so the pixel
-    // font's letters stay sharp; rounded down, so the corner never outgrows the HUD's share.
-    const auto size = std::max(1u, static_cast<unsigned>(std::floor(kCornerSize * screen.stretch())));
-    m_corner.setCharacterSize(size);
-    m_corner.setFillColor(kCornerColour);
-    // Whole pixels from one line to the next; a missing font has no spacing to stretch.
-    const float fontSpacing = m_font.getLineSpacing(size);
-    const float pitch = std::floor(kHudLinePitch * static_cast<float>(size));
-    if (fontSpacing > 0.f) m_corner.setLineSpacing(pitch / fontSpacing);
+    styleHudNote(m_corner, m_font, screen.stretch());
+    // Return hands the run over: the hint says so with the keys in force, where the HUD keeps its
+    // notes.
+    styleHudNote(m_takeOverHint, m_font, screen.stretch());
+    m_level.hud().placeNote(m_takeOverHint,
+                            keyWords(controlsInForce().bindings, boundAction::take, "Return") + ": take over");
     m_panel = m_level.hud().panel().getGlobalBounds();
     m_margin = std::round(kCornerMargin * screen.width());
     placeCorner();
@@ -70,6 +63,8 @@ void replayScreen::placeCorner() {
     m_corner.setPosition(std::round(m_panel.left + m_panel.width - m_margin - (ink.left + ink.width)),
                          std::round(m_panel.top + 0.5f * m_panel.height - (ink.top + 0.5f * ink.height)));
 }
+
+bool replayScreen::offersTakeOver() const { return m_viewing == viewing::replay && !m_takenOver; }
 
 bool replayScreen::handleEvent(sf::RenderWindow& window, const sf::Event& event) {
     if (m_takenOver) return levelGoesOn(m_level.handleEvent(window, event));
@@ -151,6 +146,7 @@ void replayScreen::render(sf::RenderWindow& window) {
     placeCorner();
     const viewScope inField(window, m_level.fieldView(window));
     window.draw(m_corner);
+    if (offersTakeOver()) window.draw(m_takeOverHint);
 }
 
 }  // namespace korvane

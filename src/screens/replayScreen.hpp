@@ -1,10 +1,11 @@
 #pragma once
 // A recorded run played back in the window: each frame shown plays one recorded frame of the
 // level (its keys and its steps), so the run goes by at the speed it was played. A corner of the
-// HUD's panel says it is a replay, of which difficulty, recorded when. The viewer's own keys are
-// the only ones read: P (a pad's Start) pauses and resumes, F (the right shoulder button) held
-// plays four recorded frames a frame, Escape (B, Back) or closing the window leaves. No other
-// key reaches the level, which takes nothing but the recording.
+// HUD's panel says it is a replay, of which difficulty, recorded when, and the HUD's note that
+// Return takes it over. The viewer's own keys are the only ones read: P (a pad's Start) pauses
+// and resumes, F (the right shoulder button) held plays four recorded frames a frame, Escape (B,
+// Back) or closing the window leaves. No other key reaches the level, which takes nothing but the
+// recording.
 //
 // Return (a pad's A) hands the run to the player at the frame it stands at: from there the level
 // goes on under the player's keys as in a practice run, its tape recording (the recording's
@@ -72,6 +73,10 @@ public:
     bool fast() const { return m_fast; }
     // The corner's text, as the last frame drew it.
     const sf::Text& corner() const { return m_corner; }
+    // The note that the run may be taken over ("Return: take over", naming take's keys in force),
+    // drawn until it is.
+    const sf::Text& takeOverHint() const { return m_takeOverHint; }
+    bool offersTakeOver() const;
 
 protected:
     int& resultSlot() override { return result; }
@@ -97,6 +102,7 @@ private:
     bool m_takenOver = false;
     sf::Font m_font;
     sf::Text m_corner;
+    sf::Text m_takeOverHint;
     sf::FloatRect m_panel;
     float m_margin = 0.f;
 };

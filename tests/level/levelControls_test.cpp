@@ -122,7 +122,8 @@ class IntroductionCut : public ::testing::TestWithParam<cutCase> {};
 
 // Three seconds into an introduction the player presses a key: fire or Return cuts one they
 // have seen whole short, on to "Ready..." at six seconds; a new player's, one not yet seen, or
-// any with skipping off plays whole, and so does any for another key.
+// any with skipping off plays whole, and so does any for another key. The HUD's hint shows while
+// the introduction may be cut short, and goes with the cut.
 TEST_P(IntroductionCut, JumpsToReadyOnlyOnceSeen) {
     const cutCase& c = GetParam();
     controlSettings controls;
@@ -145,11 +146,17 @@ TEST_P(IntroductionCut, JumpsToReadyOnlyOnceSeen) {
     };
     const sf::Time before = into();
     ASSERT_LT(before, kReadyAt);
+    // The HUD says so while the introduction may be cut short, whichever key comes.
+    const bool mayCut = c.mode == introductionMode::skippable && c.seen >= c.introduction;
+    EXPECT_EQ(level.introductionToCut(), mayCut ? c.introduction : 0);
+    EXPECT_EQ(level.showsSkipHint(), mayCut);
+    EXPECT_EQ(std::string(level.hud().skipHint().getString()), "Space, Return or A: skip");
 
     rig.send(c.key);
     EXPECT_EQ(into(), c.cut ? kReadyAt : before);
     ASSERT_TRUE(rig.play(1));
     EXPECT_EQ(caption() == "Ready...", c.cut) << caption();
+    EXPECT_EQ(level.showsSkipHint(), mayCut && !c.cut);
     EXPECT_EQ(level.introductionsCut(), c.cut ? std::vector<int>{c.introduction} : std::vector<int>{});
 
     // "Go!!!" still follows, and then the fight, four seconds after the cut.

@@ -295,4 +295,39 @@ TEST(RecordingFile, NamesItsDifficultyFromTheHeaderAlone) {
     EXPECT_EQ(recordedDifficulty(std::string("no/such/recording.rec")), std::nullopt);
 }
 
+// How a run ended comes from the file's last line alone: a body that could not be played does not
+// matter, a last line that is not a whole end line says nothing, and no more than the last
+// kLongestEnding bytes are read.
+TEST(RecordingFile, NamesHowItEndedFromTheLastLineAlone) {
+    const std::string head = kSampleText.substr(0, kSampleText.find("f 1*119"));
+    struct endingCase {
+        std::string text;
+        std::optional<recordedEnd> end;
+    };
+    const endingCase cases[] = {
+        {head + "garbage\nend won 41230 4 2 9120\n", recordedEnd{"won", 41230, 4, 2, 9120}},
+        {"end lost 0 1 0 0\n", recordedEnd{"lost", 0, 1, 0, 0}},
+        {head + "end left 2147483647 3 99 50000000\n", recordedEnd{"left", 2147483647, 3, 99, 50000000}},
+        {head + "end won 41230 4 2 9120", std::nullopt},      // cut short before its line break
+        {head + "end won 41230 4 2 9120\n\n", std::nullopt},  // another line after it
+        {head + "end quit 41230 4 2 9120\n", std::nullopt},
+        {head + "end won 41230 5 2 9120\n", std::nullopt},
+        {head + "end won -5 4 2 9120\n", std::nullopt},
+        {head + "end won 41230 4 2\n", std::nullopt},
+        {head + "end won 41230 4 2 9120 7\n", std::nullopt},
+        {head + "cut none\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const endingCase& c : cases) {
+        std::istringstream stream(c.text);
+        EXPECT_EQ(recordedEnding(stream), c.end) << c.text.substr(c.text.size() > 40 ? c.text.size() - 40 : 0);
+    }
+    // Past a line longer than any end line the end is found; a last line that long is none.
+    std::istringstream behind(std::string(10 * kLongestEnding, 'f') + "\nend won 1 4 2 3\n");
+    EXPECT_EQ(recordedEnding(behind), (recordedEnd{"won", 1, 4, 2, 3}));
+    std::istringstream endless(std::string(10 * kLongestEnding, 'f') + " end won 1 4 2 3\n");
+    EXPECT_EQ(recordedEnding(endless), std::nullopt);
+    EXPECT_EQ(recordedEnding(std::string("no/such/recording.rec")), std::nullopt);
+}
+
 }  // namespace

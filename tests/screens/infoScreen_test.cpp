@@ -1,6 +1,7 @@
 #include "screens/infoScreen.hpp"
 
 #include "base/screenResults.hpp"
+#include "base/screenScale.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
 #include "screens/screenFixture.hpp"
@@ -86,23 +87,83 @@ TEST_F(InfoScreenTest, SelectedTabIsHighlightedAndShowsItsText) {
     EXPECT_THAT(bodies[2], ::testing::HasSubstr("https://www.sfml-dev.org"));
     EXPECT_THAT(bodies[3], ::testing::HasSubstr("https://fonts.google.com"));
     for (const char* key :
-         {"F11 or Alt+Return", "Practice keys, which keep a run out of the table", "Delete", "right shoulder"})
+         {"F11 or Alt+Return", "Practice keys, which keep a run out of the table", "Delete", "F or RB held"})
         EXPECT_THAT(bodies[5], ::testing::HasSubstr(key));
     EXPECT_EQ(screen.m_tabs[0].getFillColor(), sf::Color(0, 100, 100, 255));
 }
 
+// The Info tab names the keys in force: with the default keys (a pad button of one's own
+// aside) in the very lines it has always had, with keys of one's own in its sentence, which the
+// panel's width breaks.
+TEST_F(InfoScreenTest, TheInfoTabNamesTheKeysInForce) {
+    const std::string usual =
+        "\n\n"
+        "Korvane is an arcade shooter in the spirit of the classic\n"
+        "space invader games, with tricks from other shoot 'em ups.\n\n"
+        "Three waves of forty alien ships come down on you, then\n"
+        "the Killer: only its eyes can be hurt. Arrow keys move your\n"
+        "ship, Space fires (two shots at a time), P pauses and\n"
+        "Escape leaves.";
+    struct infoCase {
+        std::vector<std::pair<boundAction, sf::Keyboard::Key>> keys;  // each put in the action's first place
+        std::optional<unsigned> fireButton;
+        const char* says;  // nullptr: the usual text
+    };
+    const infoCase cases[] = {
+        {{}, std::nullopt, nullptr},
+        {{}, 3u, nullptr},
+        {{{boundAction::up, sf::Keyboard::W},
+          {boundAction::down, sf::Keyboard::S},
+          {boundAction::left, sf::Keyboard::A},
+          {boundAction::right, sf::Keyboard::D}},
+         std::nullopt,
+         "W, S, A, D move your ship, Space fires (two shots at a time), P pauses and Escape leaves."},
+        {{{boundAction::fire, sf::Keyboard::LControl},
+          {boundAction::pause, sf::Keyboard::Pause},
+          {boundAction::leave, sf::Keyboard::Backspace}},
+         std::nullopt,
+         "Arrow keys move your ship, LControl fires (two shots at a time), Pause pauses and Backspace leaves."},
+    };
+    for (const infoCase& c : cases) {
+        controlSettings controls;
+        for (const auto& [what, key] : c.keys) ASSERT_TRUE(controls.bindings.bindKey(what, 0, key).changed);
+        if (c.fireButton) {
+            ASSERT_TRUE(controls.bindings.bindButton(boundAction::fire, *c.fireButton).changed);
+        }
+        const scopedControls inForce(controls);
+        open().beginFrame(testWindow());
+        const std::string body = m_screen->m_body.getString().toAnsiString();
+        if (!c.says) {
+            EXPECT_EQ(body, usual);
+            continue;
+        }
+        std::string words = body;
+        std::replace(words.begin(), words.end(), '\n', ' ');
+        EXPECT_THAT(words, ::testing::HasSubstr("hurt. " + std::string(c.says))) << body;
+        EXPECT_EQ(body.find(usual.substr(0, usual.find("Three"))), 0u);
+    }
+}
+
 // The Controls tab names the keys and buttons in force, and Return there opens the controls
-// screen; the screen comes back on the tab.
+// screen; the screen comes back on the tab. A replay is paused by the pause keys that take does
+// not share (a shared one takes the run over), and taken over by take's keys. A line the keys
+// make too long for the panel is broken, so the tab's words are read across its lines.
 TEST_F(InfoScreenTest, TheControlsTabNamesTheKeysInForceAndOpensTheControlsScreen) {
     const auto controlsTab = [&] {
         for (std::size_t tab = 0; tab < infoScreen::kControlsTab; ++tab) press(sf::Keyboard::Down);
         return lines(m_screen->m_body.getString().toAnsiString());
     };
+    const auto flat = [](const std::vector<std::string>& shown) {
+        std::string words;
+        for (const std::string& line : shown) words += (words.empty() ? "" : " ") + line;
+        return words;
+    };
     open();
     std::vector<std::string> shown = controlsTab();
-    ASSERT_GE(shown.size(), 4u);
+    ASSERT_GE(shown.size(), 6u);
     EXPECT_EQ(shown[2], "Arrows or the stick move, Space or A fires, P or Start pauses,");
     EXPECT_EQ(shown[3], "Escape or Back leaves; Return or A takes, B goes back.");
+    EXPECT_EQ(shown[5], "A replay: P pauses, Return takes over, F or RB held speeds it.");
     EXPECT_EQ(shown.back(), "Return or A: your own keys, buttons and fire mode.");
 
     controlSettings controls;
@@ -110,14 +171,14 @@ TEST_F(InfoScreenTest, TheControlsTabNamesTheKeysInForceAndOpensTheControlsScree
     controls.bindings.bindKey(boundAction::up, 0, sf::Keyboard::W);
     controls.bindings.bindKey(boundAction::fire, 1, sf::Keyboard::LControl);
     controls.bindings.bindButton(boundAction::leave, 1);
+    controls.bindings.bindKey(boundAction::pause, 1, sf::Keyboard::Return);
     const scopedControls inForce(controls);
     open();
     shown = controlsTab();
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_EQ(shown[2],
-              "W, Down, Left, Right or the stick move, Space or LControl or A fires (held, it keeps firing), "
-              "P or Start pauses,");
-    EXPECT_EQ(shown[3], "Escape or B leaves; Return or A takes.");
+    EXPECT_THAT(flat(shown), ::testing::HasSubstr("W, Down, Left, Right or the stick move, Space or LControl or A "
+                                                  "fires (held, it keeps firing), P or Return or Start pauses, "
+                                                  "Escape or B leaves; Return or A takes. "));
+    EXPECT_THAT(flat(shown), ::testing::HasSubstr("A replay: P pauses, Return takes over, F or RB held speeds it."));
     EXPECT_FALSE(press(sf::Keyboard::Return));
     EXPECT_EQ(infoScreen::result, 4);
 
@@ -275,6 +336,29 @@ TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
     }
 }
 
+// "your last run" says the score and the wave its recording ended with, as the table's runs do,
+// and when; a recording that does not end as one does (cut short) says when alone.
+TEST_F(InfoScoresTest, TheLastRunSaysItsScoreAndWave) {
+    struct lastCase {
+        const char* ending;
+        const char* line;  // before the date
+    };
+    const lastCase cases[] = {
+        {"cut none\nend won 41230 4 2 9120\n", "your last run  41230  boss  "},
+        {"cut 1\nend lost 5300 3 0 1\n", "your last run  5300  wave 3  "},
+        {"", "your last run  "},
+        {"cut none\nend lost 5300 7 0 1\n", "your last run  "},
+    };
+    m_folder.write("data/scores", "korvane scores 1\nend\n");
+    for (const lastCase& c : cases) {
+        m_folder.write("data/replays/last.rec", recordingHeader(2) + c.ending);
+        const std::string when = recordingDate("data/replays/last.rec");
+        const std::vector<std::string> shown = scoresLines(openScores());
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[1], c.line + shownDate(when));
+    }
+}
+
 // Return enters the table, where Up and Down choose a run ("your last run" first), Return
 // watches one whose recording is kept, and Escape goes back to the tabs; a second Escape
 // leaves for the menu.
@@ -399,8 +483,11 @@ std::vector<sf::FloatRect> glyphInk(const sf::Text& text) {
     const unsigned size = text.getCharacterSize();
     const bool bold = (text.getStyle() & sf::Text::Bold) != 0;
     for (std::size_t i = 0; i < string.getSize(); ++i) {
+        // The text draws nothing for a space or a line break (the font's own glyph for a line
+        // break may be the box of a missing letter).
+        if (string[i] == ' ' || string[i] == '\n' || string[i] == '\t') continue;
         const sf::FloatRect ink = font.getGlyph(string[i], size, bold, text.getOutlineThickness()).bounds;
-        if (ink.width <= 0.f || ink.height <= 0.f) continue;  // spaces and line breaks
+        if (ink.width <= 0.f || ink.height <= 0.f) continue;
         // findCharacterPos gives the pen at the top of the glyph's line; its baseline is one
         // character size lower.
         const sf::Vector2f pen = text.getInverseTransform().transformPoint(text.findCharacterPos(i));
@@ -470,6 +557,35 @@ bool inside(point p, const std::vector<point>& polygon) {
     return in;
 }
 
+// Every glyph of the body lies inside the screen's (concave) text panel, at least `margin` pixels
+// from its edges.
+void expectGlyphsInsideThePanel(const infoScreen& screen, double margin, const std::string& what) {
+    const thor::ConcaveShape& panel = screen.m_polygons[2];
+    std::vector<point> corners;
+    for (std::size_t i = 0; i < panel.getPointCount(); ++i) {
+        const sf::Vector2f p = panel.getTransform().transformPoint(panel.getPoint(i));
+        corners.push_back({p.x, p.y});
+    }
+    const std::vector<sf::FloatRect> ink = glyphInk(screen.m_body);
+    ASSERT_GT(ink.size(), 20u) << what;
+    std::size_t outside = 0;
+    double smallest = std::numeric_limits<double>::infinity();
+    sf::FloatRect nearest;
+    for (const sf::FloatRect& box : ink) {
+        if (!inside({box.left + box.width / 2.0, box.top + box.height / 2.0}, corners)) ++outside;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const double g = gap(box, corners[j], corners[i]);
+            if (g < smallest) {
+                smallest = g;
+                nearest = box;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0u) << what << ": glyphs outside the panel";
+    EXPECT_GE(smallest, margin) << what << ": the glyph at (" << nearest.left << ", " << nearest.top
+                                << ") comes within " << smallest << " px of the panel's edge";
+}
+
 struct panelCase {
     const char* name;
     unsigned width, height;
@@ -492,39 +608,15 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
     for (int i = 0; i < 10; ++i)
         table += "1 999999999 3 99 100 2026-12-15T20:41:07Z " + std::string(i == 0 ? "best-1.rec" : "-") + "\n";
     m_folder.write("data/scores", table + "end\n");
-    m_folder.write("data/replays/last.rec", recordingHeader(1));
+    m_folder.write("data/replays/last.rec", recordingHeader(1) + "cut none\nend lost 2147483647 3 0 1\n");
     m_folder.write("data/replays/best-1.rec", "a recording");
 
     m_screen.emplace();
     ASSERT_TRUE(m_screen->start(window));
-    const thor::ConcaveShape& panel = m_screen->m_polygons[2];
-    std::vector<point> corners;
-    for (std::size_t i = 0; i < panel.getPointCount(); ++i) {
-        const sf::Vector2f p = panel.getTransform().transformPoint(panel.getPoint(i));
-        corners.push_back({p.x, p.y});
-    }
     const double margin = 4.0 * c.width / 800.0;  // four pixels at 800 wide, scaled like the text
-
     const auto expectInside = [&](const std::string& what) {
         m_screen->beginFrame(window);
-        const std::vector<sf::FloatRect> ink = glyphInk(m_screen->m_body);
-        ASSERT_GT(ink.size(), 20u) << what;
-        std::size_t outside = 0;
-        double smallest = std::numeric_limits<double>::infinity();
-        sf::FloatRect nearest;
-        for (const sf::FloatRect& box : ink) {
-            if (!inside({box.left + box.width / 2.0, box.top + box.height / 2.0}, corners)) ++outside;
-            for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-                const double g = gap(box, corners[j], corners[i]);
-                if (g < smallest) {
-                    smallest = g;
-                    nearest = box;
-                }
-            }
-        }
-        EXPECT_EQ(outside, 0u) << what << ": glyphs outside the panel";
-        EXPECT_GE(smallest, margin) << what << ": the glyph at (" << nearest.left << ", " << nearest.top
-                                    << ") comes within " << smallest << " px of the panel's edge";
+        expectGlyphsInsideThePanel(*m_screen, margin, what);
     };
     const auto pressKey = [&](sf::Keyboard::Key key) { ASSERT_TRUE(m_screen->handleEvent(window, keyPressed(key))); };
 
@@ -554,6 +646,81 @@ INSTANTIATE_TEST_SUITE_P(Screens, InfoScreenPanelTest,
                                            panelCase{"W1280xH720", 1280, 720}, panelCase{"W1920xH1080", 1920, 1080},
                                            panelCase{"W2560xH1440", 2560, 1440}, panelCase{"W3840xH2160", 3840, 2160},
                                            panelCase{"W1080xH1920", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<panelCase>& info) { return info.param.name; });
+
+// Keys of one's own with the longest names, two to each action, pad buttons past the eighth and
+// fire held: the Info and Controls tabs name them all, their lines broken (and, where even so they
+// would run past the panel's bottom, written smaller) so that every glyph lies inside the panel
+// at every shape. Unbroken, the Controls tab's first line runs off the panel at 800 x 600.
+class InfoScreenKeysFitTest : public InfoScreenTest, public ::testing::WithParamInterface<panelCase> {};
+
+TEST_P(InfoScreenKeysFitTest, TabsNamingLongKeysStayInsideThePanel) {
+    const panelCase& c = GetParam();
+    overrideDesktopMode(sf::VideoMode(c.width, c.height, 32));
+    sf::RenderWindow window(sf::VideoMode(c.width, c.height), "korvane panel", sf::Style::None);
+    ASSERT_EQ(window.getSize(), sf::Vector2u(c.width, c.height));
+    // The default keys fit unbroken at the body's own size.
+    const auto controlsTab = [&] {
+        m_screen.emplace();
+        EXPECT_TRUE(m_screen->start(window));
+        for (std::size_t tab = 0; tab < infoScreen::kControlsTab; ++tab)
+            EXPECT_TRUE(m_screen->handleEvent(window, keyPressed(sf::Keyboard::Down)));
+        m_screen->beginFrame(window);
+        return lines(m_screen->m_body.getString().toAnsiString());
+    };
+    EXPECT_EQ(controlsTab().size(), 9u);
+    EXPECT_EQ(m_screen->m_body.getCharacterSize(), 20u);
+
+    using sf::Keyboard;
+    const struct {
+        boundAction what;
+        Keyboard::Key first, second;
+        unsigned button;
+    } own[] = {
+        {boundAction::up, Keyboard::Semicolon, Keyboard::Backslash, 20},
+        {boundAction::down, Keyboard::Backspace, Keyboard::PageDown, 21},
+        {boundAction::left, Keyboard::Subtract, Keyboard::Numpad4, 22},
+        {boundAction::right, Keyboard::Multiply, Keyboard::Numpad6, 23},
+        {boundAction::fire, Keyboard::RControl, Keyboard::LControl, 24},
+        {boundAction::pause, Keyboard::RBracket, Keyboard::LBracket, 25},
+        {boundAction::leave, Keyboard::Quote, Keyboard::Hyphen, 26},
+        {boundAction::take, Keyboard::PageUp, Keyboard::Numpad0, 27},
+    };
+    controlSettings controls;
+    controls.fire = fireMode::hold;
+    for (const auto& keys : own) {
+        actionKeys bound;
+        bound.keys = {keys.first, keys.second};
+        bound.button = keys.button;
+        controls.bindings.set(keys.what, bound);
+    }
+    ASSERT_FALSE(controls.bindings.problem()) << *controls.bindings.problem();
+    const scopedControls inForce(controls);
+
+    m_screen.emplace();
+    ASSERT_TRUE(m_screen->start(window));
+    // Two pixels of the design, grown as the text grows (on a 21:9 screen the panel's left edge
+    // comes that close to every tab's text, whatever the keys).
+    const double margin = 2.0 * screenScale({float(c.width), float(c.height)}).stretch();
+    m_screen->beginFrame(window);
+    expectGlyphsInsideThePanel(*m_screen, margin, "the Info tab");
+    std::string info = m_screen->m_body.getString().toAnsiString();
+    std::replace(info.begin(), info.end(), '\n', ' ');
+    EXPECT_THAT(info, ::testing::HasSubstr("Semicolon or Backslash, Backspace or PageDown, Subtract or Numpad4, "
+                                           "Multiply or Numpad6 move your ship, RControl or LControl fires"));
+    for (std::size_t tab = 0; tab < infoScreen::kControlsTab; ++tab)
+        ASSERT_TRUE(m_screen->handleEvent(window, keyPressed(sf::Keyboard::Down)));
+    m_screen->beginFrame(window);
+    expectGlyphsInsideThePanel(*m_screen, margin, "the Controls tab");
+    // Where the lines alone do not fit, the tab is written smaller, never below the smallest size.
+    std::printf("%s: the Controls tab at character size %u\n", c.name, m_screen->m_body.getCharacterSize());
+    EXPECT_GE(m_screen->m_body.getCharacterSize(), 12u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InfoScreenKeysFitTest,
+                         ::testing::Values(panelCase{"W800xH600", 800, 600}, panelCase{"W1920xH1080", 1920, 1080},
+                                           panelCase{"W2560xH1080", 2560, 1080}, panelCase{"W1080xH1920", 1080, 1920},
+                                           panelCase{"W3840xH2160", 3840, 2160}),
                          [](const ::testing::TestParamInfo<panelCase>& info) { return info.param.name; });
 
 struct scaleCase {

@@ -123,6 +123,48 @@ TEST_F(ReplayViewerTest, PauseAndFastForwardFollowTheirKeys) {
     }
 }
 
+// The HUD's note names the keys that take the run over, as the player has bound
+// them: a key take has given up takes nothing over. A run taken over, and the demo (which any key
+// ends), offer nothing.
+TEST_F(ReplayViewerTest, TheHintNamesTheKeysThatTakeTheRunOver) {
+    open(viewedRun());
+    EXPECT_TRUE(m_viewer->offersTakeOver());
+    EXPECT_EQ(m_viewer->takeOverHint().getString().toAnsiString(), "Return: take over");
+
+    controlSettings controls;
+    controls.bindings.bindKey(boundAction::take, 0, sf::Keyboard::Insert);
+    controls.bindings.bindKey(boundAction::take, 1, sf::Keyboard::Numpad0);
+    const scopedControls inForce(controls);
+    open(viewedRun());
+    EXPECT_EQ(m_viewer->takeOverHint().getString().toAnsiString(), "Insert or Numpad0: take over");
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_FALSE(m_viewer->takenOver());
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Numpad0)));
+    ASSERT_TRUE(m_viewer->takenOver());
+    EXPECT_FALSE(m_viewer->offersTakeOver());
+
+    open(viewedRun(), "", replayScreen::viewing::demo);
+    EXPECT_FALSE(m_viewer->offersTakeOver());
+}
+
+// A replay's introduction says nothing of cutting it short, though the run's player had seen it
+// before (the viewer's keys do not reach the level); once the player takes the run over, the
+// hint shows and fire cuts it short.
+TEST_F(ReplayViewerTest, TheSkipHintShowsOnlyOnceTheRunIsTakenOver) {
+    recording run = viewedRun();
+    run.controls.introductionsSeen = 4;
+    open(run);
+    for (int frame = 0; frame < 180; ++frame) ASSERT_TRUE(m_viewer->beginFrame(testWindow()));
+    ASSERT_EQ(m_viewer->level().introductionToCut(), 1);
+    EXPECT_FALSE(m_viewer->level().showsSkipHint());
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
+    ASSERT_TRUE(m_viewer->takenOver());
+    EXPECT_TRUE(m_viewer->level().showsSkipHint());
+    EXPECT_TRUE(send(keyPressed(sf::Keyboard::Space)));
+    EXPECT_EQ(m_viewer->level().introductionsCut(), std::vector<int>{1});
+    EXPECT_FALSE(m_viewer->level().showsSkipHint());
+}
+
 // The level takes nothing but the recording: the player's keys and buttons change nothing.
 TEST_F(ReplayViewerTest, OtherKeysNeverReachTheLevel) {
     const recording run = viewedRun();

@@ -124,11 +124,12 @@ void addHud(sceneLayout& layout, const levelScreen& level, bool boss) {
 }
 
 // The level with three spare lives, so three icons show.
-std::unique_ptr<levelDriver> startLevel(sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+std::unique_ptr<levelDriver> startLevel(sf::RenderWindow& window, testing::scopedRunFolder& folder,
+                                        const controlSettings& controls = {}) {
     folder.write("data/.keep", "");
     opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str());
     levelScreen::result = 0;
-    auto driver = std::make_unique<levelDriver>(window);
+    auto driver = std::make_unique<levelDriver>(window, controls);
     driver->level.setLives(3);
     return driver;
 }
@@ -344,12 +345,22 @@ const layoutScene kLayoutScenes[] = {
          EXPECT_NEAR(above, below, 1.f);
          EXPECT_GE(std::min(above, below), 0.5f * size);
          layout.elements.push_back({"corner", viewer.corner().getGlobalBounds()});
+         // The note that Return takes the run over, between the spare lives and the time. One line
+         // of the pixel font, eight pixels high at the design size: a pixel of rounding is an
+         // eighth of its height, so its share is not held (the corner's three lines are).
+         EXPECT_TRUE(viewer.offersTakeOver());
+         layout.elements.push_back({"take-over hint", viewer.takeOverHint().getGlobalBounds(), false});
+         for (std::size_t i = 0; i < hud.lifeIcons().size(); ++i) {
+             layout.elements.push_back({"life icon " + std::to_string(i), hud.lifeIcons()[i].getGlobalBounds()});
+             layout.mayOverlap.emplace_back("life icon " + std::to_string(i), "hud panel");
+         }
          layout.elements.push_back({"hud panel", hud.panel().getGlobalBounds(), false});
          layout.elements.push_back({"time", hud.timeText().getGlobalBounds()});
          layout.elements.push_back({"lives label", hud.livesLabel().getGlobalBounds()});
          layout.elements.push_back({"ship", viewer.level().ship().m_sprite.getGlobalBounds()});
-         layout.staysInside = {{"corner", "hud panel"}};
-         layout.mayOverlap = {{"corner", "hud panel"}, {"time", "hud panel"}, {"lives label", "hud panel"}};
+         layout.staysInside = {{"corner", "hud panel"}, {"take-over hint", "hud panel"}};
+         for (const char* onPanel : {"corner", "take-over hint", "time", "lives label"})
+             layout.mayOverlap.emplace_back(onPanel, "hud panel");
          layout.mayTouch = {{"ship", "hud panel"}};
          layout.field = viewer.level().field();
          return layout;
@@ -377,6 +388,36 @@ const layoutScene kLayoutScenes[] = {
              for (const std::string& b : captions) layout.mayOverlap.emplace_back(a, b);
          for (const std::string& a : captions)
              if (a.rfind("caption box", 0) == 0) layout.mayOverlap.emplace_back(a, "ship");
+         return layout;
+     }},
+    {"skip hints",
+     [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+         // A player who has watched every introduction whole: the hint that fire or Return cuts
+         // one short lies on the HUD's panel between the spare lives and the time, in the first
+         // wave's introduction and in the boss's (his bar above it), with the most keys to name.
+         controlSettings controls;
+         controls.introductionsSeen = 4;
+         controls.bindings.bindKey(boundAction::fire, 1, sf::Keyboard::LControl);
+         controls.bindings.bindKey(boundAction::take, 1, sf::Keyboard::Backspace);
+         const testing::scopedControls inForce(controls);
+         auto driver = startLevel(window, folder, controls);
+         levelScreen& level = driver->level;
+         sceneLayout layout;
+         driver->play(window, 180);
+         EXPECT_TRUE(level.showsSkipHint());
+         layout.elements.push_back({"wave's skip hint", level.hud().skipHint().getGlobalBounds()});
+         level.setWaveNumber(4);
+         level.setIntroClocks(sf::seconds(10.5f), sf::Time::Zero);
+         driver->play(window, 180);
+         EXPECT_TRUE(level.showsSkipHint());
+         layout.elements.push_back({"boss's skip hint", level.hud().skipHint().getGlobalBounds()});
+         level.refreshHud();
+         addHud(layout, level, true);
+         for (const char* hint : {"wave's skip hint", "boss's skip hint"}) {
+             layout.staysInside.emplace_back(hint, "hud panel");
+             layout.mayOverlap.emplace_back(hint, "hud panel");
+         }
+         layout.mayOverlap.emplace_back("wave's skip hint", "boss's skip hint");
          return layout;
      }},
     {"boss fight with tally and pause",

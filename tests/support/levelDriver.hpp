@@ -10,7 +10,10 @@
 namespace korvane::testing {
 
 struct levelDriver {
-    explicit levelDriver(sf::RenderWindow& window) : level(window, &fireClock) { level.start(window); }
+    explicit levelDriver(sf::RenderWindow& window, const controlSettings& controls = {})
+        : level(window, &fireClock, nullptr, controls) {
+        level.start(window);
+    }
     void play(sf::RenderWindow& window, int steps) {
         for (int i = 0; i < steps; ++i) {
             level.step(window, kTimePerFrame);
