@@ -1,4 +1,5 @@
 #include "level/levelCaptions.hpp"
+#include "language/translation.hpp"
 
 #include "base/screenFit.hpp"
 #include "effects/easing.hpp"
@@ -20,14 +21,14 @@ void levelCaptions::setUp(const sf::Font& font, float scale, float drop, const c
 void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window, sf::Time elapsed) {
     const sf::Vector2f size(drawnSize(window));
     constexpr int kCyan = 3;
-    target = gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font,
+    target = gui::button(tr(kIntroCaptions[static_cast<std::size_t>(row)][0]), *m_font,
                          {0.5f * size.x, 0.5f * m_drop * size.y}, kCyan);
     const std::optional<captionLook> look = captionAt(row, elapsed.asSeconds(), *m_keys);
     if (!look) return;
     target.setCharacterSize(look->characterSize);
     target.m_offset = {0.f, look->offsetY * m_scale};
     if (look->fullScale) target.m_scale = {m_scale, m_scale};
-    target.setString(look->text);
+    target.setString(screenText(look->text));
 }
 
 void levelCaptions::showWave(int waveNumber, sf::RenderWindow& window, sf::Time elapsed) {

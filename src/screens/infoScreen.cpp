@@ -45,8 +45,8 @@ struct tabPage {
 // text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
 // is shortest next to text that grows with the width.
 constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
-    {"Info", {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
-    {"Web", {0, 100, 0, 255}, {255, 255, 0, 255}, R"(
+    {N_("Info"), {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
+    {N_("Web"), {0, 100, 0, 255}, {255, 255, 0, 255}, N_(R"(
 
 Every screen reads your settings from data/options.xml
 beside the game. The Options screen writes that file
@@ -54,8 +54,8 @@ when you leave it.
 
 Volumes go from Off to 20, and the difficulty sets your
 spare lives, from Infantile to Very Hard. Delete the file
-to start afresh.)"},
-    {"Credits", {100, 0, 100, 255}, {255, 255, 0, 255}, R"(
+to start afresh.)")},
+    {N_("Credits"), {100, 0, 100, 255}, {255, 255, 0, 255}, N_(R"(
 
 Thanks to SFML, the Simple and Fast Multimedia Library,
 by Laurent Gomila: https://www.sfml-dev.org
@@ -63,8 +63,8 @@ by Laurent Gomila: https://www.sfml-dev.org
 Animations and shapes: our own subset after the API of Thor,
 by Jan Haller: https://bromeon.ch/libraries/thor/
 
-Settings kept with Boost.Serialization: https://www.boost.org)"},
-    {"Assets", {0, 0, 255, 255}, {255, 100, 0, 255}, R"(
+Settings kept with Boost.Serialization: https://www.boost.org)")},
+    {N_("Assets"), {0, 0, 255, 255}, {255, 100, 0, 255}, N_(R"(
 
 Fonts: Saira Condensed and Press Start 2P, SIL Open Font
 License: https://fonts.google.com
@@ -72,10 +72,10 @@ License: https://fonts.google.com
 Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng
 
 Pictures and sounds: synthesised by the game's own asset
-generator (tools/) while the game is built.)"},
-    {"Scores", {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the table
-    {"Controls", {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
-    {"Practice", {0, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the tab
+generator (tools/) while the game is built.)")},
+    {N_("Scores"), {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the table
+    {N_("Controls"), {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
+    {N_("Practice"), {0, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the tab
 }};
 
 constexpr unsigned kBodySize = 20;
@@ -88,29 +88,33 @@ constexpr unsigned kPadRightShoulder = 5;
 // default keys it keeps the lines it was written in; with others, its lines are one, which the
 // panel's width breaks.
 std::string infoText(const controlBindings& keys) {
-    const std::string intro =
-        "\n\n"
-        "Korvane is an arcade shooter in the spirit of the classic\n"
-        "space invader games, with tricks from other shoot 'em ups.\n\n"
-        "Three waves of forty alien ships come down on you, then";
+    const std::string intro = "\n\n" + trUtf8(
+                                           "Korvane is an arcade shooter in the spirit of the classic\n"
+                                           "space invader games, with tricks from other shoot 'em ups.");
     if (hasUsualKeys(keys, {boundAction::up, boundAction::down, boundAction::left, boundAction::right,
                             boundAction::fire, boundAction::pause, boundAction::leave}))
-        return intro +
-               "\n"
-               "the Killer: only its eyes can be hurt. Arrow keys move your\n"
-               "ship, Space fires (two shots at a time), P pauses and\n"
-               "Escape leaves.";
-    return intro + " the Killer: only its eyes can be hurt. " + moveKeyWords(keys, "Arrow keys") + " move your ship, " +
-           keyWords(keys, boundAction::fire, "Space") + " fires (two shots at a time), " +
-           keyWords(keys, boundAction::pause, "P") + " pauses and " + keyWords(keys, boundAction::leave, "Escape") +
-           " leaves.";
+        return intro + "\n\n" +
+               trUtf8(
+                   "Three waves of forty alien ships come down on you, then\n"
+                   "the Killer: only its eyes can be hurt. Arrow keys move your\n"
+                   "ship, Space fires (two shots at a time), P pauses and\n"
+                   "Escape leaves.");
+    // TRANSLATORS: one line, which the panel's width breaks; {1} to {4} name the keys that move,
+    // fire, pause and leave.
+    return intro + "\n\n" +
+           fillUtf8(trUtf8("Three waves of forty alien ships come down on you, then the Killer: only its eyes can be "
+                           "hurt. {1} move your ship, {2} fires (two shots at a time), {3} pauses and {4} leaves."),
+                    {moveKeyWords(keys, trUtf8("Arrow keys")),
+                     keyWords(keys, boundAction::fire, shownKeyName(sf::Keyboard::Space)),
+                     keyWords(keys, boundAction::pause, "P"),
+                     keyWords(keys, boundAction::leave, shownKeyName(sf::Keyboard::Escape))});
 }
 
 // The keys that pause a replay: pause's, but one it shares with take takes the run over instead.
 std::string replayPauseKeys(const controlBindings& keys) {
     std::vector<std::string> names;
     for (const sf::Keyboard::Key key : keys.of(boundAction::pause).keys)
-        if (key != sf::Keyboard::Unknown && !keys.of(boundAction::take).has(key)) names.push_back(keyName(key));
+        if (key != sf::Keyboard::Unknown && !keys.of(boundAction::take).has(key)) names.push_back(shownKeyName(key));
     return orList(names);
 }
 
@@ -122,10 +126,11 @@ std::string controlsText(const controlSettings& controls) {
     bool arrows = true;
     for (const boundAction direction : {boundAction::left, boundAction::right, boundAction::up, boundAction::down})
         arrows = arrows && keys.of(direction) == usual.of(direction);
-    const auto named = [&](boundAction what) { return boundNames(keys, what); };
-    const std::string moves = arrows ? "Arrows"
-                                     : named(boundAction::up) + ", " + named(boundAction::down) + ", " +
-                                           named(boundAction::left) + ", " + named(boundAction::right);
+    const auto named = [&](boundAction what) { return shownBoundNames(keys, what); };
+    const std::string comma = listSeparator(false);
+    const std::string moves = arrows ? trUtf8("Arrows")
+                                     : named(boundAction::up) + comma + named(boundAction::down) + comma +
+                                           named(boundAction::left) + comma + named(boundAction::right);
     // The pad's B goes back, and its right shoulder speeds a replay up, only while no action
     // holds it.
     const auto held = [&](unsigned button) {
@@ -133,20 +138,28 @@ std::string controlsText(const controlSettings& controls) {
             if (keys.of(static_cast<boundAction>(i)).button == button) return true;
         return false;
     };
-    const std::string fires = controls.fire == fireMode::hold ? " fires (held, it keeps firing)" : " fires";
+    const std::string fires = controls.fire == fireMode::hold
+                                  ? fillUtf8(trUtf8("{1} fires (held, it keeps firing)"), {named(boundAction::fire)})
+                                  : fillUtf8(trUtf8("{1} fires"), {named(boundAction::fire)});
+    std::string takes =
+        fillUtf8(trUtf8("{1} leaves; {2} takes"), {named(boundAction::leave), named(boundAction::take)});
+    if (!held(kPadB)) takes = fillUtf8(trUtf8("{1}, B goes back"), {takes});
+    const std::string speeds = held(kPadRightShoulder)
+                                   ? trUtf8("F held speeds it.")
+                                   : fillUtf8(trUtf8("F or {1} held speeds it."), {padButtonName(kPadRightShoulder)});
+    std::string replay = fillUtf8(trUtf8("{1} takes over, {2}"),
+                                  {keyWords(keys, boundAction::take, shownKeyName(sf::Keyboard::Return)), speeds});
     const std::string replayPauses = replayPauseKeys(keys);
-    return "\n\n" + moves + " or the stick move, " + named(boundAction::fire) + fires + ", " +
-           named(boundAction::pause) + " pauses,\n" + named(boundAction::leave) + " leaves; " +
-           named(boundAction::take) + " takes" + (held(kPadB) ? "" : ", B goes back") +
-           ".\n"
-           "F11 or Alt+Return: fullscreen or a window, at any time.\n"
-           "A replay: " +
-           (replayPauses.empty() ? "" : replayPauses + " pauses, ") + keyWords(keys, boundAction::take, "Return") +
-           " takes over, F" + (held(kPadRightShoulder) ? "" : " or " + padButtonName(kPadRightShoulder)) +
-           " held speeds it.\n"
-           "Practice keys, which keep a run out of the table: Delete\n"
-           "clears a wave, B calls the boss, F wins, L loses, K costs a life.\n" +
-           named(boundAction::take) + ": your own keys, buttons and fire mode.";
+    if (!replayPauses.empty()) replay = fillUtf8(trUtf8("{1} pauses, {2}"), {replayPauses, replay});
+    return "\n\n" +
+           fillUtf8(trUtf8("{1} or the stick move, {2}, {3} pauses,"), {moves, fires, named(boundAction::pause)}) +
+           "\n" + fillUtf8(trUtf8("{1}."), {takes}) + "\n" +
+           trUtf8("F11 or Alt+Return: fullscreen or a window, at any time.") + "\n" +
+           fillUtf8(trUtf8("A replay: {1}"), {replay}) + "\n" +
+           trUtf8(
+               "Practice keys, which keep a run out of the table: Delete\n"
+               "clears a wave, B calls the boss, F wins, L loses, K costs a life.") +
+           "\n" + fillUtf8(trUtf8("{1}: your own keys, buttons and fire mode."), {named(boundAction::take)});
 }
 
 // The wave a run reached, as the table names it.
@@ -272,7 +285,7 @@ void infoScreen::buildTabs(sf::Vector2f size) {
     // Off the screen at the left, from where they slide in; two "Info" heights apart.
     float tabY = size.y / 4.f;
     for (std::size_t i = 0; i < kTabCount; ++i) {
-        m_tabs[i] = sf::Text(kPages[i].name, m_font, 32);
+        m_tabs[i] = sf::Text(tr(kPages[i].name), m_font, 32);
         m_tabs[i].setScale(m_scale, m_scale);
         m_tabs[i].setOrigin(0.f, 0.f);
         m_tabs[i].setFillColor(kPages[i].colour.colour());
@@ -499,13 +512,14 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
     m_body.setCharacterSize(kBodySize);
     if (m_selectedTab == kScoresTab)
-        m_body.setString(scoresText());
+        m_body.setString(screenText(scoresText()));
     else if (m_selectedTab == kControlsTab)
         showFitted(controlsText(controlsInForce()) + controlsFileFaultLine(controlsFileFaultInForce()));
     else if (m_selectedTab == 0)
         showFitted(infoText(controlsInForce().bindings));
     else
-        m_body.setString(m_selectedTab == kPracticeTab ? m_practice.text() : kPages[m_selectedTab].body);
+        m_body.setString(m_selectedTab == kPracticeTab ? screenText(m_practice.text())
+                                                       : tr(kPages[m_selectedTab].body));
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;
