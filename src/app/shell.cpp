@@ -125,7 +125,10 @@ std::optional<unsigned> nextScreen(unsigned screen, int result) {
 
 const char* screenTitle(unsigned screen) { return screen < kTitles.size() ? kTitles[screen] : ""; }
 
-sf::String shownScreenTitle(unsigned screen) { return tr(screenTitle(screen)); }
+std::optional<sf::String> shownScreenTitle(unsigned screen) {
+    if (!languageInForce()) return std::nullopt;
+    return tr(screenTitle(screen));
+}
 
 sf::RenderWindow& mainWindow() {
     if (!window) window = std::make_unique<sf::RenderWindow>();

@@ -72,7 +72,7 @@ void showDemo();
 std::optional<unsigned> nextScreen(unsigned screen, int result);
 // The window title of a screen ("Menu", "Level", ...); empty for states without a screen.
 const char* screenTitle(unsigned screen);
-// The same title as the window shows it, in the player's language.
-sf::String shownScreenTitle(unsigned screen);
+// The same title as the window shows it in the player's language; nullopt in English.
+std::optional<sf::String> shownScreenTitle(unsigned screen);
 
 }  // namespace korvane

@@ -162,7 +162,14 @@ bool frameScreen::start(sf::RenderWindow& window) {
     if (!m_title.empty()) window.setTitle(shownTitle());
     m_reported.clear();
     if (stateReport::on()) stateReport::say("screen " + m_title);
+    // Under another language the report says the title the window shows too.
+    if (stateReport::on() && m_shownTitle) reportShownTitle();
     return true;
+}
+
+void frameScreen::reportShownTitle() const {
+    const auto bytes = m_shownTitle->toUtf8();
+    stateReport::say("title " + std::string(bytes.begin(), bytes.end()));
 }
 
 void frameScreen::retitle(sf::RenderWindow& window, std::string title, std::optional<sf::String> shown) {

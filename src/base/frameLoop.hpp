@@ -133,6 +133,7 @@ private:
 
     std::string m_title;
     std::optional<sf::String> m_shownTitle;
+    void reportShownTitle() const;
     // The title the window shows.
     sf::String shownTitle() const { return m_shownTitle ? *m_shownTitle : sf::String(m_title); }
     std::string m_reported;  // the state last reported

@@ -2,6 +2,7 @@
 #include "language/translation.hpp"
 
 #include "base/screenFit.hpp"
+#include "base/stateReport.hpp"
 #include "effects/easing.hpp"
 #include "level/captions.hpp"
 
@@ -29,6 +30,14 @@ void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window,
     target.m_offset = {0.f, look->offsetY * m_scale};
     if (look->fullScale) target.m_scale = {m_scale, m_scale};
     target.setString(screenText(look->text));
+    // The tests read which caption shows, in the player's language, from the report.
+    if (stateReport::on() && look->text != m_reported) {
+        m_reported = look->text;
+        std::string line = look->text;
+        for (char& c : line)
+            if (c == '\n') c = ' ';
+        stateReport::say("caption " + line);
+    }
 }
 
 void levelCaptions::showWave(int waveNumber, sf::RenderWindow& window, sf::Time elapsed) {

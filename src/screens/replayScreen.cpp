@@ -106,7 +106,7 @@ void replayScreen::takeOver(sf::RenderWindow& window) {
     m_takenOver = true;
     m_paused = m_fast = false;
     m_level.takeOver();
-    retitle(window, kTakenOverTitle, tr(kTakenOverTitle));
+    retitle(window, kTakenOverTitle, languageInForce() ? std::optional<sf::String>(tr(kTakenOverTitle)) : std::nullopt);
 }
 
 bool replayScreen::levelGoesOn(bool goesOn) {
