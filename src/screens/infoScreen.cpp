@@ -282,7 +282,12 @@ void infoScreen::placeStarTiles() {
 }
 
 void infoScreen::buildTabs(sf::Vector2f size) {
-    // Off the screen at the left, from where they slide in; two "Info" heights apart.
+    // Off the screen at the left, from where they slide in; two "Info" heights apart, the height
+    // of the word as the game first wrote it, so a language whose first tab has taller letters
+    // keeps the tabs' spacing.
+    sf::Text spacing("Info", m_font, 32);
+    spacing.setScale(m_scale, m_scale);
+    const float tabStep = 2.f * spacing.getGlobalBounds().height;
     float tabY = size.y / 4.f;
     for (std::size_t i = 0; i < kTabCount; ++i) {
         m_tabs[i] = sf::Text(tr(kPages[i].name), m_font, 32);
@@ -290,7 +295,7 @@ void infoScreen::buildTabs(sf::Vector2f size) {
         m_tabs[i].setOrigin(0.f, 0.f);
         m_tabs[i].setFillColor(kPages[i].colour.colour());
         m_tabs[i].setPosition(-100.f * m_scale, tabY);
-        tabY += 2.f * m_tabs[0].getGlobalBounds().height;
+        tabY += tabStep;
     }
 }
 
