@@ -12,9 +12,16 @@ import pofile
 
 
 def lengthened(text):
-    if not text:
+    """The text bracketed and each of its lines a third longer; newlines that open or close it stay outside the
+    brackets, as msgfmt --check asks."""
+    body = text.strip('\n')
+    if not body:
         return text
-    return '[' + text + '~' * max(1, len(text) // 3) + ']'
+    start = text[:len(text) - len(text.lstrip('\n'))]
+    end = text[len(text.rstrip('\n')):]
+    # Each line a third longer, as a longer language's lines are.
+    lines = [line + '~' * (len(line) // 3) if line.strip() else line for line in body.split('\n')]
+    return start + '[' + '\n'.join(lines) + ']' + end
 
 
 def main():

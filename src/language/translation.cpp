@@ -1,6 +1,7 @@
 #include "language/translation.hpp"
 
 #include <libintl.h>
+#include <locale.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -15,6 +16,23 @@ namespace korvane {
 namespace {
 
 std::optional<std::string> g_language;
+// The messages' locale the catalog is read under, this thread only: the process's own locale
+// stays "C", so the C library's own messages (strerror's, on the error stream) stay English.
+locale_t g_messages = static_cast<locale_t>(nullptr);
+
+// Reads the catalog under the messages' locale while it lives.
+class catalogLocale {
+public:
+    catalogLocale() : m_previous(g_messages ? uselocale(g_messages) : static_cast<locale_t>(nullptr)) {}
+    ~catalogLocale() {
+        if (m_previous) uselocale(m_previous);
+    }
+    catalogLocale(const catalogLocale&) = delete;
+    catalogLocale& operator=(const catalogLocale&) = delete;
+
+private:
+    locale_t m_previous;
+};
 
 // The context the catalogs name their fonts under.
 constexpr char kFontContext[] = "font";
@@ -48,6 +66,7 @@ bool isPlainFontName(const std::string& name) {
 // The catalog's text for a text in a context, or the text itself.
 const char* contextual(const char* context, const char* text) {
     const std::string key = std::string(context) + '\004' + text;
+    const catalogLocale reading;
     const char* found = dgettext(kTextDomain, key.c_str());
     return found == key.c_str() ? text : found;
 }
@@ -67,12 +86,13 @@ std::optional<std::string> startTranslations(const std::filesystem::path& catalo
     g_language = chooseLanguage(requestedLanguages(environment),
                                 [&](const std::string& language) { return hasCatalog(folder, language); });
     if (!g_language) return g_language;
-    // gettext takes LANGUAGE only under a locale other than "C": on a system that generated no
-    // locale for the language, the built-in C.UTF-8 carries it.
+    // gettext takes LANGUAGE only under a messages' locale other than "C": the built-in C.UTF-8
+    // carries it, on a system that generated no locale for the language too.
     setenv("LANGUAGE", g_language->c_str(), 1);
-    const char* messages = std::setlocale(LC_MESSAGES, "");
-    if (messages == nullptr || std::string(messages) == "C" || std::string(messages) == "POSIX") {
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    if (!g_messages) g_messages = newlocale(LC_MESSAGES_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (!g_messages) {
+        g_language.reset();
+        return std::nullopt;
     }
     bindtextdomain(kTextDomain, folder.c_str());
     bind_textdomain_codeset(kTextDomain, "UTF-8");
@@ -82,10 +102,17 @@ std::optional<std::string> startTranslations(const std::filesystem::path& catalo
 
 const std::optional<std::string>& languageInForce() { return g_language; }
 
-std::string trUtf8(const char* english) { return g_language ? dgettext(kTextDomain, english) : english; }
+std::string trUtf8(const char* english) {
+    if (!g_language || *english == '\0') return english;
+    const catalogLocale reading;
+    return dgettext(kTextDomain, english);
+}
 
 std::string trnUtf8(const char* singular, const char* plural, unsigned long count) {
-    if (g_language) return dngettext(kTextDomain, singular, plural, count);
+    if (g_language) {
+        const catalogLocale reading;
+        return dngettext(kTextDomain, singular, plural, count);
+    }
     return count == 1 ? singular : plural;
 }
 

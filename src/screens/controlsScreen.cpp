@@ -1,4 +1,5 @@
 #include "screens/controlsScreen.hpp"
+#include "gui/wrapText.hpp"
 #include "language/translation.hpp"
 
 #include "base/assetFiles.hpp"
@@ -110,6 +111,7 @@ void controlsScreen::setUp(sf::RenderWindow& window) {
     m_noteText = text("", kRowSize, kColumns[0], kFirstRow + kRowStep * (kRowCount + 0.5f));
     m_noteText.setFillColor(kChosen);
     m_hint = text("", kRowSize, kColumns[0], kFirstRow + kRowStep * (kRowCount + 1.5f));
+    m_lineWidth = (m_panel.getPosition().x + m_panel.getSize().x - m_hint.getPosition().x) / textScale;
 
     m_starfield.emplace(window, 0, screen.width());
     m_starfield->setOverlay(kControlsBackdrop);
@@ -228,13 +230,20 @@ void controlsScreen::showCells() {
             cell.setFillColor(chosen ? (m_waiting ? kWaiting : kChosen) : kPlain);
         }
     }
-    m_noteText.setString(screenText(m_note));
+    // A longer language's lines break at the panel's edge.
+    const auto fitted = [&](const std::string& text, const sf::Text& look) {
+        return screenText(gui::wrapText(text, look, m_lineWidth));
+    };
+    m_noteText.setString(fitted(m_note, m_noteText));
     if (m_waiting)
-        m_hint.setString(m_place == kButtonPlace
-                             ? tr("Press the new pad button; B or a key leaves it as it is.")
-                             : tr("Press the new key (the one it has keeps it); Escape or a pad button leaves it."));
+        m_hint.setString(
+            fitted(m_place == kButtonPlace
+                       ? trUtf8("Press the new pad button; B or a key leaves it as it is.")
+                       : trUtf8("Press the new key (the one it has keeps it); Escape or a pad button leaves it."),
+                   m_hint));
     else
-        m_hint.setString(tr("Up, Down, Left, Right: choose   Return or A: change   Escape or B: back"));
+        m_hint.setString(
+            fitted(trUtf8("Up, Down, Left, Right: choose   Return or A: change   Escape or B: back"), m_hint));
 }
 
 void controlsScreen::render(sf::RenderWindow& window) {

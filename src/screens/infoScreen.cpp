@@ -287,7 +287,9 @@ void infoScreen::buildTabs(sf::Vector2f size) {
     // keeps the tabs' spacing.
     sf::Text spacing("Info", m_font, 32);
     spacing.setScale(m_scale, m_scale);
-    const float tabStep = 2.f * spacing.getGlobalBounds().height;
+    // The last tab stays clear of the window's foot.
+    const float room = 0.97f * size.y - size.y / 4.f - 1.5f * spacing.getGlobalBounds().height;
+    const float tabStep = std::min(2.f * spacing.getGlobalBounds().height, room / float(kTabCount - 1));
     float tabY = size.y / 4.f;
     for (std::size_t i = 0; i < kTabCount; ++i) {
         m_tabs[i] = sf::Text(tr(kPages[i].name), m_font, 32);
@@ -523,8 +525,7 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
     else if (m_selectedTab == 0)
         showFitted(infoText(controlsInForce().bindings));
     else
-        m_body.setString(m_selectedTab == kPracticeTab ? screenText(m_practice.text())
-                                                       : tr(kPages[m_selectedTab].body));
+        showFitted(m_selectedTab == kPracticeTab ? m_practice.text() : trUtf8(kPages[m_selectedTab].body));
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

@@ -9,6 +9,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,6 +48,18 @@ TEST(translation, theBuildsPseudoLanguageTranslatesTheTemplatesTexts) {
     EXPECT_EQ(languageInForce(), "qps");
     EXPECT_EQ(tr("a text no catalog has").toAnsiString(), "a text no catalog has");
     EXPECT_EQ(fontPath(assets::captionFont), assets::captionFont.path);
+}
+
+// The catalog is read under a locale of its own: the C library's messages, which the game's error
+// lines quote, stay English under any language.
+TEST(translation, theCLibrarysMessagesStayEnglishUnderAnyLanguage) {
+    const std::string english = std::strerror(ELOOP);
+    for (const char* language : {"de", "pt_BR", "ru"}) {
+        const scopedLanguage inForce(language);
+        ASSERT_TRUE(inForce.on()) << language;
+        EXPECT_NE(tr("Options").toAnsiString(), "Options") << language;
+        EXPECT_EQ(std::strerror(ELOOP), english) << language;
+    }
 }
 
 // Russian draws its captions with a font that has Cyrillic; its HUD font has it already.
