@@ -1117,6 +1117,7 @@ def in_language_case(language, environment):
             game.wait_report(f'caption {ready}', 'the first wave\'s "Ready..."', steps=900)
             check(not game.find(lambda report: report.text.startswith('caption Time to destroy')),
                   f'an English caption showed: {game.report()}')
+            game.wait_fight('wave 1')
             game.quit(leave=True)
         finally:
             game.cleanup()
