@@ -46,7 +46,7 @@ bool demoAvailable() {
     return std::filesystem::is_regular_file(kShippedDemo, error);
 }
 
-int verifyRecording(const recording& run, std::ostream& out) {
+replayFindings replayUnseen(const recording& run) {
     overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
     // The multimedia library needs a window's graphics context for the level's pictures; the
     // window is never shown or drawn in.
@@ -60,17 +60,25 @@ int verifyRecording(const recording& run, std::ostream& out) {
     level.start(window);
     while (tape.nextFrame() && playFrame(level, tape, window)) {
     }
-    const runResult got = level.outcome();
-    const recordedEnd end = endOfRun(got, levelScreen::result, tape.steps());
-    out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << tape.steps()
-        << std::endl;
+    replayFindings found;
+    found.outcome = level.outcome();
+    found.end = endOfRun(found.outcome, levelScreen::result, tape.steps());
+    found.firstDifference = tape.firstDifference();
     // The introductions a replay cuts short are the ones the player cut short (format 1 had none).
-    const bool sameCuts = run.format == 1 || level.introductionsCut() == run.introductionsCut;
-    if (!tape.firstDifference() && end == run.end && sameCuts) {
+    found.sameCuts = run.format == 1 || level.introductionsCut() == run.introductionsCut;
+    return found;
+}
+
+int verifyRecording(const recording& run, std::ostream& out) {
+    const replayFindings found = replayUnseen(run);
+    const runResult& got = found.outcome;
+    out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << found.end.steps
+        << std::endl;
+    if (!found.firstDifference && found.end == run.end && found.sameCuts) {
         out << "matches the recording" << std::endl;
         return 0;
     }
-    const int step = tape.firstDifference().value_or(std::min(tape.steps(), run.end.steps));
+    const int step = found.firstDifference.value_or(std::min(found.end.steps, run.end.steps));
     out << "differs from the recording by step " << step << " (recorded: " << run.end.how << ", score " << run.end.score
         << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps << ")" << std::endl;
     return 1;

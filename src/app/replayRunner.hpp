@@ -4,6 +4,7 @@
 // machine allows, to check that the game still plays them the same.
 
 #include "records/recording.hpp"
+#include "records/runCheck.hpp"
 #include "records/runResult.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -24,6 +25,10 @@ std::optional<recording> recordingToReplay(const std::string& path, std::ostream
 std::optional<recording> demoToPlay(int difficulty, std::ostream& err);
 // Whether there is a demo to play at all: a best run of some difficulty kept, or the shipped one.
 bool demoAvailable();
+
+// Runs `run` again without drawing or sound, as fast as the machine allows, and says what the
+// replay came to (a friend's run is believed on it, records/runCheck.hpp).
+replayFindings replayUnseen(const recording& run);
 
 // Runs `run` again without drawing or sound. Prints the final score, wave, lives and steps on
 // `out`, then whether they and every check match the recording; returns 0 when they do, 1
