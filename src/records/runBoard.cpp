@@ -5,13 +5,16 @@
 #include "files/textFile.hpp"
 #include "records/playerName.hpp"
 #include "records/runResult.hpp"
+#include "records/scoreTable.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -267,6 +270,31 @@ boardKeeping keepOnBoard(const boardFiles& files, const boardRun& run, const std
     if (left) dropRecording(files, *left);
     for (const boardRun& old : gone) dropRecording(files, old);
     return keeping;
+}
+
+std::string describeBoard(const runBoard& board, const std::string& kind, const std::string& oldestDay) {
+    std::set<std::string, std::greater<>> days;
+    for (const boardRun& run : board.all())
+        if (!run.day.empty() && run.day >= oldestDay) days.insert(run.day);
+    std::vector<std::string> groups{""};
+    groups.insert(groups.end(), days.begin(), days.end());
+    const std::string whose = kind == "friends" ? "Friends' runs" : "Your runs";
+    std::ostringstream text;
+    for (const std::string& day : groups) {
+        for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+            const std::vector<boardRun> runs = board.of(difficulty, day);
+            if (runs.empty()) continue;
+            text << whose << (day.empty() ? "" : " of " + day) << ", " << difficultyName(difficulty) << '\n';
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const boardRun& run = runs[i];
+                const std::string wave = run.wave >= kBossWave ? "the boss" : "wave " + std::to_string(run.wave);
+                text << i + 1 << "." << (i + 1 < 10 ? "  " : " ") << run.name << "  " << run.score << "  " << wave
+                     << "  lives " << run.lives << "  accuracy " << run.accuracy << "%  " << run.played
+                     << (run.heldFire ? "  hold to fire" : "") << '\n';
+            }
+        }
+    }
+    return text.str();
 }
 
 std::string boardRecordingName(const std::string& play) {

@@ -93,6 +93,12 @@ struct boardKeeping {
 boardKeeping keepOnBoard(const boardFiles& files, const boardRun& run, const std::string& recording,
                          const std::string& oldestDay, std::ostream& err);
 
+// The runs of a board as `korvane --scores` prints them, a title a group ("Friends' runs, Normal",
+// "Friends' runs of 2026-12-15, Normal"; "Your runs of ..." on the days' board), the runs of no
+// day first and then the days from the newest, none before `oldestDay`; nothing for an empty
+// board.
+std::string describeBoard(const runBoard& board, const std::string& kind, const std::string& oldestDay);
+
 // The name a recording is kept under on a board: the same play, the same name
 // ("9f3a0c2b11d4e785.rec").
 std::string boardRecordingName(const std::string& play);

@@ -14,12 +14,15 @@ cases run side by side, each on a display of its own, on a machine as busy as it
 """
 
 import argparse
+import base64
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 from driver import (CEILING, DISPLAY_TIMEOUT, MENU_COLOURS, SCREEN_TIMEOUT, Failure, Game,  # noqa: F401
                     VirtualDisplay, audio_levels, check, read_settings, settings_text, wait_until, write_settings)
@@ -1073,6 +1076,97 @@ def verify_replay(game_dir, display, tools):
             check(line in printed, f'{name}: no "{line}" in {printed!r}')
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def card_recording(card):
+    """The recording a card line holds, read as the README describes the card: base64 after the
+    prefix, two sizes, the zlib stream, a CRC-32 of what comes before it."""
+    data = base64.b64decode(card.split(':', 1)[1])
+    compressed, size = struct.unpack('>II', data[:8])
+    check(len(data) == 8 + compressed + 4, f'the card is {len(data)} bytes, not {8 + compressed + 4}')
+    check(struct.unpack('>I', data[-4:])[0] == zlib.crc32(data[:-4]), 'the card\'s CRC does not match')
+    text = zlib.decompress(data[8:8 + compressed]).decode()
+    check(len(text) == size, f'the card holds {len(text)} bytes, not the {size} it says')
+    return text
+
+
+def card_of(recording, prefix='korvane-run-1:'):
+    """A card of `recording` made as the game makes one."""
+    raw = recording.encode()
+    compressed = zlib.compress(raw, 9)
+    data = struct.pack('>II', len(compressed), len(raw)) + compressed
+    return prefix + base64.b64encode(data + struct.pack('>I', zlib.crc32(data))).decode()
+
+
+@case('share_and_add_run')
+def share_and_add_run(game_dir, display, tools):
+    """`korvane --share-run` writes a run's card in the documents folder the desktop names and
+    prints its path and line; `korvane --add-run` in a second game folder replays it and keeps it
+    among the friends' runs (0), keeps it once when offered again in a text holding the card (0),
+    refuses the same run edited to a higher score (1) and a cut card (2), keeping nothing;
+    `korvane --scores` then lists the friend's run."""
+    root = tempfile.mkdtemp(prefix='korvane-cards-')
+    try:
+        home = os.path.join(root, 'home')
+        os.makedirs(os.path.join(home, '.config'))
+        os.makedirs(os.path.join(home, 'Documents'))
+        with open(os.path.join(home, '.config', 'user-dirs.dirs'), 'w') as file:
+            file.write('XDG_DOCUMENTS_DIR="$HOME/Documents"\n')
+        games = {}
+        for name in ('sharer', 'friend'):
+            games[name] = os.path.join(root, name)
+            os.makedirs(os.path.join(games[name], 'data'))
+            for assets in ('img', 'sound', 'fonts'):
+                os.symlink(os.path.join(game_dir, assets), os.path.join(games[name], assets))
+        with open(os.path.join(games['sharer'], 'data', 'player'), 'w') as file:
+            file.write('korvane player 1\nname Ada\nend\n')
+        shutil.copy2(os.path.join(game_dir, 'demo', 'demo.rec'), os.path.join(games['sharer'], 'best.rec'))
+        env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null', HOME=home)
+        env.pop('XDG_CONFIG_HOME', None)
+
+        def korvane(where, *arguments):
+            done = subprocess.run([os.path.join(game_dir, 'korvane'), *arguments], cwd=games[where], env=env,
+                                  capture_output=True, text=True, timeout=CEILING)
+            print(f'{where}: korvane {" ".join(arguments)}: status {done.returncode}: {done.stdout.strip()[:160]}')
+            return done
+
+        shared = korvane('sharer', '--share-run', 'best.rec')
+        check(shared.returncode == 0, f'--share-run: status {shared.returncode}: {shared.stderr}')
+        path, card = shared.stdout.splitlines()
+        with open(path) as file:
+            check(file.read() == card + '\n', f'{path} does not hold the card printed')
+        check(os.path.dirname(path) == os.path.join(home, 'Documents') and
+              os.path.basename(path).startswith('Ada-231800-'), f'the card went to {path}')
+        recording = card_recording(card)
+        check('\nplayer Ada\n' in recording, 'the card does not carry the name')
+        print(f'the card of a won run (231,800 points, {recording.count(chr(10))} lines, {len(recording)} bytes): '
+              f'{len(card)} characters')
+
+        tampered = os.path.join(root, 'tampered.korvane-run')
+        with open(tampered, 'w') as file:
+            file.write(card_of(recording.replace('\nend won 231800 ', '\nend won 241230 ')) + '\n')
+        cut = os.path.join(root, 'cut.korvane-run')
+        with open(cut, 'w') as file:
+            file.write(card[:len(card) // 2] + '\n')
+        quoted = os.path.join(root, 'mail.txt')
+        with open(quoted, 'w') as file:
+            file.write(f'Beat this!\n\n{card}\n\n-- Ada\n')
+        for offered, status, line in (
+                (path, 0, "Ada's run is kept: 231,800 points, 1st of the friends' runs (Infantile)"),
+                (quoted, 0, "Ada's run of 231,800 points is kept already"),
+                (tampered, 1, 'Not kept: the run ends with 231,800 points, not 241,230'),
+                (cut, 2, 'Not kept: the card is cut short')):
+            started = time.monotonic()
+            done = korvane('friend', '--add-run', offered)
+            print(f'  checked in {time.monotonic() - started:.2f} s')
+            check(done.returncode == status, f'{offered}: status {done.returncode}, not {status}: {done.stdout}')
+            check(done.stdout.startswith(line) and done.stdout.count('\n') == 1, f'{offered}: {done.stdout!r}')
+        kept = os.listdir(os.path.join(games['friend'], 'data', 'friends'))
+        check(len([name for name in kept if name.endswith('.rec')]) == 1, f'the friends\' folder holds {kept}')
+        scores = korvane('friend', '--scores')
+        check("Friends' runs, Infantile\n1.  Ada  231800  the boss  lives 2" in scores.stdout, scores.stdout)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
 
 
 def main():
