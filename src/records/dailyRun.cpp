@@ -1,6 +1,13 @@
 #include "records/dailyRun.hpp"
 
+#include "base/screenResults.hpp"
+#include "files/atomicFile.hpp"
 #include "files/textFile.hpp"
+#include "records/friendRuns.hpp"
+#include "records/scoreTable.hpp"
+
+#include <algorithm>
+#include <ostream>
 
 #include <cstdio>
 
@@ -90,6 +97,31 @@ dayStart startDayRun(std::time_t now) {
     start.day = utcDay(now);
     start.seed = daySeed(start.day);
     return start;
+}
+
+std::optional<runEnding> finishDayRun(const runResult& run, int levelResult, const recording& recorded,
+                                      const runFiles& files, const boardFiles& days, std::time_t now,
+                                      std::ostream& err) {
+    const std::string text = writeRecording(recorded);
+    const std::filesystem::path last = files.replays / kLastReplay;
+    if (const auto failure = replaceFileAtomically(last, text))
+        err << "Could not keep the run's recording in " << last.string() << ": " << *failure << std::endl;
+    if (levelResult != kLevelWon && levelResult != kLevelLost) return std::nullopt;
+    if (run.practice) return runEnding{run, 0};
+    const scoreEntry shown = entryFor(run, now);
+    boardRun entry;
+    entry.difficulty = tableDifficulty(run.difficulty);
+    entry.score = shown.score;
+    entry.wave = shown.wave;
+    entry.lives = shown.lives;
+    entry.accuracy = shown.accuracy;
+    entry.played = recorded.played.empty() ? shown.when : recorded.played;
+    entry.heldFire = run.heldFire;
+    entry.day = recorded.day;
+    entry.recording = playName(recorded);
+    entry.name = recorded.player.empty() ? "You" : recorded.player;
+    const boardKeeping keeping = keepOnBoard(days, entry, text, oldestDayKept(utcDay(now)), err);
+    return runEnding{run, keeping.place};
 }
 
 }  // namespace korvane

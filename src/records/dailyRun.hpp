@@ -4,10 +4,14 @@
 // day it started on, also when it ends after midnight. The player's runs of the day are ranked
 // on a board of their own (records/runBoard.hpp), kept for the last thirty days.
 
+#include "records/recording.hpp"
 #include "records/runBoard.hpp"
+#include "records/runKeeper.hpp"
+#include "records/runResult.hpp"
 
 #include <cstdint>
 #include <ctime>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +47,15 @@ struct dayStart {
     std::uint32_t seed = 0;
 };
 dayStart startDayRun(std::time_t now);
+
+// Keeps a finished run of the day (its recording's day and seed those of its start), ended at
+// `now`: its recording as the last run, as every run's, and a won or lost run without a practice
+// key ranked on the days' board under its day (the name the player's, else "You"), never in the
+// all-time table; the days before the thirty kept leave. Problems with the files are said on
+// `err`, one line each. The ending to show, its place the run's among the day's; nullopt when
+// the player left the level.
+std::optional<runEnding> finishDayRun(const runResult& run, int levelResult, const recording& recorded,
+                                      const runFiles& files, const boardFiles& days, std::time_t now,
+                                      std::ostream& err);
 
 }  // namespace korvane
