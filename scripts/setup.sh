@@ -18,6 +18,8 @@ packages=(
   xvfb xauth xdotool imagemagick python3
   # another window to take the focus (xmessage) and window geometry (xwininfo)
   x11-utils
+  # the clipboard's text read back and set in the run cards' end-to-end case
+  xclip
   # the settings reader's fuzzer (libFuzzer)
   clang libclang-rt-14-dev
   # the code's format check

@@ -238,15 +238,22 @@ void infoScreen::placeStarTiles() {
 }
 
 void infoScreen::buildTabs(sf::Vector2f size) {
-    // Off the screen at the left, from where they slide in; two "Info" heights apart.
-    float tabY = size.y / 4.f;
     for (std::size_t i = 0; i < kMostTabs; ++i) {
         m_tabs[i] = sf::Text(kPages[i].name, m_font, 32);
         m_tabs[i].setScale(m_scale, m_scale);
         m_tabs[i].setOrigin(0.f, 0.f);
         m_tabs[i].setFillColor(kPages[i].colour.colour());
-        m_tabs[i].setPosition(-100.f * m_scale, tabY);
-        tabY += 2.f * m_tabs[0].getGlobalBounds().height;
+    }
+    // Off the screen at the left, from where they slide in; two "Info" heights apart, closer
+    // when the Today tab would not fit above the bottom of a wide screen so.
+    const float height = m_tabs[0].getGlobalBounds().height;
+    float tabY = size.y / 4.f;
+    float spacing = 2.f * height;
+    if (tabCount() > kTabCount)
+        spacing = std::min(spacing, (0.97f * size.y - tabY - 1.5f * height) / static_cast<float>(tabCount() - 1));
+    for (sf::Text& tab : m_tabs) {
+        tab.setPosition(-100.f * m_scale, tabY);
+        tabY += spacing;
     }
 }
 
@@ -280,6 +287,8 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     m_body.setPosition(size.x / 6.5f + 15.f * s, size.y / 5.f + 25.f * s);
 
+    // The player's name and the friends' runs decide whether the Today tab shows.
+    m_desk = cardDesk(m_cardHandlers);
     buildTabs(size);
 
     if (!m_spinnerTexture.loadFromFile(assets::spinnerPicture.path)) reportError("Could not load spinner.png");
@@ -319,7 +328,6 @@ void infoScreen::setUp(sf::RenderWindow& window) {
         m_selectedTab = kPracticeTab;
         m_practice = practiceTab(*m_practiceBack, true);
     }
-    m_desk = cardDesk(m_cardHandlers);
     const boardReading days = loadBoard(gameDayFiles());
     if (days.problem)
         reportError("The table " + gameDayFiles().table().string() + " is damaged (" + *days.problem + ")");
@@ -568,6 +576,7 @@ std::string infoScreen::reportedState() const {
     if (m_selectedTab == kScoresTab && m_desk.shown())
         state += " friends " + std::to_string(m_desk.friends().of(m_scoresDifficulty).size());
     if (m_selectedTab == kScoresTab && !m_desk.reportedWords().empty()) state += " " + m_desk.reportedWords();
+    if (m_selectedTab == kTodayTab) state += " " + m_today.reportedWords();
     return m_slideTimer < kSlideTime ? state + " sliding" : state;
 }
 

@@ -26,6 +26,11 @@ todayTab::todayTab(const std::string& day, int difficulty, const runBoard& own, 
       m_own(own.of(m_difficulty, day)),
       m_friends(friends.of(m_difficulty, day)) {}
 
+std::string todayTab::reportedWords() const {
+    return "day " + m_day + " best " + std::to_string(m_own.empty() ? 0 : m_own.front().score) + " friends " +
+           std::to_string(m_friends.size());
+}
+
 std::string todayTab::text() const {
     // Two blank lines keep the title as far down as the other pages' text.
     std::string text = "\n\nToday's run, " + m_day + " (UTC): seed " + std::to_string(m_seed) + "\n";

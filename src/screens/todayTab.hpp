@@ -21,6 +21,8 @@ public:
     const std::string& day() const { return m_day; }
     std::uint32_t seed() const { return m_seed; }
     int difficulty() const { return m_difficulty; }
+    // What the tab reports for tests: "day 2026-12-15 best 8100 friends 2" (best 0 before a run).
+    std::string reportedWords() const;
     // The tab's body: the day, its seed and difficulty, the player's best run of the day and the
     // friends' best, and a hint.
     std::string text() const;

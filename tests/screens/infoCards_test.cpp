@@ -175,4 +175,25 @@ TEST_F(InfoCardsTest, theTodayTabShowsTheDayAndPlaysIt) {
     EXPECT_EQ(m_screen->m_selectedTab, infoScreen::kTodayTab);
 }
 
+// With the Today tab the eight tabs fit above the bottom of every screen shape, wide ones too,
+// once they have slid in.
+TEST_F(InfoCardsTest, theEightTabsFitOnEveryScreenShape) {
+    keepFriendRuns(m_folder);
+    for (const sf::Vector2u size : {sf::Vector2u(800, 600), sf::Vector2u(1920, 1080), sf::Vector2u(2560, 1080),
+                                    sf::Vector2u(1080, 1920), sf::Vector2u(640, 480)}) {
+        overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
+        sf::RenderWindow window(sf::VideoMode(size.x, size.y), "korvane tabs", sf::Style::None);
+        infoScreen screen;
+        ASSERT_TRUE(screen.start(window));
+        for (int frame = 0; frame < 70; ++frame) screen.step(window, kTimePerFrame);
+        ASSERT_EQ(screen.tabCount(), infoScreen::kMostTabs);
+        const sf::FloatRect today = screen.m_tabs[infoScreen::kTodayTab].getGlobalBounds();
+        const sf::FloatRect practice = screen.m_tabs[infoScreen::kPracticeTab].getGlobalBounds();
+        EXPECT_LE(today.top + today.height, static_cast<float>(size.y)) << size.x << "x" << size.y;
+        EXPECT_GE(today.left, 0.f) << size.x << "x" << size.y;
+        EXPECT_GT(today.top, practice.top + practice.height) << size.x << "x" << size.y;
+    }
+    overrideDesktopMode(sf::VideoMode(800, 600, 32));
+}
+
 }  // namespace
