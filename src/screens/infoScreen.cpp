@@ -376,16 +376,11 @@ std::string infoScreen::scoresText() const {
     std::string notes;
     if (m_scores.problem) {
         notes += damageLine(m_scores) + "\n";
-    } else {
-        if (m_scores.table.best(m_scoresDifficulty).empty()) {
-            notes += "No runs yet: win or lose one to see it here.\n";
-            // The last run is listed under its own difficulty only: say which, from an empty one.
-            if (m_lastRun && m_lastRunDifficulty && *m_lastRunDifficulty != m_scoresDifficulty)
-                notes += "Your last run was played at " + std::string(difficultyName(*m_lastRunDifficulty)) + ".\n";
-        }
-        // Said where the table leaves room for it: below a short table, which a run without a
-        // point might have been expected in.
-        if (m_rows.size() < kRowsShown) notes += "A run without a point is not ranked.\n";
+    } else if (m_scores.table.best(m_scoresDifficulty).empty()) {
+        notes += "No runs yet: win or lose one to see it here.\n";
+        // The last run is listed under its own difficulty only: say which, from an empty one.
+        if (m_lastRun && m_lastRunDifficulty && *m_lastRunDifficulty != m_scoresDifficulty)
+            notes += "Your last run was played at " + std::string(difficultyName(*m_lastRunDifficulty)) + ".\n";
     }
     const bool shareable = m_inTable && !m_rows.empty() && !m_rows[m_chosenRun].recording.empty();
     const std::string desk = m_desk.lines(m_inTable, shareable);
@@ -396,6 +391,9 @@ std::string infoScreen::scoresText() const {
     };
     const std::size_t extra = lineCount(notes) + lineCount(desk);
     const std::size_t rowsShown = extra + 1 >= kRowsShown ? 1 : kRowsShown - extra;
+    // Said where the table leaves room for it: below a short table, which a run without a point
+    // might have been expected in.
+    if (!m_scores.problem && m_rows.size() < rowsShown) notes += "A run without a point is not ranked.\n";
     // The rows shown follow the chosen one down the table.
     const std::size_t first = m_chosenRun >= rowsShown ? m_chosenRun + 1 - rowsShown : 0;
     const std::size_t last = std::min(first + rowsShown, m_rows.size());
