@@ -1,11 +1,13 @@
 #include "app/commandLine.hpp"
 #include "files/userFolders.hpp"
+#include "records/dailyRun.hpp"
 #include "records/runCard.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,6 +98,39 @@ TEST(runCardsCommand, shareRunWritesTheCardWhereThePlayerFindsItAndPrintsIt) {
     const commandAnswer missing = answerCommand({"--share-run", "none.rec"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "korvane: cannot share none.rec: cannot be opened\n");
+}
+
+// --scores lists the friends' runs and the player's runs of the day once there are any, each
+// group under its title, the runs of no day first.
+TEST(runCardsCommand, scoresListsFriendsAndTheDaysRunsOnceThereAreAny) {
+    scopedRunFolder folder;
+    const std::string today = utcDay(std::time(nullptr));
+    folder.write("data/friends/runs",
+                 "korvane friends 1\n"
+                 "2 231800 4 2 57 2026-12-15T21:12:40Z hold - 9f3a0c2b11d4e785.rec Ada L\n"
+                 "0 900 2 0 10 - tap " +
+                     today +
+                     " 00000000000000a2.rec Bo\n"
+                     "end\n");
+    folder.write("data/days/runs", "korvane days 1\n2 8100 3 1 47 " + today + "T09:00:00Z tap " + today +
+                                       " 00000000000000b1.rec You\nend\n");
+    const commandAnswer scores = answerCommand({"--scores"});
+    EXPECT_EQ(scores.status, 0);
+    EXPECT_EQ(scores.err, "");
+    const std::string own = "Very Hard\n  No runs yet.\n";
+    ASSERT_NE(scores.out.find(own), std::string::npos) << scores.out;
+    EXPECT_EQ(scores.out.substr(scores.out.find(own) + own.size()),
+              "Friends' runs, Normal\n"
+              "1.  Ada L  231800  the boss  lives 2  accuracy 57%  2026-12-15T21:12:40Z  hold to fire\n"
+              "Friends' runs of " +
+                  today +
+                  ", Infantile\n"
+                  "1.  Bo  900  wave 2  lives 0  accuracy 10%  -\n"
+                  "Your runs of " +
+                  today +
+                  ", Normal\n"
+                  "1.  You  8100  wave 3  lives 1  accuracy 47%  " +
+                  today + "T09:00:00Z\n");
 }
 
 // Both options take one file and nothing else; --add-run is left to the game, which needs the
