@@ -54,7 +54,11 @@ constexpr const char* kHelp =
     "Alt+Return switches between the whole screen and a window at any moment; the window can\n"
     "be resized. It reads img/, sound/ and fonts/ and keeps its settings, screen mode, scores\n"
     "and the recordings of the last and best runs in data/, all in the folder it runs in; the\n"
-    "installed launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n";
+    "installed launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
+    "\n"
+    "On the info screen's Scores tab Ctrl+C shares the chosen run (a card file and the same card\n"
+    "on the clipboard) and Ctrl+V checks a friend's card from the clipboard; once you have a name\n"
+    "or a friend's run, the Today tab after Practice plays today's run, the same for everyone.\n";
 
 // The help's lines are at most this long.
 constexpr std::size_t kHelpWidth = 90;
