@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the settings reader, then the score-table, recording, screen mode and controls readers,
+# Fuzzes the settings reader, then the score-table, recording, screen mode and controls readers
+# and the run cards' (the card, the boards of friends' and day's runs, the player's name),
 # with libFuzzer for a bounded time each (default 60 s). Inputs go up to 1 MiB, the archive's
 # tokens come from fuzz/options.dict, and besides the small files in fuzz/corpus the corpus is
 # seeded with valid records padded with long runs of white space (made here, not kept in the
@@ -20,7 +21,8 @@ mkdir -p "$out/corpus" "$out/seeds"
 # its own in "$out" that makes nothing else: no game, assets, tests or benchmarks.
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKORVANE_FUZZ=ON \
   -DKORVANE_FUZZ_SANITIZERS="$sanitizers" -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF -DKORVANE_ASSETS=OFF >/dev/null
-cmake --build "$out" --target options_fuzzer scores_fuzzer replay_fuzzer screen_mode_fuzzer controls_fuzzer -j"$(nproc)" >/dev/null
+cmake --build "$out" --target options_fuzzer scores_fuzzer replay_fuzzer screen_mode_fuzzer controls_fuzzer \
+  cards_fuzzer -j"$(nproc)" >/dev/null
 
 python3 - "$out/seeds" fuzz/corpus/valid.xml <<'PY'
 import os, sys
@@ -70,3 +72,10 @@ mkdir -p "$out/controls-corpus"
 cp -n fuzz/controls-corpus/* "$out/controls-corpus/" 2>/dev/null || true
 "$out/controls_fuzzer" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
   -print_final_stats=1 -artifact_prefix="$out/controls-" "$@" "$out/controls-corpus" 2>&1 | tail -n 25
+
+# Run cards, the boards of friends' and day's runs and the player's name: seeds in
+# fuzz/cards-corpus, inputs up to 256 KiB (a card of a whole run is under 10 KiB).
+mkdir -p "$out/cards-corpus"
+cp -n fuzz/cards-corpus/* "$out/cards-corpus/" 2>/dev/null || true
+"$out/cards_fuzzer" -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=4096 \
+  -print_final_stats=1 -artifact_prefix="$out/cards-" "$@" "$out/cards-corpus" 2>&1 | tail -n 25

@@ -9,6 +9,8 @@ packages=(
   # the game's libraries; it also talks to X itself (the display check), as do the tests'
   # close_window and cursor_image (which reads the pointer's picture through XFIXES)
   libsfml-dev libboost-serialization-dev libx11-dev libxfixes-dev
+  # run cards: recordings compressed to share
+  zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the tests ask the fonts whether they have a glyph for each character of the translations
   libfreetype-dev
@@ -18,6 +20,8 @@ packages=(
   xvfb xauth xdotool imagemagick python3
   # another window to take the focus (xmessage) and window geometry (xwininfo)
   x11-utils
+  # the clipboard's text read back and set in the run cards' end-to-end case
+  xclip
   # the settings reader's fuzzer (libFuzzer)
   clang libclang-rt-14-dev
   # the catalogs of the game's texts: xgettext, msgfmt, msgmerge

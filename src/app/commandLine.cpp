@@ -1,11 +1,15 @@
 #include "app/commandLine.hpp"
 
+#include "app/friendRunCheck.hpp"
 #include "input/controlsFile.hpp"
+#include "records/dailyRun.hpp"
+#include "records/friendRuns.hpp"
 #include "records/scoreTable.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "buildVersion.hpp"  // KORVANE_VERSION and KORVANE_COMMIT_NOTE, made by the build
@@ -15,17 +19,18 @@ namespace korvane {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | [--replay FILE] "
-    "[--fullscreen | --window[=WIDTHxHEIGHT]]]";
+    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | --share-run FILE | "
+    "--add-run FILE | [--replay FILE] [--fullscreen | --window[=WIDTHxHEIGHT]]]";
 
 constexpr const char* kHelp =
-    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | [--replay FILE] "
-    "[--fullscreen | --window[=WIDTHxHEIGHT]]]\n"
+    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | --share-run FILE | "
+    "--add-run FILE | [--replay FILE] [--fullscreen | --window[=WIDTHxHEIGHT]]]\n"
     "Korvane, a fullscreen 2-D arcade shooter: three waves of alien ships, then the boss.\n"
     "\n"
     "  -h, --help             show this text and exit\n"
     "  --version              show the version and exit\n"
-    "  --scores               show the ten best runs of each difficulty (data/scores) and exit\n"
+    "  --scores               show the ten best runs of each difficulty (data/scores), and the\n"
+    "                         friends' runs and today's runs kept, and exit\n"
     "  --fullscreen           play on the whole screen, for this run only\n"
     "  --window               play in a 1280x720 window, for this run only\n"
     "  --window=WIDTHxHEIGHT  play in a window of that size (at least 640x480, at most the\n"
@@ -37,12 +42,24 @@ constexpr const char* kHelp =
     "                         exit 0 when it plays the same, 1 when it does not, 2 when the\n"
     "                         file cannot be replayed, 3 when it cannot be checked here (no\n"
     "                         display, or the game's img/, sound/ and fonts/ are not here)\n"
+    "  --share-run FILE       make the card of a recorded run: write it as a .korvane-run file\n"
+    "                         in the documents folder (else the downloads or home folder),\n"
+    "                         print its path and the card line, and exit\n"
+    "  --add-run FILE         check a friend's run from a card file (or a text holding the card\n"
+    "                         line) by replaying it without drawing; keep it among the friends'\n"
+    "                         runs if it ends as it says; exit 0 when kept, 1 when the run does\n"
+    "                         not play as it says, 2 when the card cannot be read, 3 when the\n"
+    "                         run is not ranked\n"
     "\n"
     "Without a mode the game starts as it was left: fullscreen the first time. F11 or\n"
     "Alt+Return switches between the whole screen and a window at any moment; the window can\n"
     "be resized. It reads img/, sound/ and fonts/ and keeps its settings, screen mode, scores\n"
     "and the recordings of the last and best runs in data/, all in the folder it runs in; the\n"
-    "installed launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n";
+    "installed launcher runs it in ${XDG_DATA_HOME:-$HOME/.local/share}/korvane.\n"
+    "\n"
+    "On the info screen's Scores tab Ctrl+C shares the chosen run (a card file and the same card\n"
+    "on the clipboard) and Ctrl+V checks a friend's card from the clipboard; once you have a name\n"
+    "or a friend's run, the Today tab after Practice plays today's run, the same for everyone.\n";
 
 // The help's lines are at most this long.
 constexpr std::size_t kHelpWidth = 90;
@@ -170,7 +187,7 @@ struct optionRule {
     const char* (*take)(commandLineReading& reading, const char* value);
 };
 
-const std::array<optionRule, 8> kOptions{{
+const std::array<optionRule, 10> kOptions{{
     {"--help", commandLineAction::help, false, false, nullptr},
     {"-h", commandLineAction::help, false, false, nullptr},
     {"--version", commandLineAction::version, false, false, nullptr},
@@ -179,7 +196,14 @@ const std::array<optionRule, 8> kOptions{{
     {"--fullscreen", commandLineAction::play, false, false, takeFullscreen},
     {"--replay", commandLineAction::replay, false, true, nullptr},
     {"--verify-replay", commandLineAction::verifyReplay, false, true, nullptr},
+    {"--share-run", commandLineAction::shareRun, false, true, nullptr},
+    {"--add-run", commandLineAction::addRun, false, true, nullptr},
 }};
+
+// What an option that takes a file says when it is missing.
+const char* missingFile(commandLineAction action) {
+    return action == commandLineAction::addRun ? "the card to add is missing" : "the recording to replay is missing";
+}
 
 // Every difficulty's table on `out`; a table that cannot be read is said in one line on `err`
 // and shows as empty.
@@ -187,7 +211,17 @@ void printScores(std::ostream& out, std::ostream& err) {
     const scoreReading reading = loadScores(kScoresPath);
     if (reading.problem)
         err << "korvane: the score table " << kScoresPath << " is damaged (" << *reading.problem << ")" << std::endl;
-    out << describeTables(reading.table) << std::flush;
+    out << describeTables(reading.table);
+    // The friends' and the day's runs only once there are any.
+    const std::string oldestDay = oldestDayKept(utcDay(std::time(nullptr)));
+    for (const boardFiles& files : {gameFriendFiles(), gameDayFiles()}) {
+        const boardReading board = loadBoard(files);
+        if (board.problem)
+            err << "korvane: the table " << files.table().string() << " is damaged (" << *board.problem << ")"
+                << std::endl;
+        out << describeBoard(board.board, files.kind, oldestDay);
+    }
+    out << std::flush;
 }
 
 // The rule for `argument` and the value it carries after '=' (nullptr without one).
@@ -232,7 +266,7 @@ commandLineReading readCommandLine(int argc, const char* const argv[]) {
             // It takes nothing before or after it, but its file.
             const int used = rule->takesFile ? 3 : 2;
             if (i > 1) return refuse(i, "");
-            if (argc < used) return refuse(i, "the recording to replay is missing");
+            if (argc < used) return refuse(i, missingFile(rule->alone));
             if (argc > used) return refuse(used, "");
             reading.action = rule->alone;
             if (rule->takesFile) reading.file = argv[2];
@@ -250,7 +284,9 @@ std::optional<int> answerCommandLine(const commandLineReading& reading, const ch
     switch (reading.action) {
         case commandLineAction::play:
         case commandLineAction::replay:
-        case commandLineAction::verifyReplay: return std::nullopt;
+        case commandLineAction::verifyReplay:
+        case commandLineAction::addRun: return std::nullopt;
+        case commandLineAction::shareRun: return shareRunFromFile(reading.file, out, err);
         case commandLineAction::help: out << helpText(loadControls(kControlsPath).controls) << std::flush; return 0;
         case commandLineAction::version: out << "korvane " << buildDescription() << std::endl; return 0;
         case commandLineAction::scores: printScores(out, err); return 0;

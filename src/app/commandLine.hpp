@@ -17,7 +17,7 @@
 
 namespace korvane {
 
-enum class commandLineAction { play, help, version, scores, replay, verifyReplay, refuse };
+enum class commandLineAction { play, help, version, scores, replay, verifyReplay, shareRun, addRun, refuse };
 
 struct commandLineReading {
     commandLineAction action = commandLineAction::play;
@@ -25,19 +25,20 @@ struct commandLineReading {
     std::string reason;                      // with refuse: what is wrong with a known option; empty for an unknown one
     std::optional<sf::Vector2u> windowSize;  // --window: play in a window of this size
     bool fullscreen = false;                 // --fullscreen: play on the whole screen
-    const char* file = nullptr;              // with replay and verifyReplay: the recording
+    const char* file = nullptr;              // with replay, verifyReplay and shareRun: the recording; addRun: the card
 };
 
 // What the arguments ask for: play with none or with a screen mode (--window or --fullscreen),
 // help, version or scores for exactly that one option, replay for that option and one file with
-// a screen mode or none, verifyReplay for that option and one file alone, refuse for anything
-// else. Each argument is looked at once, in work bounded by its length.
+// a screen mode or none, verifyReplay, shareRun and addRun for that option and one file alone,
+// refuse for anything else. Each argument is looked at once, in work bounded by its length.
 commandLineReading readCommandLine(int argc, const char* const argv[]);
 
-// Answers the arguments: when the game is to start, or to replay a recording, returns nullopt
-// (the reading tells how);
-// otherwise prints the help or version text or the score tables (data/scores) on `out`, or one
-// line on `err`, and returns the exit status (0 or 2). The help names the keys data/controls
+// Answers the arguments: when the game is to start, to replay a recording or to check a card,
+// returns nullopt (the reading tells how);
+// otherwise prints the help or version text, the score tables (data/scores, and the friends' and
+// the day's runs when there are any) or a shared run's card on `out`, or one line on `err`, and
+// returns the exit status (0 or 2). The help names the keys data/controls
 // binds (the defaults when it is missing or damaged; it is neither reported nor moved then).
 std::optional<int> answerCommandLine(const commandLineReading& reading, const char* const argv[], std::ostream& out,
                                      std::ostream& err);

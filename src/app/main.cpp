@@ -1,4 +1,5 @@
 #include "app/commandLine.hpp"
+#include "app/friendRunCheck.hpp"
 #include "app/gameWindow.hpp"
 #include "app/replayRunner.hpp"
 #include "app/shell.hpp"
@@ -18,7 +19,8 @@ int main(int argc, char* argv[]) {
     if (const auto status = korvane::answerCommandLine(reading, argv, std::cout, std::cerr)) return *status;
     // A recording that cannot be replayed is refused before anything else, with status 2 for a
     // replay as for a check.
-    const bool replaying = reading.action != korvane::commandLineAction::play;
+    const bool replaying = reading.action == korvane::commandLineAction::replay ||
+                           reading.action == korvane::commandLineAction::verifyReplay;
     const bool verifying = reading.action == korvane::commandLineAction::verifyReplay;
     std::optional<korvane::recording> recorded;
     if (replaying && !(recorded = korvane::recordingToReplay(reading.file, std::cerr)))
@@ -33,6 +35,13 @@ int main(int argc, char* argv[]) {
     }
     // The end-to-end tests may ask the game to say what it is at (KORVANE_STATE_REPORT).
     korvane::stateReport::openFromEnvironment();
+    // A friend's run is believed only once it has been replayed, which needs the display too.
+    if (reading.action == korvane::commandLineAction::addRun) {
+        int verdict = 0;
+        const int failed =
+            korvane::guardedMain([&] { verdict = korvane::addRunFromFile(reading.file, std::cout, std::cerr); });
+        return failed != 0 ? failed : verdict;
+    }
     if (verifying) {
         int verdict = 0;
         const int failed =

@@ -32,10 +32,6 @@ namespace korvane {
 // A recorded size can be no larger than a window the game keeps.
 static_assert(kLargestRecordedSide == kLargestWindowSide);
 
-namespace {
-
-// The first of the game's files that cannot be read from the folder it runs in; nullptr when
-// every one can.
 const assets::assetFile* firstMissingGameFile() {
     for (const assets::assetFile& file : assets::kAllFiles) {
         std::error_code error;
@@ -44,6 +40,8 @@ const assets::assetFile* firstMissingGameFile() {
     }
     return nullptr;
 }
+
+namespace {
 
 // Screens are drawn at `size` while it lives, at their window's own size again after.
 class drawnSizeScope {
@@ -78,12 +76,7 @@ bool demoAvailable() {
     return std::filesystem::is_regular_file(kShippedDemo, error);
 }
 
-int verifyRecording(const recording& run, std::ostream& out, std::ostream& err) {
-    if (const assets::assetFile* missing = firstMissingGameFile()) {
-        err << "korvane: cannot check the run here: the game's file " << missing->path
-            << " is missing (run it in the game's folder)" << std::endl;
-        return kVerifyCannotCheck;
-    }
+replayFindings replayUnseen(const recording& run) {
     overrideDesktopMode(sf::VideoMode(run.screenWidth, run.screenHeight));
     // The level steps through a window's view alone, so a window never made stands in, drawn at
     // the recorded window's size; the pictures load in the library's own graphics context.
@@ -97,17 +90,30 @@ int verifyRecording(const recording& run, std::ostream& out, std::ostream& err) 
     level.start(window);
     while (tape.nextFrame() && playFrame(level, tape, window)) {
     }
-    const runResult got = level.outcome();
-    const recordedEnd end = endOfRun(got, levelScreen::result, tape.steps());
-    out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << tape.steps()
-        << std::endl;
+    replayFindings found;
+    found.outcome = level.outcome();
+    found.end = endOfRun(found.outcome, levelScreen::result, tape.steps());
+    found.firstDifference = tape.firstDifference();
     // The introductions a replay cuts short are the ones the player cut short (format 1 had none).
-    const bool sameCuts = run.format == 1 || level.introductionsCut() == run.introductionsCut;
-    if (!tape.firstDifference() && end == run.end && sameCuts) {
+    found.sameCuts = run.format == 1 || level.introductionsCut() == run.introductionsCut;
+    return found;
+}
+
+int verifyRecording(const recording& run, std::ostream& out, std::ostream& err) {
+    if (const assets::assetFile* missing = firstMissingGameFile()) {
+        err << "korvane: cannot check the run here: the game's file " << missing->path
+            << " is missing (run it in the game's folder)" << std::endl;
+        return kVerifyCannotCheck;
+    }
+    const replayFindings found = replayUnseen(run);
+    const runResult& got = found.outcome;
+    out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << found.end.steps
+        << std::endl;
+    if (!found.firstDifference && found.end == run.end && found.sameCuts) {
         out << "matches the recording" << std::endl;
         return kVerifyMatches;
     }
-    const int step = tape.firstDifference().value_or(std::min(tape.steps(), run.end.steps));
+    const int step = found.firstDifference.value_or(std::min(found.end.steps, run.end.steps));
     out << "differs from the recording by step " << step << " (recorded: " << run.end.how << ", score " << run.end.score
         << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps << ")" << std::endl;
     return kVerifyDiffers;

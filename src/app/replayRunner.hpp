@@ -3,7 +3,9 @@
 // pause them and speed them up), ending on the victory or defeat screen; or without drawing or sound and as fast as the
 // machine allows, to check that the game still plays them the same.
 
+#include "base/assetFiles.hpp"
 #include "records/recording.hpp"
+#include "records/runCheck.hpp"
 #include "records/runResult.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -34,11 +36,19 @@ inline constexpr int kVerifyUnreadable = 2;
 inline constexpr int kVerifyCannotCheck = 3;
 
 // Runs `run` again without drawing or sound, and without a window: the level steps at the
-// recorded screen and window sizes. Prints the final score, wave, lives and steps on `out`, then
-// whether they and every check match the recording; returns kVerifyMatches when they do,
-// kVerifyDiffers (with the first step that differs) when they do not. Since the play follows the
-// pictures' sizes, a folder without every one of the game's files is said in one line on `err`
-// and gives kVerifyCannotCheck, before anything is played.
+// recorded screen and window sizes, as fast as the machine allows. Says what the replay came to
+// (a friend's run is believed on it, records/runCheck.hpp).
+replayFindings replayUnseen(const recording& run);
+
+// The first of the game's files the folder lacks, if any: a run cannot be checked without them,
+// since the play follows the pictures' sizes.
+const assets::assetFile* firstMissingGameFile();
+
+// Runs `run` again as replayUnseen does. Prints the final score, wave, lives and steps on `out`,
+// then whether they and every check match the recording; returns kVerifyMatches when they do,
+// kVerifyDiffers (with the first step that differs) when they do not. A folder without every one
+// of the game's files is said in one line on `err` and gives kVerifyCannotCheck, before anything
+// is played.
 int verifyRecording(const recording& run, std::ostream& out, std::ostream& err = std::cerr);
 
 // Plays `run` in `window` and, when it ended won or lost, the victory or defeat screen with its

@@ -2,16 +2,23 @@
 #include "language/translation.hpp"
 
 #include "app/commandLine.hpp"
+#include "app/friendRunCheck.hpp"
 #include "app/gameWindow.hpp"
 #include "app/recordedScreen.hpp"
 #include "app/replayRunner.hpp"
 #include "app/startup.hpp"
 #include "base/platform.hpp"
 #include "base/screenResults.hpp"
+#include "files/userFolders.hpp"
 #include "level/levelScreen.hpp"
 #include "level/tapePlayback.hpp"
+#include "records/dailyRun.hpp"
+#include "records/friendRuns.hpp"
+#include "records/playerName.hpp"
 #include "records/recording.hpp"
 #include "records/runKeeper.hpp"
+#include "records/runSharing.hpp"
+#include "records/scoreTable.hpp"
 #include "screens/controlsScreen.hpp"
 #include "screens/infoScreen.hpp"
 #include "screens/introScreen.hpp"
@@ -27,6 +34,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -46,7 +54,7 @@ struct route {
 };
 
 // Where each screen's result leads.
-constexpr std::array<route, 21> kRoutes{{
+constexpr std::array<route, 23> kRoutes{{
     {kMenu, kMenuPlay, kLevel},
     {kMenu, kMenuInfo, kInfo},
     {kMenu, kMenuOptions, kOptions},
@@ -58,6 +66,8 @@ constexpr std::array<route, 21> kRoutes{{
     {kReplay, kBackToMenu, kInfo},
     {kInfo, kPracticeRun, kPractice},
     {kPractice, kBackToMenu, kInfo},
+    {kInfo, kTodayRun, kToday},
+    {kToday, kBackToMenu, kInfo},
     {kOptions, kBackToMenu, kMenu},
     {kOptions, kOpenControls, kControls},
     {kInfo, kOpenControls, kControls},
@@ -70,9 +80,9 @@ constexpr std::array<route, 21> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 13> kTitles{{"", N_("Intro"), N_("Menu"), N_("Info"), N_("Options"), N_("Level"),
+constexpr std::array<const char*, 14> kTitles{{"", N_("Intro"), N_("Menu"), N_("Info"), N_("Options"), N_("Level"),
                                                N_("You Win!"), N_("You Lose!"), "", N_("Replay"), N_("Controls"),
-                                               N_("Practice"), N_("Demo")}};
+                                               N_("Practice"), N_("Demo"), N_("Today")}};
 
 const auto nothingToKeep = [](const auto&, int) {};
 
@@ -96,6 +106,27 @@ std::optional<practiceChoice> practiceToPlay;
 std::optional<practiceChoice> practiceToShow;
 // The difficulty whose best run the demo shows.
 int demoDifficulty = 1;
+// Today's run played: the info screen comes back on its Today tab.
+bool todayTabToShow = false;
+
+// What the Scores tab does with cards: shares a run into the player's documents folder, and
+// checks a friend's card by replaying it.
+cardHandlers gameCards() {
+    return {[](const std::string& recording, const std::string& name) {
+                return shareRecording(recording, name, playerFilesFolder(), gameVersion());
+            },
+            [](const std::string& text) {
+                return addFriendRun(text, gameFriendFiles(), std::time(nullptr), std::cerr).line;
+            }};
+}
+
+// Once the player has a name, a recording says who played it and when it ended.
+void signRecording(recording& run, std::time_t ended) {
+    const nameReading name = loadPlayerName(kPlayerNamePath);
+    if (!name.name) return;
+    run.player = *name.name;
+    run.played = utcTimestamp(ended);
+}
 
 // Builds the screen for this one run, runs it under its title, lets `finished` read what it
 // needs of the screen and follows its result.
@@ -180,6 +211,7 @@ void runCurrentScreen() {
         case kControls: showControls(); break;
         case kPractice: showPractice(); break;
         case kDemo: showDemo(); break;
+        case kToday: showToday(); break;
         default: break;
     }
 }
@@ -204,7 +236,8 @@ void showInfo() {
         if (result == kOpenControls) controlsAskedFrom = controlsScreen::from::info;
     };
     runScreen<infoScreen>(kInfo, keepChoice, std::exchange(scoresToShow, std::nullopt),
-                          std::exchange(practiceToShow, std::nullopt), std::exchange(controlsTabToShow, false));
+                          std::exchange(practiceToShow, std::nullopt), std::exchange(controlsTabToShow, false),
+                          gameCards(), std::exchange(todayTabToShow, false));
 }
 void showOptions() {
     const auto keepAsking = [](const optionsScreen& options, int result) {
@@ -227,8 +260,10 @@ void showLevel() {
     controls.introductionsSeen = introductionsSeen(gameRunFiles());
     const auto keepRun = [&tape](const levelScreen& level, int result) {
         const runResult run = level.outcome();
-        const std::string recorded = writeRecording(tape.finish(endOfRun(run, result, tape.steps())));
-        lastEnding = finishRun(run, result, recorded, gameRunFiles(), std::time(nullptr), std::cerr);
+        const std::time_t now = std::time(nullptr);
+        recording recorded = tape.finish(endOfRun(run, result, tape.steps()));
+        signRecording(recorded, now);
+        lastEnding = finishRun(run, result, writeRecording(recorded), gameRunFiles(), now, std::cerr);
     };
     runScreen<levelScreen>(kLevel, keepRun, mainWindow(), nullptr, &tape, controls);
 }
@@ -265,6 +300,33 @@ void showDemo() {
     }
     releaseFreedMemory();
     followResult(kDemo, kBackToMenu);
+}
+
+void showToday() {
+    todayTabToShow = true;
+    // The run counts for the day it starts on, however long it lasts.
+    const dayStart day = startDayRun(std::time(nullptr));
+    std::optional<runEnding> ending;
+    int result = kLevelLeft;
+    {
+        levelTape tape = levelTape::recorder(day.seed, gameVersion());
+        controlSettings controls = controlsInForce();
+        controls.introductionsSeen = introductionsSeen(gameRunFiles());
+        levelScreen level(mainWindow(), nullptr, &tape, controls);
+        level.setTitle(screenTitle(kToday));
+        level.run(mainWindow());
+        result = level.finalResult();
+        const runResult run = level.outcome();
+        const std::time_t now = std::time(nullptr);
+        recording recorded = tape.finish(endOfRun(run, result, tape.steps()));
+        recorded.day = day.day;
+        signRecording(recorded, now);
+        if (recorded.played.empty()) recorded.played = utcTimestamp(now);
+        ending = finishDayRun(run, result, recorded, gameRunFiles(), gameDayFiles(), now, std::cerr);
+    }
+    releaseFreedMemory();
+    showClosingScreen(mainWindow(), result, ending);
+    followResult(kToday, kBackToMenu);
 }
 
 void showReplay() {

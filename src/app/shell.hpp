@@ -28,6 +28,7 @@ enum : unsigned {
     kControls = 10,  // from the options screen or the info screen's Controls tab
     kPractice = 11,  // a practice run chosen on the info screen's Practice tab, played
     kDemo = 12,      // the menu left alone: a demo run
+    kToday = 13,     // today's run, chosen on the info screen's Today tab, played
 };
 
 extern unsigned gameState;
@@ -66,6 +67,9 @@ void showPractice();
 // Plays the demo, the best kept run of the options' difficulty or else the demo shipped with the
 // game, then goes back to the menu.
 void showDemo();
+// Plays today's run (its seed the day's) and its closing screen, ranks it among the day's runs,
+// then goes back to the Today tab.
+void showToday();
 
 // The screen that follows `screen` when it finished with `result`; nullopt when the table does
 // not name that result, in which case the same screen runs again.

@@ -24,6 +24,8 @@ inline constexpr int kWatchRun = 3;
 inline constexpr int kOpenControls = 4;
 // The info screen: a practice run chosen on the Practice tab, to play.
 inline constexpr int kPracticeRun = 5;
+// The info screen: today's run chosen on the Today tab, to play.
+inline constexpr int kTodayRun = 6;
 
 // The controls screen: back to where the player came from.
 inline constexpr int kControlsToOptions = 2;

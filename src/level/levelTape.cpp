@@ -96,6 +96,10 @@ void levelTape::takeOver() {
     std::vector<recordedCheck>& checks = m_run.checks;
     while (!checks.empty() && checks.back().step > m_steps) checks.pop_back();
     m_run.start = recordedStart{m_run.start ? m_run.start->wave : 1, m_steps};
+    // From here on the run is the player's own practice: no longer a friend's, nor a day's.
+    m_run.day.clear();
+    m_run.played.clear();
+    m_run.player.clear();
     m_playing = false;
     startFrame();
 }

@@ -1,6 +1,7 @@
 #include "records/recording.hpp"
 
 #include "files/textFile.hpp"
+#include "records/playerName.hpp"
 #include "records/runResult.hpp"
 
 #include <algorithm>
@@ -318,6 +319,36 @@ bool readCut(const std::vector<std::string>& fields, recording& run) {
     return true;
 }
 
+// Digits where `pattern` has 'D', the rest as written ("DDDD-DD-DD").
+bool fitsPattern(std::string_view text, std::string_view pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (pattern[i] == 'D' ? text[i] < '0' || text[i] > '9' : text[i] != pattern[i]) return false;
+    return true;
+}
+
+// "day D", "played T" or "player NAME", each once and in that order, into the recording; false
+// for any other line.
+bool readNote(const std::vector<std::string>& fields, const std::string& line, recording& run) {
+    if (fields.size() == 2 && fields[0] == "day" && run.day.empty() && run.played.empty() && run.player.empty() &&
+        fitsPattern(fields[1], "DDDD-DD-DD")) {
+        run.day = fields[1];
+        return true;
+    }
+    if (fields.size() == 2 && fields[0] == "played" && run.played.empty() && run.player.empty() &&
+        fitsPattern(fields[1], "DDDD-DD-DDTDD:DD:DDZ")) {
+        run.played = fields[1];
+        return true;
+    }
+    // A name may hold spaces: it is the rest of the line.
+    const std::string name = line.substr(std::min(line.size(), std::size_t{7}));
+    if (fields[0] == "player" && line.compare(0, 7, "player ") == 0 && run.player.empty() && isPlayerName(name)) {
+        run.player = name;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 recordingReading readRecording(std::istream& stream, const std::string& version) {
@@ -356,6 +387,8 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         // A practice run's start stands right after the header.
         if (fields[0] == "start" && lineNumber == 2 + headerLines(run.format) && run.frames.empty()) {
             if (!readStart(fields, run)) return refuse(where);
+        } else if (run.format >= 2 && run.frames.empty() && readNote(fields, line, run)) {
+            continue;
         } else if (fields[0] == "f" && playing) {
             recordedFrame frame;
             if (!readFrame(run.format, fields, frame)) return refuse(where);
@@ -470,6 +503,11 @@ std::string writeRecording(const recording& run) {
         text << "start " << (run.start->wave == kBossWave ? "boss" : "wave " + std::to_string(run.start->wave));
         if (run.start->takenAt > 0) text << " taken " << run.start->takenAt;
         text << '\n';
+    }
+    if (format >= 2) {
+        if (!run.day.empty()) text << "day " << run.day << '\n';
+        if (!run.played.empty()) text << "played " << run.played << '\n';
+        if (!run.player.empty()) text << "player " << run.player << '\n';
     }
     long long steps = 0;
     std::size_t check = 0;

@@ -44,6 +44,10 @@
 // "start boss", and for a run the player took over from a recording at a step, " taken" and the
 // step ("start wave 1 taken 4210"): the frames before it are the recording's own. A recording
 // without that line is a run from the first wave, as every run was before practice.
+//
+// Then, in format 2 and each only when known, in this order: the day of a day's run, whose seed
+// is the day's ("day 2026-12-15"), when the run ended ("played 2026-12-15T20:41:07Z") and the
+// player's name ("player Ada"). A recording without them reads as before.
 
 #include "input/controlSettings.hpp"
 #include "input/playerActions.hpp"
@@ -147,6 +151,10 @@ struct recording {
     std::vector<recordedCheck> checks;
     std::vector<int> introductionsCut;  // 1 to 3 the waves', 4 the boss's, in the order cut short
     recordedEnd end;
+    // Empty when the recording does not say.
+    std::string day;     // "2026-12-15": a run of that day
+    std::string played;  // when the run ended, UTC: "2026-12-15T20:41:07Z"
+    std::string player;  // the player's name (records/playerName.hpp)
 };
 
 // Reads a recording, in work bounded by the file's size (at most kLargestRecording bytes are

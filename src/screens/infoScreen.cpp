@@ -14,6 +14,8 @@
 #include "input/controlSettings.hpp"
 #include "input/keyNames.hpp"
 #include "input/keyWords.hpp"
+#include "records/dailyRun.hpp"
+#include "records/friendRuns.hpp"
 #include "records/recording.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
@@ -44,7 +46,7 @@ struct tabPage {
 // The body texts start two lines down: on a tall screen the panel's top edge dips below the
 // text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
 // is shortest next to text that grows with the width.
-constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
+constexpr std::array<tabPage, infoScreen::kMostTabs> kPages{{
     {N_("Info"), {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
     {N_("Web"), {0, 100, 0, 255}, {255, 255, 0, 255}, N_(R"(
 
@@ -76,6 +78,7 @@ generator (tools/) while the game is built.)")},
     {N_("Scores"), {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the table
     {N_("Controls"), {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
     {N_("Practice"), {0, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the tab
+    {N_("Today"), {100, 0, 100, 255}, {255, 255, 0, 255}, nullptr},     // the body comes from the tab
 }};
 
 constexpr unsigned kBodySize = 20;
@@ -180,6 +183,23 @@ std::string lastRunLine(const std::optional<recordedEnd>& end, const std::string
     return line + shownDate(when);
 }
 
+// A friend's name drawn wider than this (at the body's size, unscaled) is cut short on its row,
+// which is then as wide as the table's own widest.
+constexpr float kWidestName = 100.f;
+
+// A friend's run on the Scores tab: "Ada: 41230  boss  2026-12-15  hold".
+std::string friendLine(const boardRun& run, const sf::Font& font) {
+    std::string name = run.name;
+    const auto width = [&](const std::string& text) { return sf::Text(text, font, kBodySize).getLocalBounds().width; };
+    if (width(name) > kWidestName) {
+        while (name.size() > 1 && width(name + ".") > kWidestName) name.pop_back();
+        name += ".";
+    }
+    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
+    return name + ": " + std::to_string(run.score) + "  " + wave + "  " + run.played.substr(0, 10) +
+           (run.heldFire ? "  hold" : "");
+}
+
 // What a table that could not be read shows in place of its runs, in one line: what was found,
 // and that the file is set aside (scoreTable's keepScore) when the next run is ranked.
 std::string damageLine(const scoreReading& reading) {
@@ -251,11 +271,13 @@ const sf::Time kWobbleTime = sf::seconds(2.f);
 int infoScreen::result = kResultNotRun;
 
 infoScreen::infoScreen(std::optional<scoresPlace> comeBackTo, std::optional<practiceChoice> practiceBack,
-                       bool onControlsTab)
+                       bool onControlsTab, cardHandlers cards, bool onTodayTab)
     : settingsCopy(settingsReader::info),
       m_comeBackTo(comeBackTo),
       m_onControlsTab(onControlsTab),
-      m_practiceBack(practiceBack) {
+      m_practiceBack(practiceBack),
+      m_cardHandlers(std::move(cards)),
+      m_onTodayTab(onTodayTab) {
     result = kResultNotRun;
     loadTransition(workingVolume(m_effectsVolume));
 }
@@ -282,22 +304,25 @@ void infoScreen::placeStarTiles() {
 }
 
 void infoScreen::buildTabs(sf::Vector2f size) {
-    // Off the screen at the left, from where they slide in; two "Info" heights apart, the height
-    // of the word as the game first wrote it, so a language whose first tab has taller letters
-    // keeps the tabs' spacing.
-    sf::Text spacing("Info", m_font, 32);
-    spacing.setScale(m_scale, m_scale);
-    // The last tab stays clear of the window's foot.
-    const float room = 0.97f * size.y - size.y / 4.f - 1.5f * spacing.getGlobalBounds().height;
-    const float tabStep = std::min(2.f * spacing.getGlobalBounds().height, room / float(kTabCount - 1));
-    float tabY = size.y / 4.f;
-    for (std::size_t i = 0; i < kTabCount; ++i) {
+    for (std::size_t i = 0; i < kMostTabs; ++i) {
         m_tabs[i] = sf::Text(tr(kPages[i].name), m_font, 32);
         m_tabs[i].setScale(m_scale, m_scale);
         m_tabs[i].setOrigin(0.f, 0.f);
         m_tabs[i].setFillColor(kPages[i].colour.colour());
-        m_tabs[i].setPosition(-100.f * m_scale, tabY);
-        tabY += tabStep;
+    }
+    // Off the screen at the left, from where they slide in; two "Info" heights apart (the height
+    // of the word as the game first wrote it, so a language whose first tab has taller letters
+    // keeps the spacing), closer when the last tab (Today's, or a language's) would not fit
+    // above the bottom of a wide screen so.
+    sf::Text reference("Info", m_font, 32);
+    reference.setScale(m_scale, m_scale);
+    const float height = reference.getGlobalBounds().height;
+    float tabY = size.y / 4.f;
+    const float spacing =
+        std::min(2.f * height, (0.97f * size.y - tabY - 1.5f * height) / static_cast<float>(tabCount() - 1));
+    for (sf::Text& tab : m_tabs) {
+        tab.setPosition(-100.f * m_scale, tabY);
+        tabY += spacing;
     }
 }
 
@@ -335,6 +360,8 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_bodyBottom = kPanelBottom * size.y - gap;
     m_fitted = {};
 
+    // The player's name and the friends' runs decide whether the Today tab shows.
+    m_desk = cardDesk(m_cardHandlers);
     buildTabs(size);
 
     if (!m_spinnerTexture.loadFromFile(assets::spinnerPicture.path)) reportError("Could not load spinner.png");
@@ -374,6 +401,11 @@ void infoScreen::setUp(sf::RenderWindow& window) {
         m_selectedTab = kPracticeTab;
         m_practice = practiceTab(*m_practiceBack, true);
     }
+    const boardReading days = loadBoard(gameDayFiles());
+    if (days.problem)
+        reportError("The table " + gameDayFiles().table().string() + " is damaged (" + *days.problem + ")");
+    m_today = todayTab(utcDay(m_clock()), static_cast<int>(m_difficultyLevel), days.board, m_desk.friends());
+    if (m_onTodayTab && m_desk.shown()) m_selectedTab = kTodayTab;
     buildRows();
     if (m_comeBackTo && !m_rows.empty()) {
         m_inTable = true;
@@ -394,6 +426,9 @@ void infoScreen::buildRows() {
             row.recording = recording.string();
         m_rows.push_back(row);
     }
+    // Then the friends' runs of the difficulty, each with its recording.
+    for (const boardRun& run : m_desk.friends().of(m_scoresDifficulty))
+        m_rows.push_back({friendLine(run, m_font), (gameFriendFiles().folder / run.recording).string(), run.played});
 }
 
 void infoScreen::stepTable(int direction) {
@@ -410,26 +445,35 @@ std::string infoScreen::scoresText() const {
     // Two blank lines keep the title as far down as the other pages' text.
     std::string text = "\n\nBest runs, " + std::string(difficultyName(m_scoresDifficulty)) + "   (" +
                        std::to_string(m_scoresDifficulty + 1) + " of 4, Left and Right)\n";
+    // In place of the table's runs, what became of them.
+    std::string notes;
+    if (m_scores.problem) {
+        notes += damageLine(m_scores) + "\n";
+    } else if (m_scores.table.best(m_scoresDifficulty).empty()) {
+        notes += "No runs yet: win or lose one to see it here.\n";
+        // The last run is listed under its own difficulty only: say which, from an empty one.
+        if (m_lastRun && m_lastRunDifficulty && *m_lastRunDifficulty != m_scoresDifficulty)
+            notes += "Your last run was played at " + std::string(difficultyName(*m_lastRunDifficulty)) + ".\n";
+    }
+    const bool shareable = m_inTable && !m_rows.empty() && !m_rows[m_chosenRun].recording.empty();
+    const std::string desk = m_desk.lines(m_inTable, shareable);
+    // The panel holds the title, five rows and the hint on every screen's shape: the notes and
+    // what the cards say take the place of rows.
+    const auto lineCount = [](const std::string& lines) {
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    };
+    const std::size_t extra = lineCount(notes) + lineCount(desk);
+    const std::size_t rowsShown = extra + 1 >= kRowsShown ? 1 : kRowsShown - extra;
+    // Said where the table leaves room for it: below a short table, which a run without a point
+    // might have been expected in.
+    if (!m_scores.problem && m_rows.size() < rowsShown) notes += "A run without a point is not ranked.\n";
     // The rows shown follow the chosen one down the table.
-    const std::size_t first = m_chosenRun >= kRowsShown ? m_chosenRun + 1 - kRowsShown : 0;
-    const std::size_t last = std::min(first + kRowsShown, m_rows.size());
+    const std::size_t first = m_chosenRun >= rowsShown ? m_chosenRun + 1 - rowsShown : 0;
+    const std::size_t last = std::min(first + rowsShown, m_rows.size());
     for (std::size_t i = first; i < last; ++i)
         text += (m_inTable && i == m_chosenRun ? "> " : "") + m_rows[i].line + "\n";
-    // In place of the table's runs, what became of them.
-    if (m_scores.problem) {
-        text += damageLine(m_scores) + "\n";
-    } else {
-        if (m_scores.table.best(m_scoresDifficulty).empty()) {
-            text += "No runs yet: win or lose one to see it here.\n";
-            // The last run is listed under its own difficulty only: say which, from an empty one.
-            if (m_lastRun && m_lastRunDifficulty && *m_lastRunDifficulty != m_scoresDifficulty)
-                text += "Your last run was played at " + std::string(difficultyName(*m_lastRunDifficulty)) + ".\n";
-        }
-        // Said where the table leaves room for it: below a short table, which a run without a
-        // point might have been expected in.
-        if (m_rows.size() < kRowsShown) text += "A run without a point is not ranked.\n";
-    }
-    if (m_rows.empty()) return text;
+    text += notes;
+    if (m_rows.empty()) return desk.empty() ? text : text + desk.substr(1);
     const std::string count = "   (" + std::to_string(m_chosenRun + 1) + " of " + std::to_string(m_rows.size()) + ")";
     if (!m_inTable)
         text += "Return: choose a run to watch";
@@ -437,7 +481,7 @@ std::string infoScreen::scoresText() const {
         text += "No recording of this run is kept" + count;
     else
         text += "Return: watch this run, Escape: back" + count;
-    return text;
+    return text + desk;
 }
 
 void infoScreen::afterFrames() { m_tabSound.stop(); }
@@ -446,6 +490,17 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     if (event.type == sf::Event::Closed) {
         result = kBackToMenu;
         return false;
+    }
+    if (m_selectedTab == kScoresTab) {
+        const std::string* shareable =
+            m_inTable && !m_rows[m_chosenRun].recording.empty() ? &m_rows[m_chosenRun].recording : nullptr;
+        const cardDesk::answer said = m_desk.event(event, shareable);
+        if (said == cardDesk::answer::changed) {
+            buildRows();
+            m_chosenRun = std::min(m_chosenRun, m_rows.empty() ? 0 : m_rows.size() - 1);
+            m_inTable = m_inTable && !m_rows.empty();
+        }
+        if (said != cardDesk::answer::none) return true;
     }
     const actionSet actions = m_actions.read(event);
     if (m_inTable) return tableKeys(actions);
@@ -458,7 +513,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         m_tabSound.play();
         --m_selectedTab;
     }
-    if (actions.pressed(action::down) && m_selectedTab + 1 < kTabCount) {
+    if (actions.pressed(action::down) && m_selectedTab + 1 < tabCount()) {
         m_tabSound.play();
         ++m_selectedTab;
     }
@@ -476,6 +531,10 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         return false;
     }
     if (m_selectedTab == kPracticeTab) return practiceKeys(actions);
+    if (m_selectedTab == kTodayTab && actions.pressed(action::accept)) {
+        result = kTodayRun;
+        return false;
+    }
     return true;
 }
 
@@ -515,7 +574,7 @@ bool infoScreen::tableKeys(const actionSet& actions) {
 }
 
 bool infoScreen::beginFrame(sf::RenderWindow&) {
-    for (std::size_t i = 0; i < kTabCount; ++i)
+    for (std::size_t i = 0; i < kMostTabs; ++i)
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
     m_body.setCharacterSize(kBodySize);
     if (m_selectedTab == kScoresTab)
@@ -524,6 +583,8 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
         showFitted(controlsText(controlsInForce()) + controlsFileFaultLine(controlsFileFaultInForce()));
     else if (m_selectedTab == 0)
         showFitted(infoText(controlsInForce().bindings));
+    else if (m_selectedTab == kTodayTab)
+        m_body.setString(m_today.text());
     else
         showFitted(m_selectedTab == kPracticeTab ? m_practice.text() : trUtf8(kPages[m_selectedTab].body));
     const sf::Text& tab = m_tabs[m_selectedTab];
@@ -602,6 +663,11 @@ std::string infoScreen::reportedState() const {
     std::string state = "info tab " + std::to_string(m_selectedTab);
     if (m_selectedTab == kScoresTab) state += " difficulty " + std::to_string(m_scoresDifficulty);
     if (m_inTable) state += " run " + std::to_string(m_chosenRun);
+    // Once the tab speaks of cards: the friends' runs listed and what the desk is at.
+    if (m_selectedTab == kScoresTab && m_desk.shown())
+        state += " friends " + std::to_string(m_desk.friends().of(m_scoresDifficulty).size());
+    if (m_selectedTab == kScoresTab && !m_desk.reportedWords().empty()) state += " " + m_desk.reportedWords();
+    if (m_selectedTab == kTodayTab) state += " " + m_today.reportedWords();
     return m_slideTimer < kSlideTime ? state + " sliding" : state;
 }
 
@@ -614,7 +680,7 @@ void infoScreen::render(sf::RenderWindow& window) {
     window.draw(*m_hexgrid);
     for (const thor::ConcaveShape& polygon : m_polygons) window.draw(polygon);
     window.draw(m_spinner);
-    for (const sf::Text& tab : m_tabs) window.draw(tab);
+    for (std::size_t i = 0; i < tabCount(); ++i) window.draw(m_tabs[i]);
     window.draw(m_body);
 }
 

@@ -13,14 +13,20 @@
 // The Controls tab names the keys and buttons in force; Return (A) there opens the controls
 // screen, which comes back to the tab. The Practice tab (screens/practiceTab.hpp) is used like
 // the Scores tab and starts a practice run.
+//
+// Run cards (screens/cardDesk.hpp): on the Scores tab a run is shared and a friend's card added;
+// the friends' runs of the difficulty shown follow the player's own. Once the player has a name
+// or a friend's run is kept, an eighth tab, Today (screens/todayTab.hpp), plays today's run.
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
 #include "effects/hexgrid.hpp"
 #include "input/playerActions.hpp"
 #include "records/scoreTable.hpp"
+#include "screens/cardDesk.hpp"
 #include "screens/practiceTab.hpp"
 #include "screens/soundCue.hpp"
+#include "screens/todayTab.hpp"
 #include "screens/transitionSweep.hpp"
 #include "thor/Shapes/ConcaveShape.hpp"
 
@@ -32,6 +38,8 @@
 
 #include <array>
 #include <cstddef>
+#include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,15 +63,17 @@ struct chosenRun {
 class infoScreen : public frameScreen, public settingsCopy, public transitionSweep {
 public:
     // 0 built, 1 running, 2 left (back to the menu), 3 a run chosen to watch, 4 the controls
-    // screen asked for, 5 a practice run chosen.
+    // screen asked for, 5 a practice run chosen, 6 today's run chosen.
     static int result;
 
     // Loads the settings and the transition sound. With a place, the screen opens on the Scores
     // tab, in the table, at that run (coming back from watching it); with a practice run, on the
     // Practice tab, in its list, at that run; `onControlsTab`, on the Controls tab (coming back
-    // from the controls screen).
+    // from the controls screen). `cards` shares and adds runs on the Scores tab; `onTodayTab` opens
+    // on the Today tab (coming back from today's run).
     explicit infoScreen(std::optional<scoresPlace> comeBackTo = std::nullopt,
-                        std::optional<practiceChoice> practiceBack = std::nullopt, bool onControlsTab = false);
+                        std::optional<practiceChoice> practiceBack = std::nullopt, bool onControlsTab = false,
+                        cardHandlers cards = {}, bool onTodayTab = false);
 
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;
     // Shows the selected tab: colours, body text and the spinner's place.
@@ -78,6 +88,11 @@ public:
     static constexpr std::size_t kScoresTab = 4;
     static constexpr std::size_t kControlsTab = 5;
     static constexpr std::size_t kPracticeTab = 6;
+    // The Today tab, after the seven, once the Scores tab speaks of cards.
+    static constexpr std::size_t kTodayTab = 7;
+    static constexpr std::size_t kMostTabs = 8;
+    // The tabs shown: the seven, and Today once the player has a name or a friend's run.
+    std::size_t tabCount() const { return m_desk.shown() ? kMostTabs : kTabCount; }
     // The Scores tab shows this many runs at once, the chosen one among them.
     static constexpr std::size_t kRowsShown = 5;
 
@@ -115,7 +130,11 @@ public:
     bool m_inTable = false;
     std::size_t m_chosenRun = 0;
     practiceTab m_practice;
-    std::array<sf::Text, kTabCount> m_tabs;
+    cardDesk m_desk;
+    todayTab m_today;
+    // What tells the day of today's run (the clock; tests set another).
+    std::function<std::time_t()> m_clock = [] { return std::time(nullptr); };
+    std::array<sf::Text, kMostTabs> m_tabs;
     sf::Texture m_starTexture;
     bool m_tilesOpaque = false;  // every pixel of the star picture
     sf::Texture m_spinnerTexture;
@@ -163,6 +182,8 @@ private:
         unsigned size = 0;
     };
     fittedText m_fitted;
+    cardHandlers m_cardHandlers;
+    bool m_onTodayTab = false;
 };
 
 }  // namespace korvane

@@ -20,8 +20,8 @@ struct answer {
 };
 
 const std::string kUsage =
-    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | [--replay FILE] "
-    "[--fullscreen | --window[=WIDTHxHEIGHT]]]";
+    "usage: korvane [-h | --help | --version | --scores | --verify-replay FILE | --share-run FILE | "
+    "--add-run FILE | [--replay FILE] [--fullscreen | --window[=WIDTHxHEIGHT]]]";
 
 answer answerFor(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "korvane");

@@ -14,15 +14,18 @@ cases run side by side, each on a display of its own, on a machine as busy as it
 """
 
 import argparse
+import base64
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
-from driver import (CEILING, DISPLAY_TIMEOUT, MENU_COLOURS, SCREEN_TIMEOUT, Failure, Game,  # noqa: F401
+from driver import (CEILING, DISPLAY_TIMEOUT, KEY_CODES, MENU_COLOURS, SCREEN_TIMEOUT, Failure, Game,  # noqa: F401
                     VirtualDisplay, audio_levels, check, read_settings, settings_text, wait_until, write_settings)
 
 # ============================================================================ the cases
@@ -1126,6 +1129,282 @@ def in_language_case(language, environment):
 
 case('language_german')(in_language_case('de', {'LANG': 'de_DE.UTF-8'}))
 case('language_russian')(in_language_case('ru', {'LANGUAGE': 'ru', 'LANG': 'C.UTF-8'}))
+
+
+def card_recording(card):
+    """The recording a card line holds, read as the README describes the card: base64 after the
+    prefix, two sizes, the zlib stream, a CRC-32 of what comes before it."""
+    data = base64.b64decode(card.split(':', 1)[1])
+    compressed, size = struct.unpack('>II', data[:8])
+    check(len(data) == 8 + compressed + 4, f'the card is {len(data)} bytes, not {8 + compressed + 4}')
+    check(struct.unpack('>I', data[-4:])[0] == zlib.crc32(data[:-4]), 'the card\'s CRC does not match')
+    text = zlib.decompress(data[8:8 + compressed]).decode()
+    check(len(text) == size, f'the card holds {len(text)} bytes, not the {size} it says')
+    return text
+
+
+def card_of(recording, prefix='korvane-run-1:'):
+    """A card of `recording` made as the game makes one."""
+    raw = recording.encode()
+    compressed = zlib.compress(raw, 9)
+    data = struct.pack('>II', len(compressed), len(raw)) + compressed
+    return prefix + base64.b64encode(data + struct.pack('>I', zlib.crc32(data))).decode()
+
+
+@case('share_and_add_run')
+def share_and_add_run(game_dir, display, tools):
+    """`korvane --share-run` writes a run's card in the documents folder the desktop names and
+    prints its path and line; `korvane --add-run` in a second game folder replays it and keeps it
+    among the friends' runs (0), keeps it once when offered again in a text holding the card (0),
+    refuses the same run edited to a higher score (1) and a cut card (2), keeping nothing;
+    `korvane --scores` then lists the friend's run."""
+    root = tempfile.mkdtemp(prefix='korvane-cards-')
+    try:
+        home = os.path.join(root, 'home')
+        os.makedirs(os.path.join(home, '.config'))
+        os.makedirs(os.path.join(home, 'Documents'))
+        with open(os.path.join(home, '.config', 'user-dirs.dirs'), 'w') as file:
+            file.write('XDG_DOCUMENTS_DIR="$HOME/Documents"\n')
+        games = {}
+        for name in ('sharer', 'friend'):
+            games[name] = os.path.join(root, name)
+            os.makedirs(os.path.join(games[name], 'data'))
+            for assets in ('img', 'sound', 'fonts'):
+                os.symlink(os.path.join(game_dir, assets), os.path.join(games[name], assets))
+        with open(os.path.join(games['sharer'], 'data', 'player'), 'w') as file:
+            file.write('korvane player 1\nname Ada\nend\n')
+        shutil.copy2(os.path.join(game_dir, 'demo', 'demo.rec'), os.path.join(games['sharer'], 'best.rec'))
+        env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null', HOME=home)
+        env.pop('XDG_CONFIG_HOME', None)
+
+        def korvane(where, *arguments):
+            done = subprocess.run([os.path.join(game_dir, 'korvane'), *arguments], cwd=games[where], env=env,
+                                  capture_output=True, text=True, timeout=CEILING)
+            print(f'{where}: korvane {" ".join(arguments)}: status {done.returncode}: {done.stdout.strip()[:160]}')
+            return done
+
+        shared = korvane('sharer', '--share-run', 'best.rec')
+        check(shared.returncode == 0, f'--share-run: status {shared.returncode}: {shared.stderr}')
+        path, card = shared.stdout.splitlines()
+        with open(path) as file:
+            check(file.read() == card + '\n', f'{path} does not hold the card printed')
+        check(os.path.dirname(path) == os.path.join(home, 'Documents') and
+              os.path.basename(path).startswith('Ada-231800-'), f'the card went to {path}')
+        recording = card_recording(card)
+        check('\nplayer Ada\n' in recording, 'the card does not carry the name')
+        print(f'the card of a won run (231,800 points, {recording.count(chr(10))} lines, {len(recording)} bytes): '
+              f'{len(card)} characters')
+
+        tampered = os.path.join(root, 'tampered.korvane-run')
+        with open(tampered, 'w') as file:
+            file.write(card_of(recording.replace('\nend won 231800 ', '\nend won 241230 ')) + '\n')
+        cut = os.path.join(root, 'cut.korvane-run')
+        with open(cut, 'w') as file:
+            file.write(card[:len(card) // 2] + '\n')
+        quoted = os.path.join(root, 'mail.txt')
+        with open(quoted, 'w') as file:
+            file.write(f'Beat this!\n\n{card}\n\n-- Ada\n')
+        for offered, status, line in (
+                (path, 0, "Ada's run is kept: 231,800 points, 1st of the friends' runs (Infantile)"),
+                (quoted, 0, "Ada's run of 231,800 points is kept already"),
+                (tampered, 1, 'Not kept: the run ends with 231,800 points, not 241,230'),
+                (cut, 2, 'Not kept: the card is cut short')):
+            started = time.monotonic()
+            done = korvane('friend', '--add-run', offered)
+            print(f'  checked in {time.monotonic() - started:.2f} s')
+            check(done.returncode == status, f'{offered}: status {done.returncode}, not {status}: {done.stdout}')
+            check(done.stdout.startswith(line) and done.stdout.count('\n') == 1, f'{offered}: {done.stdout!r}')
+        kept = os.listdir(os.path.join(games['friend'], 'data', 'friends'))
+        check(len([name for name in kept if name.endswith('.rec')]) == 1, f'the friends\' folder holds {kept}')
+        scores = korvane('friend', '--scores')
+        check("Friends' runs, Infantile\n1.  Ada  231800  the boss  lives 2" in scores.stdout, scores.stdout)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def with_control(game, key):
+    """Ctrl and a letter, as one chord; returns the game's report on the letter."""
+    return game._sent('key', KEY_CODES[key], 'key', f'ctrl+{key}')
+
+
+def clipboard(display, *arguments, **options):
+    return subprocess.run(['xclip', '-selection', 'clipboard', *arguments], env=dict(os.environ, DISPLAY=display.name),
+                          timeout=CEILING, **options)
+
+
+@case('cards_between_games')
+def cards_between_games(game_dir, display, tools):
+    """The best run shared from the Scores tab with Ctrl+C: its card on the clipboard (read back
+    with xclip) and in a file in the documents folder; pasted with Ctrl+V into a second game with
+    a data folder of its own, which checks it, lists it among the friends' runs and watches it in
+    the viewer; that game's Today tab is there from then on."""
+    root = tempfile.mkdtemp(prefix='korvane-tab-cards-')
+    home = os.path.join(root, 'home')
+    os.makedirs(os.path.join(home, '.config'))
+    os.makedirs(os.path.join(home, 'Documents'))
+    with open(os.path.join(home, '.config', 'user-dirs.dirs'), 'w') as file:
+        file.write('XDG_DOCUMENTS_DIR="$HOME/Documents"\n')
+    saved = {name: os.environ.get(name) for name in ('HOME', 'XDG_CONFIG_HOME')}
+    os.environ['HOME'] = home
+    os.environ.pop('XDG_CONFIG_HOME', None)
+
+    def sharer(folder):
+        write_settings(folder, settings_text(0, 0, 0))
+        os.makedirs(os.path.join(folder, 'data', 'replays'))
+        shutil.copy2(os.path.join(folder, 'demo', 'demo.rec'), os.path.join(folder, 'data', 'replays', 'best-0.rec'))
+        with open(os.path.join(folder, 'data', 'scores'), 'w') as file:
+            file.write('korvane scores 1\n0 231800 4 2 57 2026-12-15T20:41:07Z best-0.rec\nend\n')
+        with open(os.path.join(folder, 'data', 'player'), 'w') as file:
+            file.write('korvane player 1\nname Ada\nend\n')
+
+    serving = None
+    try:
+        game = Game(game_dir, display, tools, prepare=sharer)
+        try:
+            game.menu_started(0)
+            game.menu_take(1, 'Info')
+            for tab in (1, 2, 3, 4):
+                game.press_until('Down', info_at(tab))
+            game.press_until('Return', info_at(4, 0, 0))
+            mark = game.mark()
+            with_control(game, 'c')
+            game.wait_report(lambda r: r.kind == 'state' and r.words.endswith(' cards 1'), 'the run shared', mark)
+            card = clipboard(display, '-o', capture_output=True, text=True).stdout
+            check(card.startswith('korvane-run-1:'), f'the clipboard holds {card[:60]!r}')
+            files = os.listdir(os.path.join(home, 'Documents'))
+            check(len(files) == 1 and files[0].startswith('Ada-231800-') and files[0].endswith('.korvane-run'),
+                  f'the documents folder holds {files}')
+            with open(os.path.join(home, 'Documents', files[0])) as file:
+                check(file.read() == card + '\n', 'the card file and the clipboard differ')
+            game.screenshot('scores-shared')
+            game.press_until('Escape', info_at(4, 0))
+            mark = game.mark()
+            game.press_until('Escape', 'screen ended')
+            game.menu_started(mark)
+            game.press_until('Escape', 'screen ended')
+            check(game.finish() == 0, game.report())
+        finally:
+            game.cleanup()
+
+        # The second game: its own data folder, the card on the clipboard (xclip serves it).
+        card_file = os.path.join(root, 'card.txt')
+        with open(card_file, 'w') as file:
+            file.write(card)
+        serving = subprocess.Popen(['xclip', '-selection', 'clipboard', '-i', card_file],
+                                   env=dict(os.environ, DISPLAY=display.name))
+        wait_until(lambda: clipboard(display, '-o', capture_output=True, text=True).stdout == card, DISPLAY_TIMEOUT,
+                   'xclip to hold the card')
+        game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
+        try:
+            game.menu_started(0)
+            game.menu_take(1, 'Info')
+            for tab in (1, 2, 3, 4):
+                game.press_until('Down', info_at(tab))
+            mark = game.mark()
+            with_control(game, 'v')
+            kept = game.wait_report(lambda r: r.kind == 'state' and ' friends 1 cards 1' in r.words,
+                                    "the friend's run checked and kept", mark)
+            print(f'pasted and checked: {kept.words}')
+            game.screenshot('scores-friends')
+            game.press_until('Return', info_at(4, 0, 0))
+            mark = game.mark()
+            game.press_until('Return', 'screen ended')
+            game.wait_title('Replay', after=mark)
+            game.wait_for_state(lambda words: words.startswith('replay playing'), after=mark)
+            mark = game.mark()
+            game.press_until('Escape', 'screen ended')
+            game.wait_title('Info', after=mark)
+            game.wait_report(info_at(4, 0, 0), 'the tab back at the friend\'s run', mark)
+            game.press_until('Escape', info_at(4, 0))
+            for tab in (5, 6, 7):
+                game.press_until('Down', info_at(tab))
+            mark = game.mark()
+            game.press_until('Escape', 'screen ended')
+            game.menu_started(mark)
+            game.press_until('Escape', 'screen ended')
+            check(game.finish() == 0, game.report())
+            friends = os.listdir(os.path.join(game.folder, 'data', 'friends'))
+            check(len([name for name in friends if name.endswith('.rec')]) == 1, f'data/friends holds {friends}')
+        finally:
+            game.cleanup()
+    finally:
+        if serving:
+            serving.kill()
+            serving.wait()
+        for name, value in saved.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+        shutil.rmtree(root, ignore_errors=True)
+
+
+@case('today_run')
+def today_run(game_dir, display, tools):
+    """Today's run: a friend's run of today, played by the win recorder's bot from the day's seed
+    (the README's function of the UTC date) and added with --add-run, lands in the Today tab of
+    the same difficulty, which is there from then on; Return (A) there plays today's run under
+    the title "Today", from the day's seed, its recording saying its day; a run left is not
+    ranked, and the tab comes back."""
+    day = time.strftime('%Y-%m-%d', time.gmtime())
+    seed = 2166136261
+    for byte in f'korvane {day}'.encode():
+        seed = ((seed ^ byte) * 16777619) % 2 ** 32
+    folder = tempfile.mkdtemp(prefix='korvane-today-')
+    try:
+        recorder = os.path.join(os.path.dirname(tools['close_window']), '..', 'tools', 'korvane_win_recorder')
+        env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null')
+        played = subprocess.run([recorder, '--whole-level', '--fast', game_dir, os.path.join(folder, 'won.rec'),
+                                 str(seed)], capture_output=True, text=True, env=env, timeout=CEILING)
+        kept = played.stdout.strip().splitlines()[-1].split(' ', 2)[2]
+        with open(os.path.join(kept, 'data', 'replays', 'last.rec')) as file:
+            recording = file.read()
+        shutil.rmtree(kept, ignore_errors=True)
+        print(f'the bot\'s run of {day} (seed {seed}): {recording.splitlines()[-1]}')
+        at = recording.index('\n', recording.index('\nintroductions ') + 1) + 1
+        recording = recording[:at] + f'day {day}\nplayer Bot\n' + recording[at:]
+        card = os.path.join(folder, 'bot.korvane-run')
+        with open(card, 'w') as file:
+            file.write(card_of(recording) + '\n')
+
+        def prepare(run_folder):
+            write_settings(run_folder, settings_text(0, 0, 0))
+            added = subprocess.run([os.path.join(run_folder, 'korvane'), '--add-run', card], cwd=run_folder, env=env,
+                                   capture_output=True, text=True, timeout=CEILING)
+            print(f'--add-run: status {added.returncode}: {added.stdout.strip()}')
+            check(added.returncode == 0 and f'of {day})' in added.stdout, added.stdout + added.stderr)
+        game = Game(game_dir, display, tools, prepare=prepare)
+        try:
+            game.menu_started(0)
+            game.menu_take(1, 'Info')
+            for tab in range(1, 8):
+                game.press_until('Down', info_at(tab))
+            score = recording.rstrip('\n').rsplit('\n', 1)[-1].split()[2]
+            game.wait_for_state(f'info tab 7 day {day} best 0 friends 1')
+            game.screenshot('today-tab')
+            mark = game.mark()
+            game.press_until('Return', 'screen ended')
+            game.wait_title('Today', after=mark)
+            game.wait_intro_over()
+            mark = game.mark()
+            game.press_until('Escape', 'screen ended')
+            game.wait_title('Info', after=mark)
+            game.wait_report(lambda r: r.kind == 'state' and r.words.startswith(f'info tab 7 day {day} best 0'),
+                             'the Today tab again', mark)
+            with open(os.path.join(game.folder, 'data', 'replays', 'last.rec')) as file:
+                mine = file.read()
+            check(f'\nseed {seed}\n' in mine and f'\nday {day}\n' in mine, 'today\'s run is not the day\'s')
+            check(not os.path.exists(os.path.join(game.folder, 'data', 'days', 'runs')), 'a run left was ranked')
+            print(f'the friend\'s {score} points in the Today tab; today\'s run played from seed {seed}')
+            mark = game.mark()
+            game.press_until('Escape', 'screen ended')
+            game.menu_started(mark)
+            game.press_until('Escape', 'screen ended')
+            check(game.finish() == 0, game.report())
+        finally:
+            game.cleanup()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():

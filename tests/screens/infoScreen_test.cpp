@@ -639,6 +639,37 @@ TEST_P(InfoScreenPanelTest, EveryTabsTextLiesInsideThePanel) {
         ::testing::internal::GetCapturedStderr();
         expectInside(damaged);
     }
+    // Run cards on: a name and ten friends' runs of the widest, and ten of today; the table at a
+    // friend's run with the card keys named and a long card path said; the Today tab at its
+    // fullest.
+    m_folder.write("data/scores", table + "end\n");
+    m_folder.write("data/player", "korvane player 1\nname WWWWWWWWWWWW\nend\n");
+    std::string friends = "korvane friends 1\n";
+    for (int i = 0; i < 10; ++i)
+        for (const char* day : {"-", "2026-12-15"})
+            friends += "1 999999999 3 99 100 2026-12-15T20:41:07Z hold " + std::string(day) + " 00000000000000" +
+                       (day[0] == '-' ? "a" : "b") + std::to_string(i) + ".rec WWWWWWWWWWWW\n";
+    m_folder.write("data/friends/runs", friends + "end\n");
+    m_folder.write("data/days/runs", "korvane days 1\n" + friends.substr(friends.find('\n') + 1) + "end\n");
+    cardHandlers cards;
+    cards.share = [](const std::string&, const std::string&) {
+        return sharedRun{"/home/a-rather-long-login/Documents/WWWWWWWWWWWW-999999999-2026-12-15.korvane-run", "card",
+                         std::nullopt};
+    };
+    m_screen.emplace(std::nullopt, std::nullopt, false, cards);
+    m_screen->m_clock = [] { return std::time_t{1797336000}; };  // 2026-12-15
+    ASSERT_TRUE(m_screen->start(window));
+    while (m_screen->m_selectedTab < infoScreen::kScoresTab) pressKey(sf::Keyboard::Down);
+    pressKey(sf::Keyboard::Return);
+    for (int run = 1; run <= 14; ++run) pressKey(sf::Keyboard::Down);
+    sf::Event share = keyPressed(sf::Keyboard::C);
+    share.key.control = true;
+    ASSERT_TRUE(m_screen->handleEvent(window, share));
+    expectInside("a friend's run shared");
+    pressKey(sf::Keyboard::Escape);
+    for (std::size_t tab = infoScreen::kScoresTab; tab < infoScreen::kTodayTab; ++tab) pressKey(sf::Keyboard::Down);
+    ASSERT_EQ(m_screen->m_selectedTab, infoScreen::kTodayTab);
+    expectInside("today's tab");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InfoScreenPanelTest,

@@ -1,0 +1,45 @@
+#include "screens/todayTab.hpp"
+
+#include "records/dailyRun.hpp"
+#include "records/runCheck.hpp"
+#include "records/scoreTable.hpp"
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+// One run of the day, one short line: "Ada: 41,230  boss  hold".
+std::string dayRunLine(const boardRun& run, bool named) {
+    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
+    return (named ? "  " + run.name + ": " : std::string("  ")) + groupedNumber(run.score) + "  " + wave +
+           (run.heldFire ? "  hold" : "") + "\n";
+}
+
+}  // namespace
+
+todayTab::todayTab(const std::string& day, int difficulty, const runBoard& own, const runBoard& friends)
+    : m_day(day),
+      m_seed(daySeed(day)),
+      m_difficulty(tableDifficulty(difficulty)),
+      m_own(own.of(m_difficulty, day)),
+      m_friends(friends.of(m_difficulty, day)) {}
+
+std::string todayTab::reportedWords() const {
+    return "day " + m_day + " best " + std::to_string(m_own.empty() ? 0 : m_own.front().score) + " friends " +
+           std::to_string(m_friends.size());
+}
+
+std::string todayTab::text() const {
+    // Two blank lines keep the title as far down as the other pages' text.
+    std::string text = "\n\nToday's run, " + m_day + " (UTC): seed " + std::to_string(m_seed) + "\n";
+    text += "The same run for every game today, at " + std::string(difficultyName(m_difficulty)) + ".\n";
+    text += "Your best today:" + (m_own.empty() ? std::string(" no run yet.\n") : dayRunLine(m_own.front(), false));
+    text += m_friends.empty() ? "Friends today: none yet.\n" : "Friends today:\n";
+    for (std::size_t i = 0; i < std::min(m_friends.size(), kRunsListed); ++i) text += dayRunLine(m_friends[i], true);
+    text += "Return: play today's run";
+    return text;
+}
+
+}  // namespace korvane
