@@ -9,7 +9,7 @@ constexpr std::size_t kLongestName = 64;
 // At most this many languages of LANGUAGE's list are looked at.
 constexpr std::size_t kMostLanguages = 16;
 
-std::optional<std::string> setAndNotEmpty(const environmentReader& environment, const char* name) {
+std::optional<std::string> setAndNotEmpty(const variableReader& environment, const char* name) {
     std::optional<std::string> value = environment(name);
     if (value && value->empty()) return std::nullopt;
     return value;
@@ -17,7 +17,7 @@ std::optional<std::string> setAndNotEmpty(const environmentReader& environment, 
 
 }  // namespace
 
-std::vector<std::string> requestedLanguages(const environmentReader& environment) {
+std::vector<std::string> requestedLanguages(const variableReader& environment) {
     std::optional<std::string> locale = setAndNotEmpty(environment, "LC_ALL");
     if (!locale) locale = setAndNotEmpty(environment, "LC_MESSAGES");
     if (!locale) locale = setAndNotEmpty(environment, "LANG");

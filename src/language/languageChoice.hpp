@@ -11,13 +11,13 @@
 namespace korvane {
 
 // Reads one environment variable; nullopt when it is not set.
-using environmentReader = std::function<std::optional<std::string>(const char* name)>;
+using variableReader = std::function<std::optional<std::string>(const char* name)>;
 
 // The languages asked for, best first: LANGUAGE's list when the messages' locale (LC_ALL, else
 // LC_MESSAGES, else LANG) is set and is not "C" or "POSIX", else that locale alone; empty when the
 // locale is unset, "C" or "POSIX" (the game's own English). Each name is as written
 // ("de_DE.UTF-8", "pt_BR", "ru").
-std::vector<std::string> requestedLanguages(const environmentReader& environment);
+std::vector<std::string> requestedLanguages(const variableReader& environment);
 
 // The catalog names a requested name may be found under, most particular first, as gettext looks
 // for them: "de_AT.UTF-8@euro" gives "de_AT@euro", "de_AT", "de@euro", "de"; the codeset never

@@ -80,7 +80,7 @@ std::optional<std::string> processEnvironment(const char* name) {
 }
 
 std::optional<std::string> startTranslations(const std::filesystem::path& catalogFolder,
-                                             const environmentReader& environment) {
+                                             const variableReader& environment) {
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::absolute(catalogFolder, ignored);
     g_language = chooseLanguage(requestedLanguages(environment),

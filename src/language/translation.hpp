@@ -36,7 +36,7 @@ std::optional<std::string> processEnvironment(const char* name);
 // `catalogFolder`; English when it asks for none the folder holds. Returns the language chosen
 // (nullopt for English).
 std::optional<std::string> startTranslations(const std::filesystem::path& catalogFolder = kCatalogFolder,
-                                             const environmentReader& environment = processEnvironment);
+                                             const variableReader& environment = processEnvironment);
 // The language in force; nullopt for English.
 const std::optional<std::string>& languageInForce();
 

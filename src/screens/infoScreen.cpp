@@ -166,19 +166,24 @@ std::string controlsText(const controlSettings& controls) {
 }
 
 // The wave a run reached, as the table names it.
-std::string waveName(int wave) { return wave >= kBossWave ? "boss" : "wave " + std::to_string(wave); }
+std::string waveName(int wave) {
+    return wave >= kBossWave ? trUtf8("boss") : fillUtf8(trUtf8("wave {1}"), {std::to_string(wave)});
+}
 
 // One run of the table, one short line.
 std::string runLine(std::size_t place, const scoreEntry& run) {
-    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + waveName(run.wave) + "  lives " +
-           std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when) +
-           (run.heldFire ? "  hold" : "");
+    // TRANSLATORS: the lives left at a run's end, on its row of the table.
+    const std::string lives =
+        fillUtf8(trnUtf8("lives {1}", "lives {1}", static_cast<unsigned long>(std::max(0, run.lives))),
+                 {std::to_string(run.lives)});
+    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + waveName(run.wave) + "  " + lives + "  " +
+           std::to_string(run.accuracy) + "%  " + shownDate(run.when) + (run.heldFire ? "  " + trUtf8("hold") : "");
 }
 
 // The last run, as its recording's end line tells it (its score and the wave it reached), as the
 // table's lines tell theirs; a recording that does not end as one does gives its date alone.
 std::string lastRunLine(const std::optional<recordedEnd>& end, const std::string& when) {
-    std::string line = "your last run  ";
+    std::string line = trUtf8("your last run") + "  ";
     if (end) line += std::to_string(end->score) + "  " + waveName(end->wave) + "  ";
     return line + shownDate(when);
 }
@@ -195,20 +200,20 @@ std::string friendLine(const boardRun& run, const sf::Font& font) {
         while (name.size() > 1 && width(name + ".") > kWidestName) name.pop_back();
         name += ".";
     }
-    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
-    return name + ": " + std::to_string(run.score) + "  " + wave + "  " + run.played.substr(0, 10) +
-           (run.heldFire ? "  hold" : "");
+    return name + ": " + std::to_string(run.score) + "  " + waveName(run.wave) + "  " + run.played.substr(0, 10) +
+           (run.heldFire ? "  " + trUtf8("hold") : "");
 }
 
 // What a table that could not be read shows in place of its runs, in one line: what was found,
 // and that the file is set aside (scoreTable's keepScore) when the next run is ranked.
 std::string damageLine(const scoreReading& reading) {
-    const std::string aside = ": kept aside at the next ranked run.";
-    if (reading.newerVersion) return "From a newer Korvane" + aside;
+    const std::string aside = trUtf8(": kept aside at the next ranked run.");
+    if (reading.newerVersion) return trUtf8("From a newer Korvane") + aside;
     // "line 12: bad score" says where; the whole reason went to the error stream. The others
     // ("truncated", "not a score table") say it all.
     const std::string& problem = *reading.problem;
-    if (problem.compare(0, 5, "line ") == 0) return "Damaged at " + problem.substr(0, problem.find(':')) + aside;
+    if (problem.compare(0, 5, "line ") == 0)
+        return fillUtf8(trUtf8("Damaged at {1}"), {problem.substr(0, problem.find(':'))}) + aside;
     std::string found = problem;
     if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = static_cast<char>(found[0] - 'a' + 'A');
     return found + aside;
@@ -443,17 +448,21 @@ void infoScreen::stepTable(int direction) {
 
 std::string infoScreen::scoresText() const {
     // Two blank lines keep the title as far down as the other pages' text.
-    std::string text = "\n\nBest runs, " + std::string(difficultyName(m_scoresDifficulty)) + "   (" +
-                       std::to_string(m_scoresDifficulty + 1) + " of 4, Left and Right)\n";
+    std::string text = "\n\n" +
+                       fillUtf8(trUtf8("Best runs, {1}   ({2} of 4, Left and Right)"),
+                                {trUtf8(difficultyName(m_scoresDifficulty)), std::to_string(m_scoresDifficulty + 1)}) +
+                       "\n";
     // In place of the table's runs, what became of them.
     std::string notes;
     if (m_scores.problem) {
         notes += damageLine(m_scores) + "\n";
     } else if (m_scores.table.best(m_scoresDifficulty).empty()) {
-        notes += "No runs yet: win or lose one to see it here.\n";
+        notes += trUtf8("No runs yet: win or lose one to see it here.") + "\n";
         // The last run is listed under its own difficulty only: say which, from an empty one.
         if (m_lastRun && m_lastRunDifficulty && *m_lastRunDifficulty != m_scoresDifficulty)
-            notes += "Your last run was played at " + std::string(difficultyName(*m_lastRunDifficulty)) + ".\n";
+            notes +=
+                fillUtf8(trUtf8("Your last run was played at {1}."), {trUtf8(difficultyName(*m_lastRunDifficulty))}) +
+                "\n";
     }
     const bool shareable = m_inTable && !m_rows.empty() && !m_rows[m_chosenRun].recording.empty();
     const std::string desk = m_desk.lines(m_inTable, shareable);
@@ -466,7 +475,7 @@ std::string infoScreen::scoresText() const {
     const std::size_t rowsShown = extra + 1 >= kRowsShown ? 1 : kRowsShown - extra;
     // Said where the table leaves room for it: below a short table, which a run without a point
     // might have been expected in.
-    if (!m_scores.problem && m_rows.size() < rowsShown) notes += "A run without a point is not ranked.\n";
+    if (!m_scores.problem && m_rows.size() < rowsShown) notes += trUtf8("A run without a point is not ranked.") + "\n";
     // The rows shown follow the chosen one down the table.
     const std::size_t first = m_chosenRun >= rowsShown ? m_chosenRun + 1 - rowsShown : 0;
     const std::size_t last = std::min(first + rowsShown, m_rows.size());
@@ -474,13 +483,14 @@ std::string infoScreen::scoresText() const {
         text += (m_inTable && i == m_chosenRun ? "> " : "") + m_rows[i].line + "\n";
     text += notes;
     if (m_rows.empty()) return desk.empty() ? text : text + desk.substr(1);
-    const std::string count = "   (" + std::to_string(m_chosenRun + 1) + " of " + std::to_string(m_rows.size()) + ")";
+    const std::string count =
+        "   " + fillUtf8(trUtf8("({1} of {2})"), {std::to_string(m_chosenRun + 1), std::to_string(m_rows.size())});
     if (!m_inTable)
-        text += "Return: choose a run to watch";
+        text += trUtf8("Return: choose a run to watch");
     else if (m_rows[m_chosenRun].recording.empty())
-        text += "No recording of this run is kept" + count;
+        text += trUtf8("No recording of this run is kept") + count;
     else
-        text += "Return: watch this run, Escape: back" + count;
+        text += trUtf8("Return: watch this run, Escape: back") + count;
     return text + desk;
 }
 

@@ -10,7 +10,7 @@
 namespace korvane::testing {
 
 // The environment of a test: the variables it names, no others.
-inline environmentReader fakeEnvironment(std::map<std::string, std::string> variables) {
+inline variableReader fakeEnvironment(std::map<std::string, std::string> variables) {
     return [variables = std::move(variables)](const char* name) -> std::optional<std::string> {
         const auto found = variables.find(name);
         if (found == variables.end()) return std::nullopt;
