@@ -213,7 +213,7 @@ std::string damageLine(const scoreReading& reading) {
     // ("truncated", "not a score table") say it all.
     const std::string& problem = *reading.problem;
     if (problem.compare(0, 5, "line ") == 0)
-        return fillUtf8(trUtf8("Damaged at {1}"), {problem.substr(0, problem.find(':'))}) + aside;
+        return fillUtf8(trUtf8("Damaged at line {1}"), {problem.substr(5, problem.find(':') - 5)}) + aside;
     std::string found = problem;
     if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = static_cast<char>(found[0] - 'a' + 'A');
     return found + aside;

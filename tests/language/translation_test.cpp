@@ -62,6 +62,29 @@ TEST(translation, theCLibrarysMessagesStayEnglishUnderAnyLanguage) {
     }
 }
 
+// Russian counts in three forms: one for 1 and 21, one for 2 to 4, one for 0, 5 to 20.
+TEST(translation, aCountTakesTheFormItsLanguageGivesIt) {
+    const auto texts = readCatalog(std::string(KORVANE_GAME_DIR) + "/locale/ru/LC_MESSAGES/korvane.mo");
+    const std::string original = std::string("lives {1}") + '\0' + "lives {1}";
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.original == original; });
+    ASSERT_NE(found, texts.end());
+    std::vector<std::string> forms;
+    for (std::size_t from = 0; from <= found->translation.size();) {
+        const std::size_t end = std::min(found->translation.find('\0', from), found->translation.size());
+        forms.push_back(found->translation.substr(from, end - from));
+        from = end + 1;
+    }
+    ASSERT_EQ(forms.size(), 3u);
+    EXPECT_NE(forms[0], forms[2]);
+    const scopedLanguage russian("ru");
+    ASSERT_TRUE(russian.on());
+    for (const auto& [count, form] :
+         std::vector<std::pair<unsigned long, std::size_t>>{{0, 2}, {1, 0}, {2, 1}, {5, 2}, {21, 0}}) {
+        EXPECT_EQ(trnUtf8("lives {1}", "lives {1}", count), forms[form]) << count;
+    }
+}
+
 // Russian draws its captions with a font that has Cyrillic; its HUD font has it already.
 TEST(translation, aCatalogNamesTheFontsItsLettersNeed) {
     korvane::testing::scopedRunFolder folder(true);
