@@ -12,6 +12,8 @@ packages=(
   # run cards: recordings compressed to share
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the tests ask the fonts whether they have a glyph for each character of the translations
+  libfreetype-dev
   # the boss's voice, synthesised by the asset generator
   espeak-ng
   # the virtual display (xvfb-run needs xauth), synthetic input, screenshots, the test drivers
@@ -22,6 +24,8 @@ packages=(
   xclip
   # the settings reader's fuzzer (libFuzzer)
   clang libclang-rt-14-dev
+  # the catalogs of the game's texts: xgettext, msgfmt, msgmerge
+  gettext
   # the code's format check
   clang-format
 )

@@ -7,6 +7,7 @@
 #include "base/platform.hpp"
 #include "base/stateReport.hpp"
 #include "input/controlsFile.hpp"
+#include "language/translation.hpp"
 #include "records/runKeeper.hpp"
 
 #include <filesystem>
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    // The texts in the player's language, from the catalogs in locale/ (English without one).
+    if (const auto language = korvane::startTranslations()) korvane::stateReport::say("language " + *language);
     // The player's keys and buttons, and how fire and the introductions behave.
     const korvane::controlsReading remembered = korvane::rememberedControls(korvane::kControlsPath, std::cerr);
     korvane::useControls(remembered.controls, remembered.fault());

@@ -124,7 +124,7 @@ void watchRecording(sf::RenderWindow& window, const recording& run, const std::s
     int result = kLevelLeft;
     {
         replayScreen replay(window, run, recorded);
-        replay.setTitle(screenTitle(kReplay));
+        replay.setTitle(screenTitle(kReplay), shownScreenTitle(kReplay));
         replay.run(window);
         result = replay.levelResult();
         ending = runEnding{replay.outcome(), 0};
@@ -139,11 +139,11 @@ void watchRecording(sf::RenderWindow& window, const recording& run, const std::s
 void showClosingScreen(sf::RenderWindow& window, int levelResult, const std::optional<runEnding>& ending) {
     if (levelResult == kLevelWon) {
         winScreen closing(ending);
-        closing.setTitle(screenTitle(kVictory));
+        closing.setTitle(screenTitle(kVictory), shownScreenTitle(kVictory));
         closing.run(window);
     } else if (levelResult == kLevelLost) {
         loseScreen closing(ending);
-        closing.setTitle(screenTitle(kDefeat));
+        closing.setTitle(screenTitle(kDefeat), shownScreenTitle(kDefeat));
         closing.run(window);
     }
 }

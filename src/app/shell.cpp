@@ -1,4 +1,5 @@
 #include "app/shell.hpp"
+#include "language/translation.hpp"
 
 #include "app/commandLine.hpp"
 #include "app/friendRunCheck.hpp"
@@ -79,8 +80,9 @@ constexpr std::array<route, 23> kRoutes{{
     {kDefeat, kBackToMenu, kMenu},
 }};
 
-constexpr std::array<const char*, 14> kTitles{{"", "Intro", "Menu", "Info", "Options", "Level", "You Win!", "You Lose!",
-                                               "", "Replay", "Controls", "Practice", "Demo", "Today"}};
+constexpr std::array<const char*, 14> kTitles{{"", N_("Intro"), N_("Menu"), N_("Info"), N_("Options"), N_("Level"),
+                                               N_("You Win!"), N_("You Lose!"), "", N_("Replay"), N_("Controls"),
+                                               N_("Practice"), N_("Demo"), N_("Today")}};
 
 const auto nothingToKeep = [](const auto&, int) {};
 
@@ -134,7 +136,7 @@ void runScreen(unsigned screen, Finished finished, Args&&... args) {
     {
         Screen instance(args...);
         // The title shows once the screen reads the keys.
-        instance.setTitle(screenTitle(screen));
+        instance.setTitle(screenTitle(screen), shownScreenTitle(screen));
         instance.run(mainWindow());
         result = instance.finalResult();
         finished(instance, result);
@@ -153,6 +155,11 @@ std::optional<unsigned> nextScreen(unsigned screen, int result) {
 }
 
 const char* screenTitle(unsigned screen) { return screen < kTitles.size() ? kTitles[screen] : ""; }
+
+std::optional<sf::String> shownScreenTitle(unsigned screen) {
+    if (!languageInForce()) return std::nullopt;
+    return tr(screenTitle(screen));
+}
 
 sf::RenderWindow& mainWindow() {
     if (!window) window = std::make_unique<sf::RenderWindow>();
@@ -212,7 +219,7 @@ void runCurrentScreen() {
 void showIntro() {
     {
         introScreen intro;
-        intro.setTitle(screenTitle(kIntro));
+        intro.setTitle(screenTitle(kIntro), shownScreenTitle(kIntro));
         intro.run(mainWindow());
     }
     releaseFreedMemory();
@@ -272,7 +279,7 @@ void showPractice() {
         levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
         levelScreen level(mainWindow(), nullptr, &tape);
         level.startAt(chosen.wave, chosen.difficulty);
-        level.setTitle(screenTitle(kPractice));
+        level.setTitle(screenTitle(kPractice), shownScreenTitle(kPractice));
         level.run(mainWindow());
         result = level.finalResult();
         const runResult run = level.outcome();
@@ -288,7 +295,7 @@ void showDemo() {
     if (const std::optional<recording> run = demoToPlay(demoDifficulty, std::cerr)) {
         const recordedScreen asRecorded(*run);
         replayScreen demo(mainWindow(), *run, "", replayScreen::viewing::demo);
-        demo.setTitle(screenTitle(kDemo));
+        demo.setTitle(screenTitle(kDemo), shownScreenTitle(kDemo));
         demo.run(mainWindow());
     }
     releaseFreedMemory();

@@ -3,6 +3,8 @@
 
 #include "app/screenModeFile.hpp"
 
+#include <SFML/System/String.hpp>
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <filesystem>
@@ -74,5 +76,7 @@ void showToday();
 std::optional<unsigned> nextScreen(unsigned screen, int result);
 // The window title of a screen ("Menu", "Level", ...); empty for states without a screen.
 const char* screenTitle(unsigned screen);
+// The same title as the window shows it in the player's language; nullopt in English.
+std::optional<sf::String> shownScreenTitle(unsigned screen);
 
 }  // namespace korvane

@@ -147,7 +147,7 @@ void frameScreen::applyWindowSettings(sf::RenderWindow& window) {
 
 void frameScreen::windowRemade(sf::RenderWindow& window) {
     applyWindowSettings(window);
-    if (!m_title.empty()) window.setTitle(m_title);
+    if (!m_title.empty()) window.setTitle(shownTitle());
 }
 
 bool frameScreen::start(sf::RenderWindow& window) {
@@ -159,15 +159,23 @@ bool frameScreen::start(sf::RenderWindow& window) {
     refit(window, sf::Vector2f(screenDrawnSize(window)));
     setUp(window);
     dropWaitingInput(window);
-    if (!m_title.empty()) window.setTitle(m_title);
+    if (!m_title.empty()) window.setTitle(shownTitle());
     m_reported.clear();
     if (stateReport::on()) stateReport::say("screen " + m_title);
+    // Under another language the report says the title the window shows too.
+    if (stateReport::on() && m_shownTitle) reportShownTitle();
     return true;
 }
 
-void frameScreen::retitle(sf::RenderWindow& window, std::string title) {
+void frameScreen::reportShownTitle() const {
+    const auto bytes = m_shownTitle->toUtf8();
+    stateReport::say("title " + std::string(bytes.begin(), bytes.end()));
+}
+
+void frameScreen::retitle(sf::RenderWindow& window, std::string title, std::optional<sf::String> shown) {
     m_title = std::move(title);
-    window.setTitle(m_title);
+    m_shownTitle = std::move(shown);
+    window.setTitle(shownTitle());
     if (stateReport::on()) stateReport::say("screen " + m_title);
 }
 

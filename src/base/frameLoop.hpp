@@ -19,6 +19,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -76,11 +77,15 @@ public:
     void run(sf::RenderWindow& window);
     // What the screen ended with, for the shell's route table.
     int finalResult() { return resultSlot(); }
-    // The window title the screen shows from the moment it reads events (none: left as it is).
-    void setTitle(std::string title) { m_title = std::move(title); }
+    // The window title the screen shows from the moment it reads events (none: left as it is),
+    // in the player's language when `shown` gives it; the report the tests read says `title`.
+    void setTitle(std::string title, std::optional<sf::String> shown = std::nullopt) {
+        m_title = std::move(title);
+        m_shownTitle = std::move(shown);
+    }
     // The screen goes on under another title (a replay taken over): the window says so, and so
     // does the report the tests read.
-    void retitle(sf::RenderWindow& window, std::string title);
+    void retitle(sf::RenderWindow& window, std::string title, std::optional<sf::String> shown = std::nullopt);
     // The window was made anew under the running screen (a mode change): key repetition, the
     // pointer, the frame-rate limit and the title are set again as the screen wants them.
     void windowRemade(sf::RenderWindow& window);
@@ -127,6 +132,10 @@ private:
     void dropWaitingInput(sf::RenderWindow& window);
 
     std::string m_title;
+    std::optional<sf::String> m_shownTitle;
+    void reportShownTitle() const;
+    // The title the window shows.
+    sf::String shownTitle() const { return m_shownTitle ? *m_shownTitle : sf::String(m_title); }
     std::string m_reported;  // the state last reported
 };
 

@@ -32,7 +32,7 @@ sf::Vector2f halfSize(const sf::FloatRect& bounds) { return {0.5f * bounds.width
 
 button::button() : m_scale(0.f, 0.f) {}
 
-button::button(const std::string& text, const sf::Font& font, sf::Vector2f position, int scheme, unsigned characterSize)
+button::button(const sf::String& text, const sf::Font& font, sf::Vector2f position, int scheme, unsigned characterSize)
     : m_scale(0.f, 0.f), m_position(position), m_scheme(scheme), m_characterSize(characterSize) {
     if (visible()) {
         const colourScheme& colours = kSchemes[static_cast<std::size_t>(scheme)];
@@ -43,7 +43,7 @@ button::button(const std::string& text, const sf::Font& font, sf::Vector2f posit
         m_outlineColor = colours.outline.colour();
     }
 
-    m_label.setString(sf::String(text));
+    m_label.setString(text);
     m_label.setFont(font);
     m_label.setCharacterSize(m_characterSize);
     m_label.setOrigin(halfSize(m_label.getGlobalBounds()));
@@ -185,8 +185,8 @@ void button::setCharacterSize(unsigned size) {
     rebuildBox(m_size);
 }
 
-void button::setString(const std::string& text) {
-    m_label.setString(sf::String(text));
+void button::setString(const sf::String& text) {
+    m_label.setString(text);
     m_shadow = m_label;
 }
 

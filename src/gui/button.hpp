@@ -25,7 +25,7 @@ public:
     // text: the caption; font: must outlive the button and its copies; position: centre of the
     // box; scheme: colour scheme 0 white, 1 green, 2 red, 3 cyan, anything else invisible;
     // characterSize: the caption's.
-    button(const std::string& text, const sf::Font& font, sf::Vector2f position, int scheme,
+    button(const sf::String& text, const sf::Font& font, sf::Vector2f position, int scheme,
            unsigned characterSize = 30);
 
     // Rebuilds the box around the caption, follows the mouse and the event, recolours by state,
@@ -35,7 +35,7 @@ public:
     // must show in place before its first event.
     void place();
     void setCharacterSize(unsigned size);
-    void setString(const std::string& text);
+    void setString(const sf::String& text);
 
     sf::Color m_idleFill = sf::Color::Black;
     sf::Color m_hoverFill = sf::Color::Black;

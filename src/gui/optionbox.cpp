@@ -1,4 +1,5 @@
 #include "gui/optionbox.hpp"
+#include "language/translation.hpp"
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
@@ -26,11 +27,12 @@ void paintRowButton(button& control) {
 
 }  // namespace
 
-optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window,
+optionbox::optionbox(const sf::String& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window,
                      float stretch)
     : m_max(max) {
     window.setKeyRepeatEnabled(false);
-    if (!m_font.loadFromFile(korvane::assets::captionFont.path)) korvane::reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(korvane::fontPath(korvane::assets::captionFont)))
+        korvane::reportError("Could not load contb.ttf");
 
     const sf::Vector2f windowSize(korvane::drawnSize(window));
     // The corners' radius and the outline grow with the texts.
@@ -43,7 +45,7 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     const float panelWidth = m_box.getGlobalBounds().width;
     const float panelHeight = m_box.getGlobalBounds().height;
 
-    m_label = sf::Text(sf::String(label), m_font, 32);
+    m_label = sf::Text(label, m_font, 32);
     m_label.setOrigin(0.f, 0.5f * m_label.getLocalBounds().height);
     m_label.setScale(stretch, stretch);
     m_label.setFillColor(sf::Color(0, 0, 0, 200));
@@ -52,8 +54,8 @@ optionbox::optionbox(const std::string& label, sf::Vector2f position, unsigned m
     // The buttons grow by a larger character size: their own scale would grow their boxes
     // twice (a box follows its scaled caption, then takes the scale itself).
     const unsigned buttonSize = korvane::stretchedCharacterSize(30, stretch);
-    m_up = button("  Up  ", m_font, {0.f, 0.f}, 0, buttonSize);
-    m_down = button("  Down  ", m_font, {0.f, 0.f}, 0, buttonSize);
+    m_up = button(korvane::tr("  Up  "), m_font, {0.f, 0.f}, 0, buttonSize);
+    m_down = button(korvane::tr("  Down  "), m_font, {0.f, 0.f}, 0, buttonSize);
     paintRowButton(m_up);
     paintRowButton(m_down);
     m_up.m_position = {panel.x - 0.5f * panelWidth + m_up.m_box.getGlobalBounds().width, panel.y};

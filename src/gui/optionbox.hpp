@@ -22,7 +22,7 @@ public:
     // position: centre of the panel; the window's size sets the panel's size, and the texts
     // grow by `stretch` (korvane::screenScale). Switches the window's key repetition
     // off, so a held arrow key changes the value once.
-    optionbox(const std::string& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window,
+    optionbox(const sf::String& label, sf::Vector2f position, unsigned max, sf::RenderWindow& window,
               float stretch = 1.f);
     // The caption and the buttons point at m_font, so a box stays where it was built.
     optionbox(const optionbox&) = delete;

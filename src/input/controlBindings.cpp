@@ -1,4 +1,5 @@
 #include "input/controlBindings.hpp"
+#include "language/translation.hpp"
 
 #include "input/keyNames.hpp"
 
@@ -20,20 +21,35 @@ struct boundLook {
 // Escape also quits from the menu, which no single pad button does; a key that takes only takes,
 // while the pad's take also ends a screen that would end by itself.
 const std::array<boundLook, kBoundActionCount> kBound{{
-    {"left", actionSet::of({action::left}), actionSet::of({action::left}), {{{Keyboard::Left, Keyboard::Unknown}}, {}}},
-    {"right",
+    {NC_("action", "left"),
+     actionSet::of({action::left}),
+     actionSet::of({action::left}),
+     {{{Keyboard::Left, Keyboard::Unknown}}, {}}},
+    {NC_("action", "right"),
      actionSet::of({action::right}),
      actionSet::of({action::right}),
      {{{Keyboard::Right, Keyboard::Unknown}}, {}}},
-    {"up", actionSet::of({action::up}), actionSet::of({action::up}), {{{Keyboard::Up, Keyboard::Unknown}}, {}}},
-    {"down", actionSet::of({action::down}), actionSet::of({action::down}), {{{Keyboard::Down, Keyboard::Unknown}}, {}}},
-    {"fire", actionSet::of({action::fire}), actionSet::of({action::fire}), {{{Keyboard::Space, Keyboard::Unknown}}, 0}},
-    {"pause", actionSet::of({action::pause}), actionSet::of({action::pause}), {{{Keyboard::P, Keyboard::Unknown}}, 7}},
-    {"leave",
+    {NC_("action", "up"),
+     actionSet::of({action::up}),
+     actionSet::of({action::up}),
+     {{{Keyboard::Up, Keyboard::Unknown}}, {}}},
+    {NC_("action", "down"),
+     actionSet::of({action::down}),
+     actionSet::of({action::down}),
+     {{{Keyboard::Down, Keyboard::Unknown}}, {}}},
+    {NC_("action", "fire"),
+     actionSet::of({action::fire}),
+     actionSet::of({action::fire}),
+     {{{Keyboard::Space, Keyboard::Unknown}}, 0}},
+    {NC_("action", "pause"),
+     actionSet::of({action::pause}),
+     actionSet::of({action::pause}),
+     {{{Keyboard::P, Keyboard::Unknown}}, 7}},
+    {NC_("action", "leave"),
      actionSet::of({action::back, action::quit, action::leave, action::dismiss}),
      actionSet::of({action::back, action::leave, action::dismiss}),
      {{{Keyboard::Escape, Keyboard::Unknown}}, 6}},
-    {"take",
+    {NC_("action", "take"),
      actionSet::of({action::accept}),
      actionSet::of({action::accept, action::dismiss}),
      {{{Keyboard::Return, Keyboard::Unknown}}, 0}},
@@ -50,13 +66,13 @@ struct fixedKey {
 // F11 switches the screen mode before any screen sees it; it is here only to be kept from a
 // binding.
 const std::array<fixedKey, 7> kFixedKeys{{
-    {Keyboard::Tab, actionSet::of({action::nextRow}), "Tab moves between rows"},
-    {Keyboard::Delete, actionSet::of({action::clearWave}), "Delete is a practice key"},
-    {Keyboard::B, actionSet::of({action::callBoss}), "B is a practice key"},
-    {Keyboard::F, actionSet::of({action::winLevel, action::fastForward}), "F is a practice key"},
-    {Keyboard::L, actionSet::of({action::loseLevel}), "L is a practice key"},
-    {Keyboard::K, actionSet::of({action::loseLife}), "K is a practice key"},
-    {Keyboard::F11, actionSet{}, "F11 switches the screen mode"},
+    {Keyboard::Tab, actionSet::of({action::nextRow}), N_("Tab moves between rows")},
+    {Keyboard::Delete, actionSet::of({action::clearWave}), N_("Delete is a practice key")},
+    {Keyboard::B, actionSet::of({action::callBoss}), N_("B is a practice key")},
+    {Keyboard::F, actionSet::of({action::winLevel, action::fastForward}), N_("F is a practice key")},
+    {Keyboard::L, actionSet::of({action::loseLevel}), N_("L is a practice key")},
+    {Keyboard::K, actionSet::of({action::loseLife}), N_("K is a practice key")},
+    {Keyboard::F11, actionSet{}, N_("F11 switches the screen mode")},
 }};
 
 struct fixedButton {
@@ -73,18 +89,20 @@ const std::array<fixedButton, 2> kFixedButtons{{
 
 constexpr std::array<const char*, 8> kButtonNames{{"A", "B", "X", "Y", "LB", "RB", "Back", "Start"}};
 
-std::string keyText(Keyboard::Key key) { return key == Keyboard::Unknown ? std::string("none") : keyName(key); }
-
-// "Space was fire's; fire now has Return", for each action that gave the key up, in one line.
+// "Space was fire's; fire now has Return", for each action that gave the key up, in one line;
+// `given` empty when it keeps its other key.
 void addNote(std::string& note, const std::string& taken, boundAction from, const std::string& given) {
-    const std::string name = boundActionName(from);
-    note += (note.empty() ? "" : "; ") + taken + " was " + name + "'s; " + name +
-            (given == "none" ? " keeps its other key" : " now has " + given);
+    if (!note.empty()) note += "; ";
+    const std::string name = shownActionName(from);
+    note += given.empty() ? fillUtf8(trUtf8("{1} was {2}'s; {2} keeps its other key"), {taken, name})
+                          : fillUtf8(trUtf8("{1} was {2}'s; {2} now has {3}"), {taken, name, given});
 }
 
 }  // namespace
 
 const char* boundActionName(boundAction what) { return look(what).name; }
+
+std::string shownActionName(boundAction what) { return trcUtf8("action", look(what).name); }
 
 std::optional<boundAction> boundActionNamed(std::string_view name) {
     for (std::size_t i = 0; i < kBound.size(); ++i)
@@ -103,6 +121,18 @@ std::string boundNames(const controlBindings& bindings, boundAction what, bool w
     const auto add = [&](const std::string& name) { names += (names.empty() ? "" : " or ") + name; };
     for (const Keyboard::Key key : bound.keys)
         if (key != Keyboard::Unknown) add(keyName(key));
+    if (withButton && bound.button) add(padButtonName(*bound.button));
+    return names;
+}
+
+std::string shownBoundNames(const controlBindings& bindings, boundAction what, bool withButton) {
+    const actionKeys& bound = bindings.of(what);
+    std::string names;
+    const auto add = [&](const std::string& name) {
+        names = names.empty() ? name : fillUtf8(trUtf8("{1} or {2}"), {names, name});
+    };
+    for (const Keyboard::Key key : bound.keys)
+        if (key != Keyboard::Unknown) add(shownKeyName(key));
     if (withButton && bound.button) add(padButtonName(*bound.button));
     return names;
 }
@@ -149,7 +179,8 @@ actionSet controlBindings::buttonActions(unsigned button) const {
 
 rebinding controlBindings::bindKey(boundAction what, std::size_t slot, Keyboard::Key key) {
     if (key < 0 || key >= Keyboard::KeyCount || slot >= kKeysPerAction) return {};
-    if (const char* purpose = fixedKeyPurpose(key)) return {false, std::string(purpose) + ": it stays as it is"};
+    if (const char* purpose = fixedKeyPurpose(key))
+        return {false, fillUtf8(trUtf8("{1}: it stays as it is"), {trUtf8(purpose)})};
     controlBindings next = *this;
     actionKeys& mine = next.m_actions[static_cast<std::size_t>(what)];
     const Keyboard::Key given = mine.keys[slot];
@@ -177,9 +208,9 @@ rebinding controlBindings::bindKey(boundAction what, std::size_t slot, Keyboard:
         theirs.keys[theirs.keys[0] == key ? 0 : 1] = swapped;
         // No action is left without a key.
         if (theirs.keys[0] == Keyboard::Unknown && theirs.keys[1] == Keyboard::Unknown)
-            return {false, std::string(keyName(key)) + " is " + boundActionName(holder) + "'s only key: give " +
-                               boundActionName(holder) + " another first"};
-        addNote(result.note, keyName(key), holder, keyText(swapped));
+            return {false, fillUtf8(trUtf8("{1} is {2}'s only key: give {2} another first"),
+                                    {shownKeyName(key), shownActionName(holder)})};
+        addNote(result.note, shownKeyName(key), holder, swapped == Keyboard::Unknown ? "" : shownKeyName(swapped));
     }
     *this = next;
     return result;
@@ -203,8 +234,8 @@ rebinding controlBindings::bindButton(boundAction what, unsigned button) {
                 swapped.reset();
         // An action that has a button keeps one.
         if (!swapped)
-            return {false, padButtonName(button) + " is " + boundActionName(holder) + "'s only button: give " +
-                               boundActionName(holder) + " another first"};
+            return {false, fillUtf8(trUtf8("{1} is {2}'s only button: give {2} another first"),
+                                    {padButtonName(button), shownActionName(holder)})};
         theirs.button = swapped;
         addNote(result.note, padButtonName(button), holder, padButtonName(*swapped));
     }

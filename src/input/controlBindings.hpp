@@ -30,6 +30,8 @@ inline constexpr unsigned kPadButtonCount = sf::Joystick::ButtonCount;
 
 // The action's name in the controls file and on the controls screen ("left", "take").
 const char* boundActionName(boundAction what);
+// The same name as a screen shows it, in the player's language (UTF-8).
+std::string shownActionName(boundAction what);
 std::optional<boundAction> boundActionNamed(std::string_view name);
 // A pad button as the screens name it: "A", "B", "X", "Y", "LB", "RB", "Back", "Start", else
 // "button 9".
@@ -37,6 +39,8 @@ std::string padButtonName(unsigned button);
 // An action's keys and pad button as the screens and the help name them, joined by " or ":
 // "Space or A", "Escape or Back"; `withButton` false leaves the button out. Empty for none.
 std::string boundNames(const controlBindings& bindings, boundAction what, bool withButton = true);
+// The same as a screen shows them, in the player's language (UTF-8): "Leertaste oder A".
+std::string shownBoundNames(const controlBindings& bindings, boundAction what, bool withButton = true);
 // Why a key cannot be bound ("Tab moves between rows"); nullptr for a key a player may bind.
 const char* fixedKeyPurpose(sf::Keyboard::Key key);
 // Whether two different actions may share a key or button: only where no screen reads both.

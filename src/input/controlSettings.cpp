@@ -1,4 +1,5 @@
 #include "input/controlSettings.hpp"
+#include "language/translation.hpp"
 
 #include <array>
 #include <cstddef>
@@ -20,8 +21,8 @@ inForceControls& inForce() {
 // In the order of controlsFileFault.
 constexpr std::array<const char*, 3> kFaultLines{{
     "",
-    "\n\nYour controls file is damaged: the defaults are in force.",
-    "\n\nControls file from a newer Korvane: the defaults are in force.",
+    N_("Your controls file is damaged: the defaults are in force."),
+    N_("Controls file from a newer Korvane: the defaults are in force."),
 }};
 
 }  // namespace
@@ -32,6 +33,9 @@ controlsFileFault controlsFileFaultInForce() { return inForce().fault; }
 
 void useControls(const controlSettings& controls, controlsFileFault fault) { inForce() = {controls, fault}; }
 
-std::string controlsFileFaultLine(controlsFileFault fault) { return kFaultLines[static_cast<std::size_t>(fault)]; }
+std::string controlsFileFaultLine(controlsFileFault fault) {
+    const char* line = kFaultLines[static_cast<std::size_t>(fault)];
+    return *line ? "\n\n" + trUtf8(line) : std::string();
+}
 
 }  // namespace korvane

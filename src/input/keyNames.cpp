@@ -1,4 +1,5 @@
 #include "input/keyNames.hpp"
+#include "language/translation.hpp"
 
 #include <array>
 
@@ -23,6 +24,15 @@ constexpr std::array<const char*, sf::Keyboard::KeyCount> kNames{{
     "F15",     "Pause",
 }};
 
+// The keys whose names a language says in its own words on screen ("Leertaste"); the others
+// (letters, digits, F1...) are shown as the keyboard prints them.
+[[maybe_unused]] constexpr const char* kNamesInWords[] = {
+    NC_("key", "Escape"),   NC_("key", "Space"),  NC_("key", "Return"), NC_("key", "Backspace"),
+    NC_("key", "Tab"),      NC_("key", "Delete"), NC_("key", "Insert"), NC_("key", "Left"),
+    NC_("key", "Right"),    NC_("key", "Up"),     NC_("key", "Down"),   NC_("key", "PageUp"),
+    NC_("key", "PageDown"), NC_("key", "Home"),   NC_("key", "End"),    NC_("key", "Pause"),
+};
+
 // The same letters, the one in either case: a hand-edited file may write "space" or "LEFT".
 bool sameLetters(std::string_view one, std::string_view other) {
     if (one.size() != other.size()) return false;
@@ -38,6 +48,8 @@ const char* keyName(sf::Keyboard::Key key) {
     if (key < 0 || key >= sf::Keyboard::KeyCount) return "?";
     return kNames[static_cast<std::size_t>(key)];
 }
+
+std::string shownKeyName(sf::Keyboard::Key key) { return trcUtf8("key", keyName(key)); }
 
 std::optional<sf::Keyboard::Key> keyNamed(std::string_view name) {
     // A name is a dozen letters at most, so a longer text is no key and is not compared.

@@ -1,4 +1,5 @@
 #include "input/keyWords.hpp"
+#include "language/translation.hpp"
 
 #include "input/keyNames.hpp"
 
@@ -15,10 +16,18 @@ const controlBindings& defaults() {
 
 }  // namespace
 
+std::string listSeparator(bool last) {
+    // TRANSLATORS: what stands between the last two names of a list ("Space or Return"), spaces
+    // included.
+    if (last) return trUtf8(" or ");
+    // TRANSLATORS: what stands between the other names of a list ("W, S, A, D"), spaces included.
+    return trUtf8(", ");
+}
+
 std::string orList(const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        if (i > 0) text += listSeparator(i + 1 == names.size());
         text += names[i];
     }
     return text;
@@ -31,7 +40,7 @@ std::string keysAndButtonsOf(const controlBindings& bindings, const std::vector<
     };
     for (const boundAction what : actions)
         for (const sf::Keyboard::Key key : bindings.of(what).keys)
-            if (key != sf::Keyboard::Unknown) add(keyName(key));
+            if (key != sf::Keyboard::Unknown) add(shownKeyName(key));
     for (const boundAction what : actions)
         if (const std::optional<unsigned> button = bindings.of(what).button) add(padButtonName(*button));
     return orList(names);
@@ -47,7 +56,7 @@ std::string keyWords(const controlBindings& bindings, boundAction what, const st
     const actionKeys& bound = bindings.of(what);
     std::string names;
     for (const sf::Keyboard::Key key : bound.keys)
-        if (key != sf::Keyboard::Unknown) names += (names.empty() ? "" : " or ") + std::string(keyName(key));
+        if (key != sf::Keyboard::Unknown) names += (names.empty() ? "" : listSeparator(true)) + shownKeyName(key);
     if (names.empty() && bound.button) return padButtonName(*bound.button);
     return names;
 }
@@ -56,8 +65,8 @@ std::string moveKeyWords(const controlBindings& bindings, const std::string& usu
     if (hasUsualKeys(bindings, kMoveActions)) return usual;
     std::string text;
     for (const boundAction direction : kMoveActions) {
-        const std::string words = keyWords(bindings, direction, keyName(defaults().of(direction).keys[0]));
-        if (!words.empty()) text += (text.empty() ? "" : ", ") + words;
+        const std::string words = keyWords(bindings, direction, shownKeyName(defaults().of(direction).keys[0]));
+        if (!words.empty()) text += (text.empty() ? "" : listSeparator(false)) + words;
     }
     return text;
 }

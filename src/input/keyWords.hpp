@@ -26,6 +26,9 @@ std::string moveKeyWords(const controlBindings& bindings, const std::string& usu
 // The keys of every action of `actions` and then their pad buttons, each named once, as one list:
 // fire and take give "Space, Return or A".
 std::string keysAndButtonsOf(const controlBindings& bindings, const std::vector<boundAction>& actions);
+// What stands between two names of a list, in the player's language: " or " before the last,
+// else ", ".
+std::string listSeparator(bool last);
 // Names joined as a sentence lists them: "Space", "Space or Return", "Space, Return or A".
 std::string orList(const std::vector<std::string>& names);
 

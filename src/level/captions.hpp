@@ -3,6 +3,7 @@
 // and "Go!!!", two seconds each, ten seconds in all.
 
 #include "input/controlBindings.hpp"
+#include "language/translation.hpp"
 
 #include <SFML/System/Time.hpp>
 
@@ -21,13 +22,15 @@ inline const sf::Time kReadyAt = sf::seconds(6.f);
 // Rows 0 to 2 introduce waves 1 to 3, row 3 the boss. The first wave's second and third lines
 // are said with the default keys; captionAt names the keys in force.
 inline constexpr std::array<std::array<const char*, 3>, 4> kIntroCaptions{{
-    {"Time to destroy \nsome alien ships!", "Press the arrow \nkeys to move...", "Press the space \nbar to fire..."},
-    {"In Korvane,\nenemies come in waves.", "Destroy enemy ships\nas quickly and\naccurately as possible.",
-     "The more quickly\nand accurately you\ndestroy each wave,\nthe higher your\nscore will be."},
-    {"In each level of Korvane,\nyou will encounter a boss.", "After three waves of enemies,\na boss fight commences.",
-     "Each boss has its\nunique weaknesses, and\nyou must learn to exploit them."},
-    {"Bosses are capable of\ndealing catastrophic damage...", "Fortunately for you,\n-Killer- has some weaknesses.",
-     "Try firing into\nthe eyes..."},
+    {N_("Time to destroy \nsome alien ships!"), N_("Press the arrow \nkeys to move..."),
+     N_("Press the space \nbar to fire...")},
+    {N_("In Korvane,\nenemies come in waves."), N_("Destroy enemy ships\nas quickly and\naccurately as possible."),
+     N_("The more quickly\nand accurately you\ndestroy each wave,\nthe higher your\nscore will be.")},
+    {N_("In each level of Korvane,\nyou will encounter a boss."),
+     N_("After three waves of enemies,\na boss fight commences."),
+     N_("Each boss has its\nunique weaknesses, and\nyou must learn to exploit them.")},
+    {N_("Bosses are capable of\ndealing catastrophic damage..."),
+     N_("Fortunately for you,\n-Killer- has some weaknesses."), N_("Try firing into\nthe eyes...")},
 }};
 inline constexpr int kBossIntroRow = 3;
 

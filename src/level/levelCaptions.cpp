@@ -1,6 +1,8 @@
 #include "level/levelCaptions.hpp"
+#include "language/translation.hpp"
 
 #include "base/screenFit.hpp"
+#include "base/stateReport.hpp"
 #include "effects/easing.hpp"
 #include "level/captions.hpp"
 
@@ -20,14 +22,22 @@ void levelCaptions::setUp(const sf::Font& font, float scale, float drop, const c
 void levelCaptions::show(gui::button& target, int row, sf::RenderWindow& window, sf::Time elapsed) {
     const sf::Vector2f size(drawnSize(window));
     constexpr int kCyan = 3;
-    target = gui::button(kIntroCaptions[static_cast<std::size_t>(row)][0], *m_font,
+    target = gui::button(tr(kIntroCaptions[static_cast<std::size_t>(row)][0]), *m_font,
                          {0.5f * size.x, 0.5f * m_drop * size.y}, kCyan);
     const std::optional<captionLook> look = captionAt(row, elapsed.asSeconds(), *m_keys);
     if (!look) return;
     target.setCharacterSize(look->characterSize);
     target.m_offset = {0.f, look->offsetY * m_scale};
     if (look->fullScale) target.m_scale = {m_scale, m_scale};
-    target.setString(look->text);
+    target.setString(screenText(look->text));
+    // The tests read which caption shows, in the player's language, from the report.
+    if (stateReport::on() && look->text != m_reported) {
+        m_reported = look->text;
+        std::string line = look->text;
+        for (char& c : line)
+            if (c == '\n') c = ' ';
+        stateReport::say("caption " + line);
+    }
 }
 
 void levelCaptions::showWave(int waveNumber, sf::RenderWindow& window, sf::Time elapsed) {

@@ -41,6 +41,8 @@ private:
     const controlBindings* m_keys = nullptr;
     float m_scale = 1.f;
     float m_drop = 1.f;
+    // The caption last said to the state report, so each is said once as it shows.
+    std::string m_reported;
     gui::button m_wave;
     gui::button m_boss;
 };

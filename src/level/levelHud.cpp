@@ -2,6 +2,7 @@
 // pause overlay with its slowly cycling colours.
 
 #include "level/levelHud.hpp"
+#include "language/translation.hpp"
 
 #include "effects/easing.hpp"
 #include "gui/polygon.hpp"
@@ -93,14 +94,14 @@ void levelHud::build(const sf::Font& font, const screenScale& screen, int shipHe
         const char* text;
         sf::Vector2f place;
     } labels[] = {
-        {m_scoreLabel, "Score: ", {0.65f * w, 10.f * sx}},
-        {m_livesLabel, "Lives: ", {10.f * sx, 0.95f * h}},
-        {m_lifeLabel, "Life:", {10.f * sx, 10.f * sx}},
-        {m_bossLabel, "BOSS:", {10.f * sx, 0.91f * h}},
+        {m_scoreLabel, N_("Score: "), {0.65f * w, 10.f * sx}},
+        {m_livesLabel, N_("Lives: "), {10.f * sx, 0.95f * h}},
+        {m_lifeLabel, N_("Life:"), {10.f * sx, 10.f * sx}},
+        {m_bossLabel, N_("BOSS:"), {10.f * sx, 0.91f * h}},
     };
     for (const auto& entry : labels) {
         styleHudText(entry.label, font, m_stretch);
-        entry.label.setString(entry.text);
+        entry.label.setString(tr(entry.text));
         entry.label.setFillColor(kLabelColour);
         entry.label.setPosition(entry.place);
     }
@@ -159,7 +160,7 @@ void levelHud::buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, 
 
     m_pausedText.setFont(font);
     m_pausedText.setCharacterSize(128);
-    m_pausedText.setString("-PAUSED-");
+    m_pausedText.setString(tr("-PAUSED-"));
     const sf::FloatRect bounds = m_pausedText.getLocalBounds();
     // A text's bounds start below and right of its position (the space above the capitals),
     // so its centre is measured from the bounds' own corner.
@@ -230,7 +231,7 @@ void levelHud::recolourPause() {
 
 void levelHud::refresh(int score, sf::Time fightTime, int shipHealth, int bossHealth, bool bossShown) {
     m_scoreText.setString(std::to_string(score));
-    m_timeText.setString("Time: " + std::to_string(static_cast<int>(fightTime.asSeconds())));
+    m_timeText.setString(fill(tr("Time: {1}"), {std::to_string(static_cast<int>(fightTime.asSeconds()))}));
     m_lifeBar.setSize(barSize(shipHealth));
     if (bossShown) m_bossBar.setSize(barSize(bossHealth));
 }

@@ -1,4 +1,5 @@
 #include "level/levelScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/platform.hpp"
@@ -90,7 +91,8 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_hud.buildPauseOverlay(m_textFont, drawnSize(window), m_screen);
     // Fire or Return cuts an introduction seen before short; the hint names the keys in force.
     m_hud.buildSkipHint(
-        m_hudFont, keysAndButtonsOf(controlsInForce().bindings, {boundAction::fire, boundAction::take}) + ": skip");
+        m_hudFont, fillUtf8(trUtf8("{1}: skip"),
+                            {keysAndButtonsOf(controlsInForce().bindings, {boundAction::fire, boundAction::take})}));
     m_tally.setUp(m_hudFont, drawnSize(window), m_screen.stretch());
     m_sounds.loadPause(m_settings.m_effects);
 

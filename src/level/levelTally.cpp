@@ -1,4 +1,5 @@
 #include "level/levelTally.hpp"
+#include "language/translation.hpp"
 
 #include "effects/easing.hpp"
 
@@ -42,11 +43,11 @@ void levelTally::slide(sf::Time sinceWaveEnd, float scale, sf::Vector2u windowSi
 }
 
 void levelTally::update() {
-    m_timeBonusText.setString("Time Bonus X " + unsignedText(m_bonuses.timeMultiplier));
+    m_timeBonusText.setString(fill(tr("Time Bonus X {1}"), {unsignedText(m_bonuses.timeMultiplier)}));
     m_timeBonusText.setFillColor(sf::Color(0, 255, 0, 200));
-    m_survivalBonusText.setString("Survival Bonus + " + unsignedText(m_bonuses.survival));
+    m_survivalBonusText.setString(fill(tr("Survival Bonus + {1}"), {unsignedText(m_bonuses.survival)}));
     m_survivalBonusText.setFillColor(sf::Color(255, 255, 0, 200));
-    m_accuracyBonusText.setString("Accuracy Bonus + " + unsignedText(m_bonuses.accuracy));
+    m_accuracyBonusText.setString(fill(tr("Accuracy Bonus + {1}"), {unsignedText(m_bonuses.accuracy)}));
     m_accuracyBonusText.setFillColor(sf::Color(255, 0, 255, 200));
     // Each text ends at its place instead of starting there, so a long bonus stays on screen.
     for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText}) {

@@ -1,4 +1,5 @@
 #include "records/runResult.hpp"
+#include "language/translation.hpp"
 
 #include <algorithm>
 #include <tuple>
@@ -16,12 +17,12 @@ int accuracyPercent(const runResult& run) {
     return static_cast<int>(std::min<long long>(100, 100LL * run.hits / run.shots));
 }
 
-std::string scoreLine(const runEnding& ending) {
-    std::string line = "Score " + std::to_string(ending.run.score);
-    if (ending.run.practice) return line + " (practice)";
-    if (ending.place == 1) return line + " - New best!";
-    if (ending.place > 1) return line + " - place " + std::to_string(ending.place);
-    return line;
+sf::String scoreLine(const runEnding& ending) {
+    const sf::String score = std::to_string(ending.run.score);
+    if (ending.run.practice) return fill(tr("Score {1} (practice)"), {score});
+    if (ending.place == 1) return fill(tr("Score {1} - New best!"), {score});
+    if (ending.place > 1) return fill(tr("Score {1} - place {2}"), {score, std::to_string(ending.place)});
+    return fill(tr("Score {1}"), {score});
 }
 
 }  // namespace korvane

@@ -2,6 +2,8 @@
 // What a run of the level left behind: the level hands it to the shell, which passes it to the
 // victory or defeat screen, the score table and the recorder.
 
+#include <SFML/System/String.hpp>
+
 #include <optional>
 #include <string>
 
@@ -35,6 +37,6 @@ struct runEnding {
 
 // The line under the closing screen's caption: "Score 5230", then "New best!", the place, or
 // that the run was practice.
-std::string scoreLine(const runEnding& ending);
+sf::String scoreLine(const runEnding& ending);
 
 }  // namespace korvane

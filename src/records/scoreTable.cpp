@@ -1,4 +1,5 @@
 #include "records/scoreTable.hpp"
+#include "language/translation.hpp"
 
 #include "files/atomicFile.hpp"
 #include "files/fileLock.hpp"
@@ -20,7 +21,7 @@ namespace korvane {
 namespace {
 
 constexpr std::array<const char*, kDifficultyCount> kDifficultyNames{
-    {"Infantile", "Easy as Pie", "Normal", "Very Hard"}};
+    {N_("Infantile"), N_("Easy as Pie"), N_("Normal"), N_("Very Hard")}};
 constexpr int kDefaultDifficulty = 1;
 
 const std::string kVersionWord = "korvane scores ";

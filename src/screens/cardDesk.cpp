@@ -1,4 +1,5 @@
 #include "screens/cardDesk.hpp"
+#include "language/translation.hpp"
 
 #include "base/diagnostics.hpp"
 #include "records/friendRuns.hpp"
@@ -145,13 +146,13 @@ void cardDesk::add() {
 
 std::string cardDesk::lines(bool inTable, bool shareable) const {
     if (m_naming)
-        return "\nYour name for the runs you share: " + m_draft +
-               "_\nReturn keeps it, Escape cancels (up to 12 letters,\ndigits, spaces, - and _)";
+        return "\n" + fillUtf8(trUtf8("Your name for the runs you share: {1}_"), {m_draft}) + "\n" +
+               trUtf8("Return keeps it, Escape cancels (up to 12 letters,\ndigits, spaces, - and _)");
     // What the last card came to stands in place of the keys, until the next key.
     if (!m_said.empty()) return "\n" + wrapped(m_said);
     if (!shown()) return "";
-    return inTable && shareable ? "\nCtrl+C or Y: share it, Ctrl+V or X: add a card"
-                                : "\nCtrl+V or X: add a friend's card, Ctrl+N: your name";
+    return "\n" + (inTable && shareable ? trUtf8("Ctrl+C or Y: share it, Ctrl+V or X: add a card")
+                                        : trUtf8("Ctrl+V or X: add a friend's card, Ctrl+N: your name"));
 }
 
 std::string cardDesk::reportedWords() const {

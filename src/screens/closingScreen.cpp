@@ -1,4 +1,5 @@
 #include "screens/closingScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -29,12 +30,12 @@ struct closingStyle {
 
 // What tells victory from defeat, by closingKind.
 constexpr std::array<closingStyle, 2> kStyles{{
-    {"A Winner is You!!!",
+    {N_("A Winner is You!!!"),
      96,
      2,
      {{{assets::winnerSound.path, "Could not load winner.wav.", 1.f},
        {assets::nooooSound.path, "Could not load noooo.wav.", 1.5f}}}},
-    {"Game Over", 128, 1, {{{assets::loserSound.path, "Could not load lost.wav.", 1.f}, {}}}},
+    {N_("Game Over"), 128, 1, {{{assets::loserSound.path, "Could not load lost.wav.", 1.f}, {}}}},
 }};
 
 const closingStyle& styleOf(closingKind kind) { return kStyles[static_cast<std::size_t>(kind)]; }
@@ -67,8 +68,8 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     for (std::size_t i = 0; i < style.soundCount; ++i) m_sounds[i].play();
 
     const sf::Vector2f centre = 0.5f * sf::Vector2f(drawnSize(window));
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
-    m_caption = sf::Text(style.caption, m_font, style.characterSize);
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
+    m_caption = sf::Text(tr(style.caption), m_font, style.characterSize);
     const sf::FloatRect captionBounds = m_caption.getGlobalBounds();
     m_caption.setOrigin(0.5f * captionBounds.width, 0.5f * captionBounds.height);
     m_caption.setScale(scale, scale);

@@ -1,4 +1,6 @@
 #include "screens/controlsScreen.hpp"
+#include "gui/wrapText.hpp"
+#include "language/translation.hpp"
 
 #include "base/assetFiles.hpp"
 #include "base/diagnostics.hpp"
@@ -36,11 +38,11 @@ bool movesAbout(const actionSet& actions) {
     return false;
 }
 
-std::string placeText(sf::Keyboard::Key key) { return key == sf::Keyboard::Unknown ? "-" : keyName(key); }
+std::string placeText(sf::Keyboard::Key key) { return key == sf::Keyboard::Unknown ? "-" : shownKeyName(key); }
 
 // An empty place under the cursor: a word as wide as a key's name, so the cursor shows as
 // plainly there as on a filled place (a lone dash in its colour is hard to find).
-constexpr const char* kEmptyChosen = "none";
+constexpr const char* kEmptyChosen = N_("none");
 
 // The pad's B, as the library numbers a common pad's buttons: like Escape, it goes back, so while
 // a new key or button is awaited it leaves the place as it was.
@@ -61,22 +63,22 @@ controlsScreen::controlsScreen(from cameFrom)
 
 std::vector<std::string> controlsScreen::rowTexts(std::size_t row) const {
     if (row == kFireRow)
-        return {m_controls.fire == fireMode::hold ? "fire: hold (a held key keeps firing)"
-                                                  : "fire: tap (one shot a press)"};
+        return {m_controls.fire == fireMode::hold ? trUtf8("fire: hold (a held key keeps firing)")
+                                                  : trUtf8("fire: tap (one shot a press)")};
     if (row == kIntroductionsRow)
-        return {m_controls.introductions == introductionMode::full ? "introductions: full (always whole)"
-                                                                   : "introductions: skippable (once seen)"};
-    if (row == kDefaultsRow) return {"restore the defaults"};
+        return {m_controls.introductions == introductionMode::full ? trUtf8("introductions: full (always whole)")
+                                                                   : trUtf8("introductions: skippable (once seen)")};
+    if (row == kDefaultsRow) return {trUtf8("restore the defaults")};
     const auto what = static_cast<boundAction>(row);
     const actionKeys& keys = m_controls.bindings.of(what);
-    std::vector<std::string> texts{boundActionName(what), placeText(keys.keys[0]), placeText(keys.keys[1]),
+    std::vector<std::string> texts{shownActionName(what), placeText(keys.keys[0]), placeText(keys.keys[1]),
                                    keys.button ? padButtonName(*keys.button) : "-"};
     if (row != m_row) return texts;
     std::string& chosen = texts[1 + m_place];
     if (m_waiting)
-        chosen = m_place == kButtonPlace ? "press a button" : "press a key";
+        chosen = m_place == kButtonPlace ? trUtf8("press a button") : trUtf8("press a key");
     else if (chosen == "-")
-        chosen = kEmptyChosen;
+        chosen = trUtf8(kEmptyChosen);
     return texts;
 }
 
@@ -85,8 +87,8 @@ void controlsScreen::setUp(sf::RenderWindow& window) {
     const sf::Vector2f size(drawnSize(window));
     const float textScale = screen.bound();
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
-    const auto text = [&](const std::string& string, unsigned characterSize, float x, float y) {
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
+    const auto text = [&](const sf::String& string, unsigned characterSize, float x, float y) {
         sf::Text made(string, m_font, characterSize);
         made.setScale(textScale, textScale);
         made.setPosition(x * size.x, y * size.y);
@@ -95,11 +97,12 @@ void controlsScreen::setUp(sf::RenderWindow& window) {
     m_panel.setPosition(0.08f * size.x, (kFirstRow - 1.3f * kRowStep) * size.y);
     m_panel.setSize({0.84f * size.x, (kRowStep * (kRowCount + 3.9f)) * size.y});
     m_panel.setFillColor(kPanel);
-    m_title = text("Controls", kTitleSize, 0.01f, 0.01f);
+    m_title = text(tr("Controls"), kTitleSize, 0.01f, 0.01f);
     m_title.setFillColor(sf::Color(20, 20, 80, 255));
-    constexpr std::array<const char*, 1 + kPlaceCount> kHeadings{{"action", "key", "second key", "pad"}};
+    constexpr std::array<const char*, 1 + kPlaceCount> kHeadings{
+        {N_("action"), N_("key"), N_("second key"), N_("pad")}};
     for (std::size_t column = 0; column < m_headings.size(); ++column) {
-        m_headings[column] = text(kHeadings[column], kRowSize, kColumns[column], kFirstRow - kRowStep);
+        m_headings[column] = text(tr(kHeadings[column]), kRowSize, kColumns[column], kFirstRow - kRowStep);
         m_headings[column].setFillColor(kHeading);
     }
     for (std::size_t row = 0; row < kRowCount; ++row)
@@ -108,6 +111,7 @@ void controlsScreen::setUp(sf::RenderWindow& window) {
     m_noteText = text("", kRowSize, kColumns[0], kFirstRow + kRowStep * (kRowCount + 0.5f));
     m_noteText.setFillColor(kChosen);
     m_hint = text("", kRowSize, kColumns[0], kFirstRow + kRowStep * (kRowCount + 1.5f));
+    m_lineWidth = (m_panel.getPosition().x + m_panel.getSize().x - m_hint.getPosition().x) / textScale;
 
     m_starfield.emplace(window, 0, screen.width());
     m_starfield->setOverlay(kControlsBackdrop);
@@ -186,7 +190,7 @@ void controlsScreen::choose() {
                                        : introductionMode::skippable;
     } else {
         m_controls = controlSettings{};
-        m_note = "The game's own controls are back";
+        m_note = trUtf8("The game's own controls are back");
     }
 }
 
@@ -221,18 +225,25 @@ void controlsScreen::showCells() {
         const std::vector<std::string> texts = rowTexts(row);
         for (std::size_t column = 0; column < m_cells[row].size(); ++column) {
             sf::Text& cell = m_cells[row][column];
-            cell.setString(column < texts.size() ? texts[column] : "");
+            cell.setString(column < texts.size() ? screenText(texts[column]) : sf::String());
             const bool chosen = row == m_row && (row >= kBoundActionCount || column == 1 + m_place);
             cell.setFillColor(chosen ? (m_waiting ? kWaiting : kChosen) : kPlain);
         }
     }
-    m_noteText.setString(m_note);
+    // A longer language's lines break at the panel's edge.
+    const auto fitted = [&](const std::string& text, const sf::Text& look) {
+        return screenText(gui::wrapText(text, look, m_lineWidth));
+    };
+    m_noteText.setString(fitted(m_note, m_noteText));
     if (m_waiting)
-        m_hint.setString(m_place == kButtonPlace
-                             ? "Press the new pad button; B or a key leaves it as it is."
-                             : "Press the new key (the one it has keeps it); Escape or a pad button leaves it.");
+        m_hint.setString(
+            fitted(m_place == kButtonPlace
+                       ? trUtf8("Press the new pad button; B or a key leaves it as it is.")
+                       : trUtf8("Press the new key (the one it has keeps it); Escape or a pad button leaves it."),
+                   m_hint));
     else
-        m_hint.setString("Up, Down, Left, Right: choose   Return or A: change   Escape or B: back");
+        m_hint.setString(
+            fitted(trUtf8("Up, Down, Left, Right: choose   Return or A: change   Escape or B: back"), m_hint));
 }
 
 void controlsScreen::render(sf::RenderWindow& window) {

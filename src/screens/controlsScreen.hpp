@@ -73,6 +73,8 @@ public:
     std::array<sf::Text, 1 + kPlaceCount> m_headings;
     std::array<std::array<sf::Text, 1 + kPlaceCount>, kRowCount> m_cells;
     sf::Text m_noteText;
+    // How wide the note and the hint may run, in their own units: to the panel's right edge.
+    float m_lineWidth = 0.f;
     sf::Text m_hint;
     std::optional<starfield> m_starfield;
     std::optional<hexgrid> m_hexgrid;

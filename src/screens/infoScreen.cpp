@@ -1,4 +1,5 @@
 #include "screens/infoScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -46,8 +47,8 @@ struct tabPage {
 // text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
 // is shortest next to text that grows with the width.
 constexpr std::array<tabPage, infoScreen::kMostTabs> kPages{{
-    {"Info", {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
-    {"Web", {0, 100, 0, 255}, {255, 255, 0, 255}, R"(
+    {N_("Info"), {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
+    {N_("Web"), {0, 100, 0, 255}, {255, 255, 0, 255}, N_(R"(
 
 Every screen reads your settings from data/options.xml
 beside the game. The Options screen writes that file
@@ -55,8 +56,8 @@ when you leave it.
 
 Volumes go from Off to 20, and the difficulty sets your
 spare lives, from Infantile to Very Hard. Delete the file
-to start afresh.)"},
-    {"Credits", {100, 0, 100, 255}, {255, 255, 0, 255}, R"(
+to start afresh.)")},
+    {N_("Credits"), {100, 0, 100, 255}, {255, 255, 0, 255}, N_(R"(
 
 Thanks to SFML, the Simple and Fast Multimedia Library,
 by Laurent Gomila: https://www.sfml-dev.org
@@ -64,8 +65,8 @@ by Laurent Gomila: https://www.sfml-dev.org
 Animations and shapes: our own subset after the API of Thor,
 by Jan Haller: https://bromeon.ch/libraries/thor/
 
-Settings kept with Boost.Serialization: https://www.boost.org)"},
-    {"Assets", {0, 0, 255, 255}, {255, 100, 0, 255}, R"(
+Settings kept with Boost.Serialization: https://www.boost.org)")},
+    {N_("Assets"), {0, 0, 255, 255}, {255, 100, 0, 255}, N_(R"(
 
 Fonts: Saira Condensed and Press Start 2P, SIL Open Font
 License: https://fonts.google.com
@@ -73,11 +74,11 @@ License: https://fonts.google.com
 Voices: eSpeak NG, https://github.com/espeak-ng/espeak-ng
 
 Pictures and sounds: synthesised by the game's own asset
-generator (tools/) while the game is built.)"},
-    {"Scores", {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the table
-    {"Controls", {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
-    {"Practice", {0, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the tab
-    {"Today", {100, 0, 100, 255}, {255, 255, 0, 255}, nullptr},     // the body comes from the tab
+generator (tools/) while the game is built.)")},
+    {N_("Scores"), {100, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the table
+    {N_("Controls"), {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
+    {N_("Practice"), {0, 100, 0, 255}, {255, 255, 0, 255}, nullptr},    // the body comes from the tab
+    {N_("Today"), {100, 0, 100, 255}, {255, 255, 0, 255}, nullptr},     // the body comes from the tab
 }};
 
 constexpr unsigned kBodySize = 20;
@@ -90,29 +91,33 @@ constexpr unsigned kPadRightShoulder = 5;
 // default keys it keeps the lines it was written in; with others, its lines are one, which the
 // panel's width breaks.
 std::string infoText(const controlBindings& keys) {
-    const std::string intro =
-        "\n\n"
-        "Korvane is an arcade shooter in the spirit of the classic\n"
-        "space invader games, with tricks from other shoot 'em ups.\n\n"
-        "Three waves of forty alien ships come down on you, then";
+    const std::string intro = "\n\n" + trUtf8(
+                                           "Korvane is an arcade shooter in the spirit of the classic\n"
+                                           "space invader games, with tricks from other shoot 'em ups.");
     if (hasUsualKeys(keys, {boundAction::up, boundAction::down, boundAction::left, boundAction::right,
                             boundAction::fire, boundAction::pause, boundAction::leave}))
-        return intro +
-               "\n"
-               "the Killer: only its eyes can be hurt. Arrow keys move your\n"
-               "ship, Space fires (two shots at a time), P pauses and\n"
-               "Escape leaves.";
-    return intro + " the Killer: only its eyes can be hurt. " + moveKeyWords(keys, "Arrow keys") + " move your ship, " +
-           keyWords(keys, boundAction::fire, "Space") + " fires (two shots at a time), " +
-           keyWords(keys, boundAction::pause, "P") + " pauses and " + keyWords(keys, boundAction::leave, "Escape") +
-           " leaves.";
+        return intro + "\n\n" +
+               trUtf8(
+                   "Three waves of forty alien ships come down on you, then\n"
+                   "the Killer: only its eyes can be hurt. Arrow keys move your\n"
+                   "ship, Space fires (two shots at a time), P pauses and\n"
+                   "Escape leaves.");
+    // TRANSLATORS: one line, which the panel's width breaks; {1} to {4} name the keys that move,
+    // fire, pause and leave.
+    return intro + "\n\n" +
+           fillUtf8(trUtf8("Three waves of forty alien ships come down on you, then the Killer: only its eyes can be "
+                           "hurt. {1} move your ship, {2} fires (two shots at a time), {3} pauses and {4} leaves."),
+                    {moveKeyWords(keys, trUtf8("Arrow keys")),
+                     keyWords(keys, boundAction::fire, shownKeyName(sf::Keyboard::Space)),
+                     keyWords(keys, boundAction::pause, "P"),
+                     keyWords(keys, boundAction::leave, shownKeyName(sf::Keyboard::Escape))});
 }
 
 // The keys that pause a replay: pause's, but one it shares with take takes the run over instead.
 std::string replayPauseKeys(const controlBindings& keys) {
     std::vector<std::string> names;
     for (const sf::Keyboard::Key key : keys.of(boundAction::pause).keys)
-        if (key != sf::Keyboard::Unknown && !keys.of(boundAction::take).has(key)) names.push_back(keyName(key));
+        if (key != sf::Keyboard::Unknown && !keys.of(boundAction::take).has(key)) names.push_back(shownKeyName(key));
     return orList(names);
 }
 
@@ -124,10 +129,11 @@ std::string controlsText(const controlSettings& controls) {
     bool arrows = true;
     for (const boundAction direction : {boundAction::left, boundAction::right, boundAction::up, boundAction::down})
         arrows = arrows && keys.of(direction) == usual.of(direction);
-    const auto named = [&](boundAction what) { return boundNames(keys, what); };
-    const std::string moves = arrows ? "Arrows"
-                                     : named(boundAction::up) + ", " + named(boundAction::down) + ", " +
-                                           named(boundAction::left) + ", " + named(boundAction::right);
+    const auto named = [&](boundAction what) { return shownBoundNames(keys, what); };
+    const std::string comma = listSeparator(false);
+    const std::string moves = arrows ? trUtf8("Arrows")
+                                     : named(boundAction::up) + comma + named(boundAction::down) + comma +
+                                           named(boundAction::left) + comma + named(boundAction::right);
     // The pad's B goes back, and its right shoulder speeds a replay up, only while no action
     // holds it.
     const auto held = [&](unsigned button) {
@@ -135,36 +141,49 @@ std::string controlsText(const controlSettings& controls) {
             if (keys.of(static_cast<boundAction>(i)).button == button) return true;
         return false;
     };
-    const std::string fires = controls.fire == fireMode::hold ? " fires (held, it keeps firing)" : " fires";
+    const std::string fires = controls.fire == fireMode::hold
+                                  ? fillUtf8(trUtf8("{1} fires (held, it keeps firing)"), {named(boundAction::fire)})
+                                  : fillUtf8(trUtf8("{1} fires"), {named(boundAction::fire)});
+    std::string takes =
+        fillUtf8(trUtf8("{1} leaves; {2} takes"), {named(boundAction::leave), named(boundAction::take)});
+    if (!held(kPadB)) takes = fillUtf8(trUtf8("{1}, B goes back"), {takes});
+    const std::string speeds = held(kPadRightShoulder)
+                                   ? trUtf8("F held speeds it.")
+                                   : fillUtf8(trUtf8("F or {1} held speeds it."), {padButtonName(kPadRightShoulder)});
+    std::string replay = fillUtf8(trUtf8("{1} takes over, {2}"),
+                                  {keyWords(keys, boundAction::take, shownKeyName(sf::Keyboard::Return)), speeds});
     const std::string replayPauses = replayPauseKeys(keys);
-    return "\n\n" + moves + " or the stick move, " + named(boundAction::fire) + fires + ", " +
-           named(boundAction::pause) + " pauses,\n" + named(boundAction::leave) + " leaves; " +
-           named(boundAction::take) + " takes" + (held(kPadB) ? "" : ", B goes back") +
-           ".\n"
-           "F11 or Alt+Return: fullscreen or a window, at any time.\n"
-           "A replay: " +
-           (replayPauses.empty() ? "" : replayPauses + " pauses, ") + keyWords(keys, boundAction::take, "Return") +
-           " takes over, F" + (held(kPadRightShoulder) ? "" : " or " + padButtonName(kPadRightShoulder)) +
-           " held speeds it.\n"
-           "Practice keys, which keep a run out of the table: Delete\n"
-           "clears a wave, B calls the boss, F wins, L loses, K costs a life.\n" +
-           named(boundAction::take) + ": your own keys, buttons and fire mode.";
+    if (!replayPauses.empty()) replay = fillUtf8(trUtf8("{1} pauses, {2}"), {replayPauses, replay});
+    return "\n\n" +
+           fillUtf8(trUtf8("{1} or the stick move, {2}, {3} pauses,"), {moves, fires, named(boundAction::pause)}) +
+           "\n" + fillUtf8(trUtf8("{1}."), {takes}) + "\n" +
+           trUtf8("F11 or Alt+Return: fullscreen or a window, at any time.") + "\n" +
+           fillUtf8(trUtf8("A replay: {1}"), {replay}) + "\n" +
+           trUtf8(
+               "Practice keys, which keep a run out of the table: Delete\n"
+               "clears a wave, B calls the boss, F wins, L loses, K costs a life.") +
+           "\n" + fillUtf8(trUtf8("{1}: your own keys, buttons and fire mode."), {named(boundAction::take)});
 }
 
 // The wave a run reached, as the table names it.
-std::string waveName(int wave) { return wave >= kBossWave ? "boss" : "wave " + std::to_string(wave); }
+std::string waveName(int wave) {
+    return wave >= kBossWave ? trUtf8("boss") : fillUtf8(trUtf8("wave {1}"), {std::to_string(wave)});
+}
 
 // One run of the table, one short line.
 std::string runLine(std::size_t place, const scoreEntry& run) {
-    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + waveName(run.wave) + "  lives " +
-           std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when) +
-           (run.heldFire ? "  hold" : "");
+    // TRANSLATORS: the lives left at a run's end, on its row of the table.
+    const std::string lives =
+        fillUtf8(trnUtf8("lives {1}", "lives {1}", static_cast<unsigned long>(std::max(0, run.lives))),
+                 {std::to_string(run.lives)});
+    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + waveName(run.wave) + "  " + lives + "  " +
+           std::to_string(run.accuracy) + "%  " + shownDate(run.when) + (run.heldFire ? "  " + trUtf8("hold") : "");
 }
 
 // The last run, as its recording's end line tells it (its score and the wave it reached), as the
 // table's lines tell theirs; a recording that does not end as one does gives its date alone.
 std::string lastRunLine(const std::optional<recordedEnd>& end, const std::string& when) {
-    std::string line = "your last run  ";
+    std::string line = trUtf8("your last run") + "  ";
     if (end) line += std::to_string(end->score) + "  " + waveName(end->wave) + "  ";
     return line + shownDate(when);
 }
@@ -181,20 +200,20 @@ std::string friendLine(const boardRun& run, const sf::Font& font) {
         while (name.size() > 1 && width(name + ".") > kWidestName) name.pop_back();
         name += ".";
     }
-    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
-    return name + ": " + std::to_string(run.score) + "  " + wave + "  " + run.played.substr(0, 10) +
-           (run.heldFire ? "  hold" : "");
+    return name + ": " + std::to_string(run.score) + "  " + waveName(run.wave) + "  " + run.played.substr(0, 10) +
+           (run.heldFire ? "  " + trUtf8("hold") : "");
 }
 
 // What a table that could not be read shows in place of its runs, in one line: what was found,
 // and that the file is set aside (scoreTable's keepScore) when the next run is ranked.
 std::string damageLine(const scoreReading& reading) {
-    const std::string aside = ": kept aside at the next ranked run.";
-    if (reading.newerVersion) return "From a newer Korvane" + aside;
+    const std::string aside = trUtf8(": kept aside at the next ranked run.");
+    if (reading.newerVersion) return trUtf8("From a newer Korvane") + aside;
     // "line 12: bad score" says where; the whole reason went to the error stream. The others
     // ("truncated", "not a score table") say it all.
     const std::string& problem = *reading.problem;
-    if (problem.compare(0, 5, "line ") == 0) return "Damaged at " + problem.substr(0, problem.find(':')) + aside;
+    if (problem.compare(0, 5, "line ") == 0)
+        return fillUtf8(trUtf8("Damaged at line {1}"), {problem.substr(5, problem.find(':') - 5)}) + aside;
     std::string found = problem;
     if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = static_cast<char>(found[0] - 'a' + 'A');
     return found + aside;
@@ -291,18 +310,21 @@ void infoScreen::placeStarTiles() {
 
 void infoScreen::buildTabs(sf::Vector2f size) {
     for (std::size_t i = 0; i < kMostTabs; ++i) {
-        m_tabs[i] = sf::Text(kPages[i].name, m_font, 32);
+        m_tabs[i] = sf::Text(tr(kPages[i].name), m_font, 32);
         m_tabs[i].setScale(m_scale, m_scale);
         m_tabs[i].setOrigin(0.f, 0.f);
         m_tabs[i].setFillColor(kPages[i].colour.colour());
     }
-    // Off the screen at the left, from where they slide in; two "Info" heights apart, closer
-    // when the Today tab would not fit above the bottom of a wide screen so.
-    const float height = m_tabs[0].getGlobalBounds().height;
+    // Off the screen at the left, from where they slide in; two "Info" heights apart (the height
+    // of the word as the game first wrote it, so a language whose first tab has taller letters
+    // keeps the spacing), closer when the last tab (Today's, or a language's) would not fit
+    // above the bottom of a wide screen so.
+    sf::Text reference("Info", m_font, 32);
+    reference.setScale(m_scale, m_scale);
+    const float height = reference.getGlobalBounds().height;
     float tabY = size.y / 4.f;
-    float spacing = 2.f * height;
-    if (tabCount() > kTabCount)
-        spacing = std::min(spacing, (0.97f * size.y - tabY - 1.5f * height) / static_cast<float>(tabCount() - 1));
+    const float spacing =
+        std::min(2.f * height, (0.97f * size.y - tabY - 1.5f * height) / static_cast<float>(tabCount() - 1));
     for (sf::Text& tab : m_tabs) {
         tab.setPosition(-100.f * m_scale, tabY);
         tabY += spacing;
@@ -319,7 +341,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     m_transitionSound.play();
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
 
     m_body = sf::Text("", m_font, kBodySize);
     m_body.setOrigin(0.5f * m_body.getGlobalBounds().width, 0.5f * m_body.getGlobalBounds().height);
@@ -426,17 +448,21 @@ void infoScreen::stepTable(int direction) {
 
 std::string infoScreen::scoresText() const {
     // Two blank lines keep the title as far down as the other pages' text.
-    std::string text = "\n\nBest runs, " + std::string(difficultyName(m_scoresDifficulty)) + "   (" +
-                       std::to_string(m_scoresDifficulty + 1) + " of 4, Left and Right)\n";
+    std::string text = "\n\n" +
+                       fillUtf8(trUtf8("Best runs, {1}   ({2} of 4, Left and Right)"),
+                                {trUtf8(difficultyName(m_scoresDifficulty)), std::to_string(m_scoresDifficulty + 1)}) +
+                       "\n";
     // In place of the table's runs, what became of them.
     std::string notes;
     if (m_scores.problem) {
         notes += damageLine(m_scores) + "\n";
     } else if (m_scores.table.best(m_scoresDifficulty).empty()) {
-        notes += "No runs yet: win or lose one to see it here.\n";
+        notes += trUtf8("No runs yet: win or lose one to see it here.") + "\n";
         // The last run is listed under its own difficulty only: say which, from an empty one.
         if (m_lastRun && m_lastRunDifficulty && *m_lastRunDifficulty != m_scoresDifficulty)
-            notes += "Your last run was played at " + std::string(difficultyName(*m_lastRunDifficulty)) + ".\n";
+            notes +=
+                fillUtf8(trUtf8("Your last run was played at {1}."), {trUtf8(difficultyName(*m_lastRunDifficulty))}) +
+                "\n";
     }
     const bool shareable = m_inTable && !m_rows.empty() && !m_rows[m_chosenRun].recording.empty();
     const std::string desk = m_desk.lines(m_inTable, shareable);
@@ -449,7 +475,7 @@ std::string infoScreen::scoresText() const {
     const std::size_t rowsShown = extra + 1 >= kRowsShown ? 1 : kRowsShown - extra;
     // Said where the table leaves room for it: below a short table, which a run without a point
     // might have been expected in.
-    if (!m_scores.problem && m_rows.size() < rowsShown) notes += "A run without a point is not ranked.\n";
+    if (!m_scores.problem && m_rows.size() < rowsShown) notes += trUtf8("A run without a point is not ranked.") + "\n";
     // The rows shown follow the chosen one down the table.
     const std::size_t first = m_chosenRun >= rowsShown ? m_chosenRun + 1 - rowsShown : 0;
     const std::size_t last = std::min(first + rowsShown, m_rows.size());
@@ -457,13 +483,14 @@ std::string infoScreen::scoresText() const {
         text += (m_inTable && i == m_chosenRun ? "> " : "") + m_rows[i].line + "\n";
     text += notes;
     if (m_rows.empty()) return desk.empty() ? text : text + desk.substr(1);
-    const std::string count = "   (" + std::to_string(m_chosenRun + 1) + " of " + std::to_string(m_rows.size()) + ")";
+    const std::string count =
+        "   " + fillUtf8(trUtf8("({1} of {2})"), {std::to_string(m_chosenRun + 1), std::to_string(m_rows.size())});
     if (!m_inTable)
-        text += "Return: choose a run to watch";
+        text += trUtf8("Return: choose a run to watch");
     else if (m_rows[m_chosenRun].recording.empty())
-        text += "No recording of this run is kept" + count;
+        text += trUtf8("No recording of this run is kept") + count;
     else
-        text += "Return: watch this run, Escape: back" + count;
+        text += trUtf8("Return: watch this run, Escape: back") + count;
     return text + desk;
 }
 
@@ -561,7 +588,7 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
     m_body.setCharacterSize(kBodySize);
     if (m_selectedTab == kScoresTab)
-        m_body.setString(scoresText());
+        m_body.setString(screenText(scoresText()));
     else if (m_selectedTab == kControlsTab)
         showFitted(controlsText(controlsInForce()) + controlsFileFaultLine(controlsFileFaultInForce()));
     else if (m_selectedTab == 0)
@@ -569,7 +596,7 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
     else if (m_selectedTab == kTodayTab)
         m_body.setString(m_today.text());
     else
-        m_body.setString(m_selectedTab == kPracticeTab ? m_practice.text() : kPages[m_selectedTab].body);
+        showFitted(m_selectedTab == kPracticeTab ? m_practice.text() : trUtf8(kPages[m_selectedTab].body));
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

@@ -1,4 +1,5 @@
 #include "screens/menuScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -27,7 +28,7 @@ const std::array<menuChoice, 3> kChoices{{
     {kMenuOptions, sf::Color(0, 255, 0, 255)},
 }};
 
-constexpr std::array<const char*, 3> kItemNames{{"Play", "Info", "Options"}};
+constexpr std::array<const char*, 3> kItemNames{{N_("Play"), N_("Info"), N_("Options")}};
 
 template <class Value>
 void printLine(const Value& value) {
@@ -85,23 +86,39 @@ void menuScreen::buildTitle() {
 
 void menuScreen::buildItems(sf::RenderWindow& window) {
     const float scale = m_screenScale;
-    float itemY = 0.5f * drawnSize(window).y;
+    const float height = static_cast<float>(drawnSize(window).y);
+    float itemY = 0.5f * height;
+    // Two heights of each item apart, the height of its word as the game first wrote it, so the
+    // taller letters of a language keep the spacing; the column never runs off the window.
+    float step[kItemNames.size()];
+    float steps = 0.f;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        sf::Text english(kItemNames[i], m_font, 52);
+        english.setScale(scale, scale);
+        step[i] = 2.f * english.getGlobalBounds().height;
+        if (i + 1 < m_items.size()) steps += step[i];
+    }
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         sf::Text& item = m_items[i];
         item.setFont(m_font);
-        item.setString(kItemNames[i]);
+        item.setString(tr(kItemNames[i]));
         item.setCharacterSize(52);
         item.setOrigin(0.f, item.getLocalBounds().height / 2.f);
         item.setScale(scale, scale);
-        item.setPosition(20.f * scale, itemY);
-        itemY += 2.f * item.getGlobalBounds().height;
+    }
+    const sf::FloatRect last = m_items.back().getGlobalBounds();
+    const float room = 0.98f * height - (last.top - m_items.back().getPosition().y + last.height) - itemY;
+    const float squeeze = steps > room && steps > 0.f ? room / steps : 1.f;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        m_items[i].setPosition(20.f * scale, itemY);
+        itemY += squeeze * step[i];
     }
 }
 
 void menuScreen::setUp(sf::RenderWindow& window) {
     m_transitionSound.play();
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf.");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf.");
 
     buildTitle();
 

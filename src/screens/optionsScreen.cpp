@@ -1,4 +1,5 @@
 #include "screens/optionsScreen.hpp"
+#include "language/translation.hpp"
 
 #include "app/workingSettings.hpp"
 #include "base/assetFiles.hpp"
@@ -26,9 +27,9 @@ struct rowLayout {
 };
 
 constexpr std::array<rowLayout, optionsScreen::rowCount> kRows{{
-    {"Volume", 0.25f, 20},
-    {"Effects Volume", 0.5f, 20},
-    {"Difficulty", 1.f / 1.25f, 3},
+    {N_("Volume"), 0.25f, 20},
+    {N_("Effects Volume"), 0.5f, 20},
+    {N_("Difficulty"), 1.f / 1.25f, 3},
 }};
 
 struct difficultyLook {
@@ -37,10 +38,10 @@ struct difficultyLook {
 };
 
 constexpr std::array<difficultyLook, 4> kDifficulties{{
-    {"Infantile", 255, 100, 100},
-    {"Easy as Pie", 200, 0, 200},
-    {"Normal", 0, 200, 0},
-    {"Very Hard", 200, 0, 0},
+    {N_("Infantile"), 255, 100, 100},
+    {N_("Easy as Pie"), 200, 0, 200},
+    {N_("Normal"), 0, 200, 0},
+    {N_("Very Hard"), 200, 0, 0},
 }};
 
 // A row cannot show a negative value; a hand-edited file with one starts that row at 0
@@ -86,14 +87,14 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
 
     const sf::Vector2f size(drawnSize(window));
     for (std::size_t i = 0; i < rowCount; ++i)
-        m_rows[i].emplace(kRows[i].caption, sf::Vector2f(0.5f * size.x, kRows[i].heightShare * size.y), kRows[i].max,
-                          window, screen.bound());
+        m_rows[i].emplace(tr(kRows[i].caption), sf::Vector2f(0.5f * size.x, kRows[i].heightShare * size.y),
+                          kRows[i].max, window, screen.bound());
 
-    if (!m_font.loadFromFile(assets::captionFont.path)) reportError("Could not load contb.ttf");
+    if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
     // The rows are laid out down the screen's height, so their texts grow with the bounding
     // scale to stay inside them.
     const float textScale = screen.bound();
-    m_title = sf::Text("Options", m_font, kTextSize);
+    m_title = sf::Text(tr("Options"), m_font, kTextSize);
     m_title.setScale(textScale, textScale);
     m_title.setFillColor(sf::Color(100, 0, 0, 255));
     m_title.setOrigin(0.f, 0.f);
@@ -107,7 +108,8 @@ void optionsScreen::setUp(sf::RenderWindow& window) {
     }
 
     // The way to the controls screen, named by the keys in force.
-    m_controlsLine = sf::Text(boundNames(controlsInForce().bindings, boundAction::take) + ": keys, buttons and fire",
+    m_controlsLine = sf::Text(screenText(fillUtf8(trUtf8("{1}: keys, buttons and fire"),
+                                                  {shownBoundNames(controlsInForce().bindings, boundAction::take)})),
                               m_font, kControlsLineSize);
     m_controlsLine.setScale(textScale, textScale);
     centreTop(m_controlsLine);
@@ -221,12 +223,12 @@ bool optionsScreen::endSteps(sf::RenderWindow&) {
 
 void optionsScreen::showValues() {
     const unsigned music = m_rows[volumeRow]->m_value;
-    m_valueTexts[volumeRow].setString(music == 0 ? std::string("Off") : std::to_string(music));
+    m_valueTexts[volumeRow].setString(music == 0 ? tr("Off") : sf::String(std::to_string(music)));
     m_valueTexts[effectsRow].setString(std::to_string(m_rows[effectsRow]->m_value));
     const unsigned difficulty = m_rows[difficultyRow]->m_value;
     if (difficulty < kDifficulties.size()) {
         const difficultyLook& look = kDifficulties[difficulty];
-        m_valueTexts[difficultyRow].setString(look.name);
+        m_valueTexts[difficultyRow].setString(tr(look.name));
         m_valueTexts[difficultyRow].setFillColor(sf::Color(look.r, look.g, look.b, 255));
     }
     for (sf::Text& text : m_valueTexts) centreTop(text);

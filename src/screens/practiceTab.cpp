@@ -1,4 +1,5 @@
 #include "screens/practiceTab.hpp"
+#include "language/translation.hpp"
 
 #include "records/scoreTable.hpp"
 
@@ -9,7 +10,8 @@ namespace korvane {
 
 namespace {
 
-constexpr std::array<const char*, practiceTab::kPlaceCount> kPlaces{{"Wave 1", "Wave 2", "Wave 3", "The boss"}};
+constexpr std::array<const char*, practiceTab::kPlaceCount> kPlaces{
+    {N_("Wave 1"), N_("Wave 2"), N_("Wave 3"), N_("The boss")}};
 
 }  // namespace
 
@@ -48,12 +50,14 @@ practiceTab::answer practiceTab::keys(const actionSet& actions) {
 
 std::string practiceTab::text() const {
     // Two blank lines keep the title as far down as the other pages' text.
-    std::string text = "\n\nPractice, " + std::string(difficultyName(m_difficulty)) + "   (" +
-                       std::to_string(m_difficulty + 1) + " of 4, Left and Right)\n";
+    std::string text = "\n\n" +
+                       fillUtf8(trUtf8("Practice, {1}   ({2} of 4, Left and Right)"),
+                                {trUtf8(difficultyName(m_difficulty)), std::to_string(m_difficulty + 1)}) +
+                       "\n";
     for (std::size_t i = 0; i < kPlaceCount; ++i)
-        text += std::string(m_inList && i == m_place ? "> " : "") + kPlaces[i] + "\n";
-    text += "Every life, no score; a practice run is never ranked.\n";
-    text += m_inList ? "Return: start, Escape: back" : "Return: choose where to start";
+        text += std::string(m_inList && i == m_place ? "> " : "") + trUtf8(kPlaces[i]) + "\n";
+    text += trUtf8("Every life, no score; a practice run is never ranked.") + "\n";
+    text += m_inList ? trUtf8("Return: start, Escape: back") : trUtf8("Return: choose where to start");
     return text;
 }
 

@@ -1,8 +1,10 @@
 #include "screens/replayScreen.hpp"
+#include "language/translation.hpp"
 
 #include "base/assetFiles.hpp"
 #include "base/screenScale.hpp"
 #include "input/controlSettings.hpp"
+#include "input/keyNames.hpp"
 #include "input/keyWords.hpp"
 #include "level/loadOrReport.hpp"
 #include "level/playField.hpp"
@@ -23,7 +25,9 @@ namespace {
 constexpr float kCornerMargin = 10.f;
 
 // What the corner's first line says of the viewer.
-const char* cornerTitle(bool paused, bool fast) { return paused ? "Replay paused" : fast ? "Replay x4" : "Replay"; }
+std::string cornerTitle(bool paused, bool fast) {
+    return paused ? trUtf8("Replay paused") : fast ? trUtf8("Replay x4") : trUtf8("Replay");
+}
 
 }  // namespace
 
@@ -45,18 +49,21 @@ void replayScreen::setUp(sf::RenderWindow& window) {
     // notes.
     styleHudNote(m_takeOverHint, m_font, screen.stretch());
     m_level.hud().placeNote(m_takeOverHint,
-                            keyWords(controlsInForce().bindings, boundAction::take, "Return") + ": take over");
+                            fillUtf8(trUtf8("{1}: take over"), {keyWords(controlsInForce().bindings, boundAction::take,
+                                                                         shownKeyName(sf::Keyboard::Return))}));
     m_panel = m_level.hud().panel().getGlobalBounds();
     m_margin = std::round(kCornerMargin * screen.width());
     placeCorner();
 }
 
 void replayScreen::placeCorner() {
-    std::string text = m_viewing == viewing::demo ? "Demo" : m_takenOver ? "Practice" : cornerTitle(m_paused, m_fast);
-    text += "\n" + std::string(difficultyName(m_tape.difficulty()));
+    std::string text = m_viewing == viewing::demo ? trUtf8("Demo")
+                       : m_takenOver              ? trUtf8("Practice")
+                                                  : cornerTitle(m_paused, m_fast);
+    text += "\n" + trUtf8(difficultyName(m_tape.difficulty()));
     // The day alone: the panel's corner beside the time has room for ten letters.
     if (!m_recorded.empty()) text += "\n" + shownDate(m_recorded).substr(0, 10);
-    m_corner.setString(text);
+    m_corner.setString(screenText(text));
     // Right-aligned in the panel's right end, beyond the time, halfway down it, on whole pixels
     // so no letter is smeared across two.
     const sf::FloatRect ink = m_corner.getLocalBounds();
@@ -99,7 +106,7 @@ void replayScreen::takeOver(sf::RenderWindow& window) {
     m_takenOver = true;
     m_paused = m_fast = false;
     m_level.takeOver();
-    retitle(window, kTakenOverTitle);
+    retitle(window, kTakenOverTitle, languageInForce() ? std::optional<sf::String>(tr(kTakenOverTitle)) : std::nullopt);
 }
 
 bool replayScreen::levelGoesOn(bool goesOn) {

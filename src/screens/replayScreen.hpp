@@ -17,6 +17,7 @@
 #include "base/frameLoop.hpp"
 #include "base/screenResults.hpp"
 #include "input/playerActions.hpp"
+#include "language/translation.hpp"
 #include "level/levelScreen.hpp"
 #include "level/levelTape.hpp"
 #include "records/recording.hpp"
@@ -58,7 +59,7 @@ public:
     std::string reportedState() const override;
 
     // The window's title once the player has taken the run over.
-    static constexpr const char* kTakenOverTitle = "Practice";
+    static constexpr const char* kTakenOverTitle = N_("Practice");
     bool takenOver() const { return m_takenOver; }
     // The recording of a run taken over, ended as the level ended (once the screen has).
     recording finishTakeOver();

@@ -1,4 +1,5 @@
 #include "screens/todayTab.hpp"
+#include "language/translation.hpp"
 
 #include "records/dailyRun.hpp"
 #include "records/runCheck.hpp"
@@ -12,9 +13,10 @@ namespace {
 
 // One run of the day, one short line: "Ada: 41,230  boss  hold".
 std::string dayRunLine(const boardRun& run, bool named) {
-    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
+    const std::string wave =
+        run.wave >= kBossWave ? trUtf8("boss") : fillUtf8(trUtf8("wave {1}"), {std::to_string(run.wave)});
     return (named ? "  " + run.name + ": " : std::string("  ")) + groupedNumber(run.score) + "  " + wave +
-           (run.heldFire ? "  hold" : "") + "\n";
+           (run.heldFire ? "  " + trUtf8("hold") : std::string()) + "\n";
 }
 
 }  // namespace
@@ -33,12 +35,15 @@ std::string todayTab::reportedWords() const {
 
 std::string todayTab::text() const {
     // Two blank lines keep the title as far down as the other pages' text.
-    std::string text = "\n\nToday's run, " + m_day + " (UTC): seed " + std::to_string(m_seed) + "\n";
-    text += "The same run for every game today, at " + std::string(difficultyName(m_difficulty)) + ".\n";
-    text += "Your best today:" + (m_own.empty() ? std::string(" no run yet.\n") : dayRunLine(m_own.front(), false));
-    text += m_friends.empty() ? "Friends today: none yet.\n" : "Friends today:\n";
+    std::string text =
+        "\n\n" + fillUtf8(trUtf8("Today's run, {1} (UTC): seed {2}"), {m_day, std::to_string(m_seed)}) + "\n";
+    text +=
+        fillUtf8(trUtf8("The same run for every game today, at {1}."), {trUtf8(difficultyName(m_difficulty))}) + "\n";
+    text += m_own.empty() ? trUtf8("Your best today: no run yet.") + "\n"
+                          : trUtf8("Your best today:") + dayRunLine(m_own.front(), false);
+    text += m_friends.empty() ? trUtf8("Friends today: none yet.") + "\n" : trUtf8("Friends today:") + "\n";
     for (std::size_t i = 0; i < std::min(m_friends.size(), kRunsListed); ++i) text += dayRunLine(m_friends[i], true);
-    text += "Return: play today's run";
+    text += trUtf8("Return: play today's run");
     return text;
 }
 

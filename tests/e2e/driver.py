@@ -187,7 +187,8 @@ class Mark(int):
 class Game:
     """The shipped program running in its own run folder."""
 
-    def __init__(self, game_dir, display, tools, assets=True, prepare=None, capture_audio=False, arguments=()):
+    def __init__(self, game_dir, display, tools, assets=True, prepare=None, capture_audio=False, arguments=(),
+                 language=None):
         self.display = display
         # The size the screens lay out for: the display's, or the window's with --window.
         self.screen = (display.width, display.height)
@@ -195,12 +196,18 @@ class Game:
         self.folder = tempfile.mkdtemp(prefix='korvane-e2e-')
         shutil.copy2(os.path.join(game_dir, 'korvane'), self.folder)
         if assets:
-            for sub in ('img', 'sound', 'fonts', 'demo'):
+            for sub in ('img', 'sound', 'fonts', 'demo', 'locale'):
                 if os.path.isdir(os.path.join(game_dir, sub)):
                     shutil.copytree(os.path.join(game_dir, sub), os.path.join(self.folder, sub))
         if prepare:
             prepare(self.folder)
         self.env = dict(os.environ, DISPLAY=display.name)
+        # The game speaks English unless a case asks for a language (`language`: the variables
+        # to set, such as {'LANG': 'de_DE.UTF-8'}), whatever the tester's own locale is.
+        for variable in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES'):
+            self.env.pop(variable, None)
+        self.env['LANG'] = 'C.UTF-8'
+        self.env.update(language or {})
         self.audio_file = None
         if capture_audio:
             self.audio_file = os.path.join(self.folder, 'out.wav')

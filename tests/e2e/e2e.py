@@ -1091,6 +1091,46 @@ def verify_replay(game_dir, display, tools):
         shutil.rmtree(bare, ignore_errors=True)
 
 
+def catalog_texts(language):
+    """The texts of a language's catalog (po/<language>.po), English to translation."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
+    import pofile
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'po', language + '.po')
+    return {(entry.context, entry.msgid): entry.msgstr.get(0, '') for entry in pofile.read(path) if entry.msgid}
+
+
+def in_language_case(language, environment):
+    """The game started under `environment` speaks `language` from its first screen: the menu,
+    the options screen and the first wave's captions say the catalog's words, read back from the
+    titles and captions the game reports."""
+    def run(game_dir, display, tools):
+        texts = catalog_texts(language)
+        game = Game(game_dir, display, tools, language=environment)
+        try:
+            game.wait_report(f'language {language}', f'the game to choose {language}')
+            game.menu_started(0)
+            check(game.find(f'title {texts[(None, "Menu")]}'), f'the menu\'s title: {game.report()}')
+            game.menu_take(2, 'Options')
+            check(game.find(f'title {texts[(None, "Options")]}'), f'the options screen\'s title: {game.report()}')
+            game.leave_to_menu()
+            game.menu_take(0, 'Level')
+            first = texts[(None, 'Time to destroy \nsome alien ships!')].replace('\n', ' ')
+            game.wait_report(f'caption {first}', 'the first wave\'s first caption')
+            ready = texts[(None, 'Ready...')]
+            game.wait_report(f'caption {ready}', 'the first wave\'s "Ready..."', steps=900)
+            check(not game.find(lambda report: report.text.startswith('caption Time to destroy')),
+                  f'an English caption showed: {game.report()}')
+            game.wait_fight('wave 1')
+            game.quit(leave=True)
+        finally:
+            game.cleanup()
+    return run
+
+
+case('language_german')(in_language_case('de', {'LANG': 'de_DE.UTF-8'}))
+case('language_russian')(in_language_case('ru', {'LANGUAGE': 'ru', 'LANG': 'C.UTF-8'}))
+
+
 def card_recording(card):
     """The recording a card line holds, read as the README describes the card: base64 after the
     prefix, two sizes, the zlib stream, a CRC-32 of what comes before it."""

@@ -74,7 +74,9 @@ def check_package_metadata(deb):
           f'the dependencies were not computed from the program: {fields}')
     listing = run(['dpkg-deb', '-c', deb]).stdout
     for path in (LAUNCHER, PROGRAM, f'{DATA}/img/title.png', f'{DATA}/sound/theme.ogg',
-                 f'{DATA}/fonts/contb.ttf', f'{DATA}/demo/demo.rec', 'usr/share/applications/korvane.desktop',
+                 f'{DATA}/fonts/contb.ttf', f'{DATA}/fonts/FiraSansExtraCondensed-Bold.ttf',
+                 'usr/share/locale/de/LC_MESSAGES/korvane.mo', 'usr/share/locale/ru/LC_MESSAGES/korvane.mo',
+                 f'{DATA}/demo/demo.rec', 'usr/share/applications/korvane.desktop',
                  'usr/share/icons/hicolor/16x16/apps/korvane.png', 'usr/share/icons/hicolor/256x256/apps/korvane.png',
                  'usr/share/man/man6/korvane.6.gz', 'usr/share/doc/korvane/copyright'):
         check(f'./{path}\n' in listing, f'{path} is not in the package')
@@ -101,7 +103,7 @@ def check_desktop_files(root):
           in entry, 'the desktop entry has no action "Play in a window"')
     copyright_text = open(os.path.join(root, 'usr/share/doc/korvane/copyright'), encoding='utf-8').read()
     check(copyright_text.count('SIL OPEN FONT LICENSE Version 1.1') == 1 and 'Press Start 2P' in copyright_text
-          and 'Saira' in copyright_text, 'the copyright file does not carry the fonts\' licence')
+          and 'Saira' in copyright_text and 'Fira Sans' in copyright_text, 'the copyright file does not carry the fonts\' licence')
     # The game and what its build makes are under the MIT licence, Debian's "Expat".
     check(re.search(r'^Files: \*\nCopyright: 2026 The Korvane developers\nLicense: Expat\n', copyright_text, re.M)
           and 'Permission is hereby granted, free of charge' in copyright_text
@@ -278,6 +280,10 @@ def check_launcher_homes(root, scratch):
         link = os.path.join(run_folder, sub)
         check(os.path.islink(link) and os.path.samefile(link, os.path.join(root, DATA, sub)),
               f'{link} does not lead to the installed {sub}')
+    link = os.path.join(run_folder, 'locale')
+    check(os.path.islink(link) and os.path.samefile(link, os.path.join(root, 'usr/share/locale')),
+          f'{link} does not lead to the installed catalogs')
+    check(not os.path.exists(os.path.join(root, 'usr/share/locale/qps')), 'the pseudo-language was installed')
 
 
 class LaunchedGame(driver.Game):
@@ -341,7 +347,8 @@ def check_players(root):
         saved = settings_of(first)
         check(saved == (20, 25, 1), f'the change did not land in the first home: {saved}')
         run_folder = os.path.join(first, '.local', 'share', 'korvane')
-        check(sorted(os.listdir(run_folder)) == ['data', 'demo', 'fonts', 'img', 'sound'], os.listdir(run_folder))
+        check(sorted(os.listdir(run_folder)) == ['data', 'demo', 'fonts', 'img', 'locale', 'sound'],
+              os.listdir(run_folder))
         # A second start reads it back and keeps it.
         shown = play(root, display, first, None)
         check(shown == saved, f'the second start did not load the saved settings: {shown}')

@@ -31,7 +31,7 @@ scopedRunFolder::scopedRunFolder(bool withAssets) : m_previous(fs::current_path(
     fs::create_directories(m_path);
     if (withAssets) {
         const fs::path game(KORVANE_GAME_DIR);
-        for (const char* folder : {"img", "sound", "fonts", "demo"}) {
+        for (const char* folder : {"img", "sound", "fonts", "demo", "locale"}) {
             if (fs::exists(game / folder)) fs::copy(game / folder, m_path / folder, fs::copy_options::recursive);
         }
     }
