@@ -109,6 +109,10 @@ controlsReading readControls(std::istream& stream) {
                     ended = true;
                     break;
                 }
+                if (*line == "loops off" || *line == "loops on") {
+                    reading.controls.loops = *line == "loops on" ? loopMode::on : loopMode::off;
+                    break;
+                }
                 if (const auto problem = readBinding(*line, reading.controls, seen)) return fail(where + *problem);
         }
     }
@@ -122,7 +126,8 @@ std::string writeControls(const controlSettings& controls) {
     std::ostringstream text;
     text << kVersionLine << '\n'
          << "fire " << (controls.fire == fireMode::hold ? "hold" : "tap") << '\n'
-         << "introductions " << (controls.introductions == introductionMode::full ? "full" : "skippable") << '\n';
+         << "introductions " << (controls.introductions == introductionMode::full ? "full" : "skippable") << '\n'
+         << "loops " << (controls.loops == loopMode::on ? "on" : "off") << '\n';
     for (std::size_t i = 0; i < kBoundActionCount; ++i) {
         const auto what = static_cast<boundAction>(i);
         const actionKeys& bound = controls.bindings.of(what);

@@ -5,16 +5,18 @@
 //     korvane controls 1
 //     fire hold
 //     introductions skippable
+//     loops on
 //     keys fire Space LControl
 //     keys up none W
 //     button fire 2
 //     end
 //
 // The first line names the format and its version; `fire` is `tap` or `hold`; `introductions`
-// is `skippable` or `full`. A `keys` line gives an action's two keys by the names the
-// multimedia library gives them (keyNames), `none` for an empty place, the second one left out
-// when empty; a `button` line its pad button's number, or `none`. Each action has at most one
-// line of each; `end` closes the file.
+// is `skippable` or `full`; `loops` is `off` (the victory after the boss) or `on` (the next
+// loop), and a file without the line, as older games wrote, reads as off. A `keys` line gives an action's two keys by
+// the names the multimedia library gives them (keyNames), `none` for an empty place, the second one left out when
+// empty; a `button` line its pad button's number, or `none`. Each action has at most one line of each; `end` closes the
+// file.
 
 #include "input/controlSettings.hpp"
 

@@ -1,11 +1,11 @@
 #pragma once
 // The controls screen, reached from the options screen and from the info screen's Controls tab:
 // one row for each action a player binds, with its two keys and its pad button, then the fire
-// mode, the introductions and a row that brings the defaults back. Up and Down choose a row,
-// Left and Right a place in it; Return (A) on a place waits for the new key or button, which
-// the next one pressed becomes (a key bound elsewhere is swapped, and a line says so). Escape,
-// a pad's B or Back, or closing the window leaves; the controls are saved to data/controls
-// only when something changed, and are in force from then on.
+// mode, the introductions, what follows the boss and a row that brings the defaults back. Up
+// and Down choose a row, Left and Right a place in it; Return (A) on a place waits for the new
+// key or button, which the next one pressed becomes (a key bound elsewhere is swapped, and a
+// line says so). Escape, a pad's B or Back, or closing the window leaves; the controls are
+// saved to data/controls only when something changed, and are in force from then on.
 //
 // The keys in force move about the screen, and so do the game's own keys wherever the bindings
 // give them no other meaning: a player who bound the arrows away can still come back here.
@@ -48,7 +48,8 @@ public:
     // The rows: one for each bound action, then these.
     static constexpr std::size_t kFireRow = kBoundActionCount;
     static constexpr std::size_t kIntroductionsRow = kFireRow + 1;
-    static constexpr std::size_t kDefaultsRow = kIntroductionsRow + 1;
+    static constexpr std::size_t kLoopsRow = kIntroductionsRow + 1;
+    static constexpr std::size_t kDefaultsRow = kLoopsRow + 1;
     static constexpr std::size_t kRowCount = kDefaultsRow + 1;
     // The places of an action's row: its two keys, then its pad button.
     static constexpr std::size_t kButtonPlace = kKeysPerAction;
