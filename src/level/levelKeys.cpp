@@ -5,6 +5,7 @@
 
 #include "level/captions.hpp"
 #include "level/levelScreen.hpp"
+#include "level/rules.hpp"
 
 namespace korvane {
 
@@ -61,7 +62,8 @@ bool levelScreen::takeActions(const actionSet& actions) {
 }
 
 void levelScreen::cutIntroductionShort() {
-    if (m_controls.introductions != introductionMode::skippable) return;
+    // After the first loop every introduction starts on its "Ready..." already.
+    if (m_controls.introductions != introductionMode::skippable || m_loop.number() > rules::kFirstLoop) return;
     int showing = 0;  // 1 to 3 a wave's introduction, 4 the boss's
     sf::Time into;
     if (m_waveNumber <= 3 && m_clocks.waveIntroShowing()) {
@@ -81,7 +83,9 @@ void levelScreen::cutIntroductionShort() {
 
 std::string levelScreen::reportedState() const {
     const bool fighting = m_clocks.waveIntroOver() && m_clocks.bossIntroOver();
-    std::string state = m_waveNumber >= 4 ? "level boss" : "level wave " + std::to_string(m_waveNumber);
+    std::string state = "level ";
+    if (m_loop.number() > rules::kFirstLoop) state += "loop " + std::to_string(m_loop.number()) + " ";
+    state += m_waveNumber >= 4 ? "boss" : "wave " + std::to_string(m_waveNumber);
     if (!fighting) return state + " introduction";
     return state + (m_input.paused() ? " fight paused" : " fight");
 }

@@ -16,6 +16,8 @@ struct runResult {
     int difficulty = 1;
     bool practice = false;  // a practice key (Delete, B, F, L, K) was used
     bool heldFire = false;  // played with hold to fire: the table marks the run
+    int loop = 1;           // the loop reached: 1 the level as designed, 2 and 3 with loops on
+    int firstLoop = 1;      // the loop it started in (a practice run may start later)
 
     bool operator==(const runResult& other) const;
 };
@@ -33,8 +35,12 @@ struct runEnding {
     int place = 0;
 };
 
-// The line under the closing screen's caption: "Score 5230", then "New best!", the place, or
-// that the run was practice.
+// The line under the closing screen's caption: "Score 5230" (and "in loop 2" after the first
+// loop), then "New best!", the place, or that the run was practice.
 std::string scoreLine(const runEnding& ending);
+
+// The victory screen's caption for a run won after the first loop, naming the loops it beat
+// ("Loops 1 to 3 Beaten!!!"); empty for a run won in the first loop, which keeps the game's own.
+std::string loopsBeatenCaption(const runResult& run);
 
 }  // namespace korvane

@@ -7,10 +7,17 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <functional>
+
 namespace korvane::testing {
 
 struct levelDriver {
-    explicit levelDriver(sf::RenderWindow& window) : level(window, &fireClock) { level.start(window); }
+    // `before` sets the level up before it starts (a practice start, say).
+    explicit levelDriver(sf::RenderWindow& window, const std::function<void(levelScreen&)>& before = {})
+        : level(window, &fireClock) {
+        if (before) before(level);
+        level.start(window);
+    }
     void play(sf::RenderWindow& window, int steps) {
         for (int i = 0; i < steps; ++i) {
             level.step(window, kTimePerFrame);
