@@ -63,7 +63,7 @@ int verifyRecording(const recording& run, std::ostream& out) {
     const runResult got = level.outcome();
     const recordedEnd end = endOfRun(got, levelScreen::result, tape.steps());
     out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << tape.steps()
-        << std::endl;
+        << (got.loop > 1 ? " loop " + std::to_string(got.loop) : std::string()) << std::endl;
     // The introductions a replay cuts short are the ones the player cut short (format 1 had none).
     const bool sameCuts = run.format == 1 || level.introductionsCut() == run.introductionsCut;
     if (!tape.firstDifference() && end == run.end && sameCuts) {
@@ -72,7 +72,8 @@ int verifyRecording(const recording& run, std::ostream& out) {
     }
     const int step = tape.firstDifference().value_or(std::min(tape.steps(), run.end.steps));
     out << "differs from the recording by step " << step << " (recorded: " << run.end.how << ", score " << run.end.score
-        << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps << ")" << std::endl;
+        << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps
+        << (run.end.loop > 1 ? " loop " + std::to_string(run.end.loop) : std::string()) << ")" << std::endl;
     return 1;
 }
 

@@ -51,6 +51,11 @@ bool levelScreen::takeActions(const actionSet& actions) {
     if (actions.pressed(action::clearWave)) m_wave.m_enemies.clear();  // the next fight step ends the wave
     if (actions.pressed(action::callBoss)) m_waveNumber = 4;           // straight to the boss
     if (actions.pressed(action::winLevel)) {
+        // With a loop after this one, winning it goes on to that loop, at the next step.
+        if (rules::loopAfter(m_loop.number(), m_loop.on())) {
+            m_waveNumber = 5;
+            return true;
+        }
         result = kLevelWon;
         return false;
     }

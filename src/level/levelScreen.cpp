@@ -40,6 +40,7 @@ levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, lev
         m_controls = m_tape->controls();
         if (const std::optional<recordedStart>& start = m_tape->start()) {
             m_startWave = start->wave;
+            m_startLoop = start->loop;
             m_practiceRun = true;
         }
     }
@@ -103,7 +104,7 @@ void levelScreen::setUp(sf::RenderWindow& window) {
         m_boss.boss().m_voiceCheck = m_tape;
         // The recording keeps the whole screen: a replay works the same field out of it.
         m_tape->begin(tableDifficulty(m_settings.m_difficulty), m_controls, m_desktop.x, m_desktop.y, drawn.x, drawn.y);
-        if (m_practiceRun) m_tape->startsAt({m_startWave, 0});
+        if (m_practiceRun) m_tape->startsAt({m_startWave, 0, m_startLoop});
     }
     m_shotsFired = 0;
     m_practiceUsed = false;

@@ -17,6 +17,8 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
     if (m_seen) m_background->update(window, dt);
     // The rest of the step measures the field: the objects read their play size from the view.
     const viewScope inField(window, fieldView(window));
+    // A loop won with the practice key: the next one begins.
+    if (m_waveNumber == 5) startNextLoop(window);
     m_explosion.update(dt);
     if (m_seen) {
         m_hud.blink(dt);

@@ -24,6 +24,7 @@ constexpr unsigned kLargestSide = 100000;
 constexpr std::size_t kLongestVersion = 80;
 constexpr std::array<const char*, 3> kEndings{{"won", "lost", "left"}};
 constexpr int kLastIntroduction = 4;  // the boss's
+constexpr int kLastLoop = 3;
 
 // A decimal number of at most ten digits, no sign, within [low, high].
 std::optional<long long> number(std::string_view text, long long low, long long high) {
@@ -266,18 +267,25 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
     }
 }
 
-// "start wave N" or "start boss", then perhaps "taken STEP", into the run's start; false when
-// damaged.
+// "start wave N" or "start boss" (after "loop L" for a later loop), then perhaps "taken STEP",
+// into the run's start; false when damaged.
 bool readStart(const std::vector<std::string>& fields, recording& run) {
     recordedStart start;
-    std::size_t taken = 2;
-    if (fields.size() >= 2 && fields[1] == "boss") {
+    std::size_t at = 1;
+    if (fields.size() >= 3 && fields[1] == "loop") {
+        const auto loop = number(fields[2], 2, kLastLoop);
+        if (!loop) return false;
+        start.loop = static_cast<int>(*loop);
+        at = 3;
+    }
+    std::size_t taken = at + 1;
+    if (fields.size() >= at + 1 && fields[at] == "boss") {
         start.wave = kBossWave;
-    } else if (fields.size() >= 3 && fields[1] == "wave") {
-        const auto wave = number(fields[2], 1, 3);
+    } else if (fields.size() >= at + 2 && fields[at] == "wave") {
+        const auto wave = number(fields[at + 1], 1, 3);
         if (!wave) return false;
         start.wave = static_cast<int>(*wave);
-        taken = 3;
+        taken = at + 2;
     } else {
         return false;
     }
@@ -314,6 +322,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
     recording run;
     long long steps = 0;
     bool cut = false;
+    bool loopsSaid = false;
     bool ended = false;
     textLines lines(text);
     const auto refuse = [](const std::string& why) { return recordingReading{std::nullopt, why}; };
@@ -343,6 +352,10 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         // A practice run's start stands right after the header.
         if (fields[0] == "start" && lineNumber == 2 + headerLines(run.format) && run.frames.empty()) {
             if (!readStart(fields, run)) return refuse(where);
+        } else if (fields[0] == "loops" && run.format >= 2 && run.frames.empty() && !loopsSaid) {
+            if (fields.size() != 2 || (fields[1] != "on" && fields[1] != "off")) return refuse(where);
+            run.controls.loops = fields[1] == "on" ? loopMode::on : loopMode::off;
+            loopsSaid = true;
         } else if (fields[0] == "f" && playing) {
             recordedFrame frame;
             if (!readFrame(run.format, fields, frame)) return refuse(where);
@@ -357,17 +370,24 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         } else if (fields[0] == "cut" && run.format >= 2 && playing) {
             if (!readCut(fields, run)) return refuse(where);
             cut = true;
-        } else if (fields[0] == "end" && fields.size() == 6 && (cut || run.format == 1)) {
+        } else if (fields[0] == "end" && (fields.size() == 6 || (fields.size() == 8 && fields[6] == "loop")) &&
+                   (cut || run.format == 1)) {
             const bool known = std::find(kEndings.begin(), kEndings.end(), fields[1]) != kEndings.end();
             const auto score = number(fields[2], 0, 2147483647);
             const auto wave = number(fields[3], 1, 4);
             const auto lives = number(fields[4], 0, 99);
             const auto total = number(fields[5], 0, kMostSteps);
-            if (!known || !score || !wave || !lives || !total) return refuse(where);
+            // A run that reached a later loop names it; loop 1 is the line as it always was.
+            const auto loop = fields.size() == 8 ? number(fields[7], 2, kLastLoop) : std::optional<long long>(1);
+            if (!known || !score || !wave || !lives || !total || !loop) return refuse(where);
             if (*total != steps) return refuse(where + ": the steps do not add up");
             if (run.start && run.start->takenAt > steps) return refuse(where + ": taken over after the end");
-            run.end = {fields[1], static_cast<int>(*score), static_cast<int>(*wave), static_cast<int>(*lives),
-                       static_cast<int>(*total)};
+            run.end = {fields[1],
+                       static_cast<int>(*score),
+                       static_cast<int>(*wave),
+                       static_cast<int>(*lives),
+                       static_cast<int>(*total),
+                       static_cast<int>(*loop)};
             ended = true;
         } else {
             return refuse(where);
@@ -435,10 +455,13 @@ std::string writeRecording(const recording& run) {
                  << '\n';
     }
     if (run.start) {
-        text << "start " << (run.start->wave == kBossWave ? "boss" : "wave " + std::to_string(run.start->wave));
+        text << "start ";
+        if (run.start->loop > 1) text << "loop " << run.start->loop << ' ';
+        text << (run.start->wave == kBossWave ? "boss" : "wave " + std::to_string(run.start->wave));
         if (run.start->takenAt > 0) text << " taken " << run.start->takenAt;
         text << '\n';
     }
+    if (format >= 2 && run.controls.loops == loopMode::on) text << "loops on\n";
     long long steps = 0;
     std::size_t check = 0;
     for (const recordedFrame& frame : run.frames) {
@@ -463,7 +486,9 @@ std::string writeRecording(const recording& run) {
         text << '\n';
     }
     text << "end " << run.end.how << ' ' << run.end.score << ' ' << run.end.wave << ' ' << run.end.lives << ' '
-         << run.end.steps << '\n';
+         << run.end.steps;
+    if (run.end.loop > 1) text << " loop " << run.end.loop;
+    text << '\n';
     return text.str();
 }
 

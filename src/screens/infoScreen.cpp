@@ -116,7 +116,8 @@ std::string controlsText(const controlSettings& controls) {
 
 // One run of the table, one short line.
 std::string runLine(std::size_t place, const scoreEntry& run) {
-    const std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
+    std::string wave = run.wave >= kBossWave ? "boss" : "wave " + std::to_string(run.wave);
+    if (run.loop > 1) wave = "loop " + std::to_string(run.loop) + " " + wave;
     return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + wave + "  lives " +
            std::to_string(run.lives) + "  " + std::to_string(run.accuracy) + "%  " + shownDate(run.when) +
            (run.heldFire ? "  hold" : "");
@@ -143,6 +144,7 @@ struct polygonPlan {
     std::array<sf::Vector2f, 7> points;
 };
 
+constexpr float kPracticeLineSpacing = 0.9f;
 constexpr float kPanelLeft = 1.f / 6.5f;
 constexpr float kPanelTop = 1.f / 5.f;
 
@@ -446,6 +448,9 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
         m_body.setString(controlsText(controlsInForce()));
     else
         m_body.setString(m_selectedTab == kPracticeTab ? m_practice.text() : kPages[m_selectedTab].body);
+    // The Practice tab's six places and the line under them stand a little closer, so they end
+    // where the other pages do.
+    m_body.setLineSpacing(m_selectedTab == kPracticeTab ? kPracticeLineSpacing : 1.f);
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

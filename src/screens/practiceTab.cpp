@@ -9,14 +9,36 @@ namespace korvane {
 
 namespace {
 
-constexpr std::array<const char*, practiceTab::kPlaceCount> kPlaces{{"Wave 1", "Wave 2", "Wave 3", "The boss"}};
+struct practicePlace {
+    const char* name;
+    int wave;
+    int loop;
+};
+constexpr std::array<practicePlace, practiceTab::kPlaceCount> kPlaces{{
+    {"Wave 1", 1, 1},
+    {"Wave 2", 2, 1},
+    {"Wave 3", 3, 1},
+    {"The boss", kBossWave, 1},
+    {"Loop 2", 1, 2},
+    {"Loop 3", 1, 3},
+}};
+
+// The place of a choice; a wave the list does not start at, the nearest it does.
+std::size_t placeOf(const practiceChoice& choice) {
+    for (std::size_t i = 0; i < kPlaces.size(); ++i)
+        if (kPlaces[i].wave == choice.wave && kPlaces[i].loop == choice.loop) return i;
+    return static_cast<std::size_t>(std::clamp(choice.wave, 1, kBossWave) - 1);
+}
 
 }  // namespace
 
 practiceTab::practiceTab(practiceChoice choice, bool inList)
-    : m_place(static_cast<std::size_t>(std::clamp(choice.wave, 1, static_cast<int>(kPlaceCount)) - 1)),
-      m_difficulty(tableDifficulty(choice.difficulty)),
-      m_inList(inList) {}
+    : m_place(placeOf(choice)), m_difficulty(tableDifficulty(choice.difficulty)), m_inList(inList) {}
+
+practiceChoice practiceTab::choice() const {
+    const practicePlace& place = kPlaces[m_place];
+    return {place.wave, m_difficulty, place.loop};
+}
 
 practiceTab::answer practiceTab::keys(const actionSet& actions) {
     answer said = answer::none;
@@ -51,8 +73,9 @@ std::string practiceTab::text() const {
     std::string text = "\n\nPractice, " + std::string(difficultyName(m_difficulty)) + "   (" +
                        std::to_string(m_difficulty + 1) + " of 4, Left and Right)\n";
     for (std::size_t i = 0; i < kPlaceCount; ++i)
-        text += std::string(m_inList && i == m_place ? "> " : "") + kPlaces[i] + "\n";
-    text += "Every life, no score; a practice run is never ranked.\n";
+        text += std::string(m_inList && i == m_place ? "> " : "") + kPlaces[i].name + "\n";
+    // One short line for the rule and the keys, so the six places fit the panel at every shape.
+    text += "Never ranked.   ";
     text += m_inList ? "Return: start, Escape: back" : "Return: choose where to start";
     return text;
 }

@@ -259,10 +259,10 @@ const layoutScene kLayoutScenes[] = {
      }},
     {"info",
      [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
-         // A full Scores table of the widest runs, and the last run's recording, played at the
-         // same difficulty.
-         std::string table = "korvane scores 1\n";
-         for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z best-1.rec\n";
+         // A full Scores table of the widest runs (held fire, the third loop), and the last run's
+         // recording, played at the same difficulty.
+         std::string table = "korvane scores 3\n";
+         for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z best-1.rec hold 3\n";
          folder.write("data/scores", table + "end\n");
          folder.write("data/replays/last.rec",
                       "korvane replay 1\nversion 1.0\nseed 7\nscreen 800 600\nwindow 800 600\ndifficulty 1\n");

@@ -561,7 +561,7 @@ TEST(ScreenShots, LoopsForTheReadme) {
     if (!folderName) GTEST_SKIP() << "KORVANE_SCREEN_SHOTS names no folder";
     const fs::path folder = fs::absolute(folderName);
     fs::create_directories(folder);
-    for (const sf::Vector2u size : {sf::Vector2u(800, 600), sf::Vector2u(1920, 1080)}) {
+    for (const sf::Vector2u size : {sf::Vector2u(800, 600), sf::Vector2u(1920, 1080), sf::Vector2u(1080, 1920)}) {
         overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
         overridePointerPosition(sf::Vector2i(-50, -50));
         scopedRunFolder run{true};
@@ -605,6 +605,17 @@ TEST(ScreenShots, LoopsForTheReadme) {
             EXPECT_TRUE(stepAndDraw(level, window, 6).saveToFile((folder / ("loop3-shots" + at)).string()));
             level.setPaused(true);
             EXPECT_TRUE(stepAndDraw(level, window, 30).saveToFile((folder / ("loop3-pause" + at)).string()));
+        }
+        {
+            // The Practice tab, in its list at "Loop 2".
+            infoScreen::result = 0;
+            infoScreen screen;
+            screen.start(window);
+            for (std::size_t tab = 0; tab < infoScreen::kPracticeTab; ++tab)
+                screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+            screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
+            for (int place = 0; place < 4; ++place) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+            EXPECT_TRUE(stepAndDraw(screen, window, 150).saveToFile((folder / ("practice-loops" + at)).string()));
         }
         {
             runEnding ending;
