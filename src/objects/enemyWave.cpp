@@ -109,6 +109,7 @@ void enemyWave::setPace(sf::Time firePause, float shotPace) {
 
 void enemyWave::leaveShot(int kind, sf::Vector2f from, sf::Vector2f towards, float scale) {
     m_partingShots.push_back(partingShot{ammo(shotOfKind(kind), from, scale), from});
+    ++m_partingShotsLeft;
     ammo& shot = m_partingShots.back().shot;
     shot.m_pace = m_shotPace;
     const sf::Vector2f way = towards - from;

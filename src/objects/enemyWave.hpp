@@ -71,6 +71,7 @@ public:
     sf::Time m_firePause = sf::seconds(1.f);
     float m_shotPace = 1.f;
     std::list<partingShot> m_partingShots;
+    int m_partingShotsLeft = 0;  // every shot destroyed enemies have left, ever
 
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
