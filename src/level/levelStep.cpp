@@ -17,8 +17,9 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
     if (m_seen) m_background->update(window, dt);
     // The rest of the step measures the field: the objects read their play size from the view.
     const viewScope inField(window, fieldView(window));
-    // A loop won with the practice key: the next one begins.
-    if (m_waveNumber == 5) startNextLoop(window);
+    // A loop won with the practice key: the next one begins, once the fight is not paused (its
+    // clocks stand still until then).
+    if (m_waveNumber == 5 && !m_input.paused()) startNextLoop(window);
     m_explosion.update(dt);
     if (m_seen) {
         m_hud.blink(dt);
@@ -38,7 +39,7 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
         m_captions.update(m_input.lastEvent(), window);
     }
 
-    if (m_waveNumber == 5) {
+    if (m_waveNumber == 5 && !m_input.paused()) {
         // With loops on, the boss of any loop but the last is followed by the next loop.
         if (!rules::loopAfter(m_loop.number(), m_loop.on())) {
             result = kLevelWon;

@@ -242,6 +242,36 @@ TEST(LevelLoops, InLoopThreeEachDestroyedEnemyLeavesOneShotFallingWhereTheShipWa
     }
 }
 
+// The practice key F wins a loop: the next begins at the next step, or, the fight paused, once
+// it resumes (its clocks stand still until then); in the last loop it wins the run.
+TEST(LevelLoops, ThePracticeKeyWinsALoopAndTheNextBeginsOnceTheFightGoesOn) {
+    loopRig loops;
+    levelScreen& level = loops.level();
+    ASSERT_TRUE(loops.rig.start());
+    loops.fightNow();
+    ASSERT_TRUE(loops.rig.press(sf::Keyboard::F));
+    ASSERT_TRUE(loops.rig.play(1));
+    EXPECT_EQ(level.loop().number(), 2);
+    EXPECT_TRUE(level.outcome().practice);
+
+    loops.fightNow();
+    ASSERT_TRUE(loops.rig.press(sf::Keyboard::P));
+    ASSERT_TRUE(loops.rig.press(sf::Keyboard::F));
+    const sf::Time fightTime = level.clocks().fightTime();
+    ASSERT_TRUE(loops.rig.play(30));
+    EXPECT_EQ(level.loop().number(), 2);
+    EXPECT_EQ(level.clocks().fightTime(), fightTime);
+    ASSERT_TRUE(loops.rig.press(sf::Keyboard::P));
+    ASSERT_TRUE(loops.rig.play(1));
+    EXPECT_EQ(level.loop().number(), 3);
+    EXPECT_EQ(level.waveNumber(), 1);
+
+    loops.fightNow();
+    EXPECT_FALSE(loops.rig.press(sf::Keyboard::F));
+    EXPECT_EQ(levelScreen::result, kLevelWon);
+    EXPECT_EQ(loopsBeatenCaption(level.outcome()), "Loops 1 to 3 Beaten!!!");
+}
+
 TEST(LevelLoops, BeatingLoopThreesBossIsTheVictoryAndLosingInALoopTheDefeat) {
     {
         loopRig loops;

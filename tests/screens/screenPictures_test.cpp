@@ -590,7 +590,7 @@ TEST(ScreenShots, LoopsForTheReadme) {
             const sf::Vector2f field = level.screenSize();
             level.shipToSetUp().setPosition(0.2f * field.x, level.ship().getPosition().y);
             const float rise = 2.f * 400.f * level.scale().y * kTimePerFrame.asSeconds();
-            for (const std::size_t index : {17u, 14u, 26u, 22u}) {
+            for (const std::size_t index : {17u, 14u, 26u, 22u, 11u, 20u}) {
                 for (int landing = 0; landing < 2; ++landing) {
                     const enemy& target =
                         *std::next(level.formation().m_enemies.begin(), static_cast<std::ptrdiff_t>(index));
@@ -600,9 +600,9 @@ TEST(ScreenShots, LoopsForTheReadme) {
                         level.scale().y);
                     driver.play(window, 1);
                 }
-                driver.play(window, 8);
+                driver.play(window, 5);
             }
-            EXPECT_TRUE(stepAndDraw(level, window, 6).saveToFile((folder / ("loop3-shots" + at)).string()));
+            EXPECT_TRUE(stepAndDraw(level, window, 4).saveToFile((folder / ("loop3-shots" + at)).string()));
             level.setPaused(true);
             EXPECT_TRUE(stepAndDraw(level, window, 30).saveToFile((folder / ("loop3-pause" + at)).string()));
         }

@@ -7,7 +7,8 @@
 //
 // Each run has its own seed, which seeds the level and the player: its difficulty, whether it
 // may press practice keys, whether it plays with the keyboard or a pad, the screen, how well it
-// aims, how often it lets the win recorder's bot fight the boss, and how wildly it presses
+// aims, how often it lets the win recorder's bot fight the boss (with loops on, the bot that looks
+// ahead), whether the boss is followed by the next loop, and how wildly it presses
 // anything else (keys, pad buttons, sticks anywhere along any axis, pads plugged in and out, the
 // focus lost, the pause). The level runs headless: a hidden window for the graphics context, the
 // sound muted, the picture-only work left out; the fire clock moves with the steps and the boss's
@@ -172,8 +173,9 @@ private:
             events.push_back(tools::keyEvent(key, false));
         m_fireDown = false;
         m_way = 0;
+        // A player of the loops lends the bot that looks ahead, the one that beats them all.
         if (botPlays)
-            m_bot.emplace(true);
+            m_bot.emplace(true, false, m_style.controls.loops == loopMode::on);
         else
             m_bot.reset();
     }
@@ -434,7 +436,7 @@ runFigures playRun(std::uint32_t seed, const fs::path& keep, std::optional<loopM
         }
         figures.loopReached = level.loop().number();
         figures.playSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        figures.bossBeaten = level.waveNumber() == 5;
+        figures.bossBeaten = level.waveNumber() == 5 || figures.loopBossBeaten[1];
         figures.bossHealth = level.boss().boss().m_health;
         figures.introductionsCut = static_cast<int>(level.introductionsCut().size());
         figures.end = drive.end();
