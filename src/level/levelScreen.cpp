@@ -15,6 +15,9 @@ namespace korvane {
 
 int levelScreen::result = kResultNotRun;
 
+// What the records keep of a run's loop is what the rules let it reach.
+static_assert(rules::kLastLoop == kLastRunLoop);
+
 namespace {
 
 // The keys a recording of format 1 was played with: the defaults, whatever the player has bound.

@@ -24,7 +24,6 @@ constexpr unsigned kLargestSide = 100000;
 constexpr std::size_t kLongestVersion = 80;
 constexpr std::array<const char*, 3> kEndings{{"won", "lost", "left"}};
 constexpr int kLastIntroduction = 4;  // the boss's
-constexpr int kLastLoop = 3;
 
 // A decimal number of at most ten digits, no sign, within [low, high].
 std::optional<long long> number(std::string_view text, long long low, long long high) {
@@ -273,7 +272,7 @@ bool readStart(const std::vector<std::string>& fields, recording& run) {
     recordedStart start;
     std::size_t at = 1;
     if (fields.size() >= 3 && fields[1] == "loop") {
-        const auto loop = number(fields[2], 2, kLastLoop);
+        const auto loop = number(fields[2], 2, kLastRunLoop);
         if (!loop) return false;
         start.loop = static_cast<int>(*loop);
         at = 3;
@@ -378,7 +377,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
             const auto lives = number(fields[4], 0, 99);
             const auto total = number(fields[5], 0, kMostSteps);
             // A run that reached a later loop names it; loop 1 is the line as it always was.
-            const auto loop = fields.size() == 8 ? number(fields[7], 2, kLastLoop) : std::optional<long long>(1);
+            const auto loop = fields.size() == 8 ? number(fields[7], 2, kLastRunLoop) : std::optional<long long>(1);
             if (!known || !score || !wave || !lives || !total || !loop) return refuse(where);
             if (*total != steps) return refuse(where + ": the steps do not add up");
             if (run.start && run.start->takenAt > steps) return refuse(where + ": taken over after the end");

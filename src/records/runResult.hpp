@@ -24,6 +24,8 @@ struct runResult {
 
 // The wave number of the boss fight.
 inline constexpr int kBossWave = 4;
+// The last loop a run may reach, with loops on (the level's rules have the loops themselves).
+inline constexpr int kLastRunLoop = 3;
 
 // Landing shots against shots fired, in whole percent (0 before any shot, at most 100).
 int accuracyPercent(const runResult& run);

@@ -73,7 +73,6 @@ constexpr std::array<entryField, 4> kNumbers{{
 
 // How each version's entries fire: version 1 knew only tapping.
 constexpr std::array<const char*, 2> kFiring{{"tap", "hold"}};
-constexpr int kLastLoop = 3;
 
 // One entry line of a table of `version` into its difficulty and entry, or the reason it is not one.
 std::optional<std::string> readEntry(int version, std::string_view line, int& difficulty, scoreEntry& entry) {
@@ -92,7 +91,7 @@ std::optional<std::string> readEntry(int version, std::string_view line, int& di
     if (!isTimestamp(fields[5])) return std::string("bad date");
     if (!isReplayName(fields[6])) return std::string("bad replay name");
     if (count >= 8 && fields[7] != kFiring[0] && fields[7] != kFiring[1]) return std::string("bad firing");
-    const std::optional<int> loop = count == 9 ? number(fields[8], 1, kLastLoop) : std::optional<int>(1);
+    const std::optional<int> loop = count == 9 ? number(fields[8], 1, kLastRunLoop) : std::optional<int>(1);
     if (!loop) return std::string("bad loop");
     difficulty = *level;
     entry = scoreEntry{
@@ -309,7 +308,7 @@ scoreEntry entryFor(const runResult& run, std::time_t when) {
     entry.accuracy = accuracyPercent(run);
     entry.when = utcTimestamp(when);
     entry.heldFire = run.heldFire;
-    entry.loop = std::clamp(run.loop, 1, kLastLoop);
+    entry.loop = std::clamp(run.loop, 1, kLastRunLoop);
     return entry;
 }
 
