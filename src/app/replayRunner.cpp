@@ -108,14 +108,15 @@ int verifyRecording(const recording& run, std::ostream& out, std::ostream& err) 
     const replayFindings found = replayUnseen(run);
     const runResult& got = found.outcome;
     out << "score " << got.score << " wave " << got.wave << " lives " << got.lives << " steps " << found.end.steps
-        << std::endl;
+        << (got.loop > 1 ? " loop " + std::to_string(got.loop) : std::string()) << std::endl;
     if (!found.firstDifference && found.end == run.end && found.sameCuts) {
         out << "matches the recording" << std::endl;
         return kVerifyMatches;
     }
     const int step = found.firstDifference.value_or(std::min(found.end.steps, run.end.steps));
     out << "differs from the recording by step " << step << " (recorded: " << run.end.how << ", score " << run.end.score
-        << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps << ")" << std::endl;
+        << " wave " << run.end.wave << " lives " << run.end.lives << " steps " << run.end.steps
+        << (run.end.loop > 1 ? " loop " + std::to_string(run.end.loop) : std::string()) << ")" << std::endl;
     return kVerifyDiffers;
 }
 

@@ -278,7 +278,7 @@ void showPractice() {
     {
         levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
         levelScreen level(mainWindow(), nullptr, &tape);
-        level.startAt(chosen.wave, chosen.difficulty);
+        level.startAt(chosen.wave, chosen.difficulty, chosen.loop);
         level.setTitle(screenTitle(kPractice), shownScreenTitle(kPractice));
         level.run(mainWindow());
         result = level.finalResult();

@@ -1,6 +1,7 @@
 #pragma once
 // How the player likes to play, kept in data/controls: whether a held fire key keeps firing,
-// whether an introduction already seen may be cut short, and the player's keys and buttons.
+// whether an introduction already seen may be cut short, what follows the boss, and the
+// player's keys and buttons.
 
 #include "input/controlBindings.hpp"
 
@@ -16,9 +17,14 @@ enum class fireMode { tap, hold };
 // its "Ready...". Full: every introduction plays whole, every time.
 enum class introductionMode { skippable, full };
 
+// After the boss: off, the victory (the game as designed); on, the next loop, the level again
+// harder and worth more, up to the third.
+enum class loopMode { off, on };
+
 struct controlSettings {
     fireMode fire = fireMode::tap;
     introductionMode introductions = introductionMode::skippable;
+    loopMode loops = loopMode::off;
     // How far the player has watched the introductions whole in runs before this one: 0 none (a
     // new player), 1 to 3 up to that wave's, 4 the boss's too. Not kept in data/controls: the
     // game knows it from the runs it has kept. Only an introduction already seen may be cut short.
@@ -27,7 +33,8 @@ struct controlSettings {
 
     // What the controls file keeps (the introductions seen are not among it).
     bool operator==(const controlSettings& other) const {
-        return fire == other.fire && introductions == other.introductions && bindings == other.bindings;
+        return fire == other.fire && introductions == other.introductions && loops == other.loops &&
+               bindings == other.bindings;
     }
     bool operator!=(const controlSettings& other) const { return !(*this == other); }
 };

@@ -40,7 +40,8 @@ std::optional<sf::Keyboard::Key> keyOrNone(std::string_view field) {
 // and the introductions.
 constexpr std::size_t kFireLine = 2 * kBoundActionCount;
 constexpr std::size_t kIntroductionsLine = kFireLine + 1;
-using linesSeen = std::array<bool, kIntroductionsLine + 1>;
+constexpr std::size_t kLoopsLine = kIntroductionsLine + 1;
+using linesSeen = std::array<bool, kLoopsLine + 1>;
 
 // "keys ACTION KEY [KEY]" or "button ACTION N|none" into the controls; the problem, if any.
 std::optional<std::string> readBinding(const std::vector<std::string>& fields, controlSettings& controls,
@@ -80,6 +81,14 @@ std::optional<std::string> readBinding(const std::vector<std::string>& fields, c
 std::optional<std::string> readLine(std::string_view line, controlSettings& controls, linesSeen& seen) {
     const std::vector<std::string> fields = fieldsOf(line, 4);
     if (fields[0] == "keys" || fields[0] == "button") return readBinding(fields, controls, seen);
+    if (fields[0] == "loops") {
+        // What follows the boss; a file without the line, as older games wrote, keeps the victory.
+        if (seen[kLoopsLine]) return std::string("a second loops line");
+        seen[kLoopsLine] = true;
+        if (fields.size() != 2 || (fields[1] != "off" && fields[1] != "on")) return std::string("not a loops mode");
+        controls.loops = fields[1] == "on" ? loopMode::on : loopMode::off;
+        return std::nullopt;
+    }
     const bool fire = fields[0] == "fire";
     if (!fire && fields[0] != "introductions") return std::string("not a binding");
     bool& read = seen[fire ? kFireLine : kIntroductionsLine];
@@ -151,7 +160,8 @@ std::string writeControls(const controlSettings& controls) {
     std::ostringstream text;
     text << kVersionLine << '\n'
          << "fire " << (controls.fire == fireMode::hold ? "hold" : "tap") << '\n'
-         << "introductions " << (controls.introductions == introductionMode::full ? "full" : "skippable") << '\n';
+         << "introductions " << (controls.introductions == introductionMode::full ? "full" : "skippable") << '\n'
+         << "loops " << (controls.loops == loopMode::on ? "on" : "off") << '\n';
     for (std::size_t i = 0; i < kBoundActionCount; ++i) {
         const auto what = static_cast<boundAction>(i);
         const actionKeys& bound = controls.bindings.of(what);

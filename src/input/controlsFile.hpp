@@ -5,13 +5,15 @@
 //     korvane controls 1
 //     fire hold
 //     introductions skippable
+//     loops on
 //     keys fire Space LControl
 //     keys up none W
 //     button fire 2
 //     end
 //
 // The first line names the format and its version; `fire` is `tap` or `hold`; `introductions`
-// is `skippable` or `full`. A `keys` line gives an action's two keys by the names the
+// is `skippable` or `full`; `loops` is `off` (the victory after the boss) or `on` (the next
+// loop). A `keys` line gives an action's two keys by the names the
 // multimedia library gives them (keyNames), `none` for an empty place, the second one left out
 // when empty; a `button` line its pad button's number, or `none`. Each action has at most one
 // line of each; `end` closes the file.

@@ -2,13 +2,17 @@
 // missiles cost the ship health and lives, shots into its eyes score, and a landing shot once
 // its health is gone (while it is not taunting) wins the level.
 
+#include "base/frameLoop.hpp"
 #include "level/levelScreen.hpp"
 #include "level/rules.hpp"
 
 namespace korvane {
 
 bool levelScreen::bossBranch(sf::RenderWindow& window, sf::Time dt) {
-    if (m_waveNumber == 4 && m_boss.enter()) {
+    // After the first loop his introduction starts on "Ready...", with him already in view.
+    const bool seenBefore = m_loop.number() > rules::kFirstLoop;
+    const bool entering = m_waveNumber == 4 && m_boss.enter();
+    if (entering) {
         m_wave.m_ready = false;
         m_wave.clear();
         m_clocks.startBoss();
@@ -17,6 +21,11 @@ bool levelScreen::bossBranch(sf::RenderWindow& window, sf::Time dt) {
     if (!m_boss.active()) return true;
 
     m_boss.animate(dt, m_scale.x);
+    if (entering && seenBefore) {
+        m_boss.slideIn(m_clocks.boss(), m_scale.x);
+        m_boss.finishSlide(m_clocks.boss(), kTimePerFrame, m_scale.x);
+        m_clocks.startBoss(kLoopIntroductionAt);
+    }
     if (m_seen) m_captions.showBoss(window, m_clocks.boss());
     m_boss.slideIn(m_clocks.boss(), m_scale.x);
     if (m_clocks.bossIntroOver() && !m_input.paused()) return bossFightStep(window, dt);
@@ -38,7 +47,7 @@ bool levelScreen::bossFightStep(sf::RenderWindow& window, sf::Time dt) {
                                        m_explosion.animator(), kExplosionAnimation);
     m_hud.showBossHit(landed);
     if (landed) {
-        m_score.landed(rules::kBossHitPoints);
+        m_score.landed(m_loop.rules().multiplier * rules::kBossHitPoints);
         if (rules::bossBeaten(boss.m_health, m_ship.m_health, boss.m_voiceStopped)) m_waveNumber = 5;
     } else {
         m_score.missed();

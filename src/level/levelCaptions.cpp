@@ -49,6 +49,16 @@ void levelCaptions::showBoss(sf::RenderWindow& window, sf::Time elapsed) {
     show(m_boss, kBossIntroRow, window, elapsed);
 }
 
+void levelCaptions::showLoop(const std::string& name, sf::RenderWindow& window) {
+    const sf::Vector2f size(drawnSize(window));
+    constexpr int kCyan = 3;
+    m_wave = gui::button(name, *m_font, {0.5f * size.x, 0.5f * m_drop * size.y}, kCyan);
+    m_wave.setCharacterSize(64);
+    m_wave.m_offset = {0.f, -8.f * m_scale};
+    m_wave.m_scale = {m_scale, m_scale};
+    m_wave.setString(name);
+}
+
 void levelCaptions::grow(gui::button& box, sf::Time elapsed) {
     // The spring is worked out at the design size and then grown with the screen: the curve is
     // not proportional to its change, so growing the change instead would open the caption to

@@ -10,6 +10,8 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <string>
+
 namespace korvane {
 
 class levelCaptions {
@@ -25,6 +27,9 @@ public:
     // into its introduction.
     void showWave(int waveNumber, sf::RenderWindow& window, sf::Time elapsed);
     void showBoss(sf::RenderWindow& window, sf::Time elapsed);
+    // The caption that opens a new loop, in the wave's place: its name ("Loop 2") as big as
+    // "Ready...".
+    void showLoop(const std::string& name, sf::RenderWindow& window);
     // During the first two seconds a caption springs open.
     void growWave(sf::Time elapsed) { grow(m_wave, elapsed); }
     void growBoss(sf::Time elapsed) { grow(m_boss, elapsed); }

@@ -12,9 +12,9 @@ void levelClocks::advance(sf::Time dt, bool paused) {
     if (!paused) m_fightTime += dt;
 }
 
-void levelClocks::startWave() {
+void levelClocks::startWave(sf::Time at) {
     m_fightTime = sf::Time::Zero;
-    m_wave = sf::Time::Zero;
+    m_wave = at;
 }
 
 bool levelClocks::waveIntroOver() const { return m_wave > kIntroLength; }

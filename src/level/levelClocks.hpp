@@ -15,8 +15,10 @@ public:
     // One step. The fight time is held at zero until the wave's introduction is over.
     void advance(sf::Time dt, bool paused);
 
-    void startWave();  // a new wave: its clock and its fight time from zero
-    void startBoss() { m_boss = sf::Time::Zero; }
+    // A new wave: its fight time from zero, its clock from `at` (later than zero when its
+    // introduction starts part way through).
+    void startWave(sf::Time at = sf::Time::Zero);
+    void startBoss(sf::Time at = sf::Time::Zero) { m_boss = at; }
     void startTally() { m_tally = sf::Time::Zero; }
     // An introduction cut short: the level moves on by `time` at once, every clock but the
     // fight time (which an introduction holds at zero).

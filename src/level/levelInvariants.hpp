@@ -21,6 +21,7 @@ struct levelSnapshot {
     int lives = 0;
     int difficulty = 0;
     int waveNumber = 1;
+    int loop = 1;
     bool practice = false;  // a practice key was pressed in the run
     bool paused = false;
     // The ship: where its sprite stands, its collision size (unscaled, as its band is worked out
@@ -33,6 +34,12 @@ struct levelSnapshot {
     int playerShots = 0;
     int formationCount = 0;
     int bossHealth = 100;
+    int bossFullHealth = 100;
+    // The middles of the formation's ships, and the shots destroyed ones left: where each started,
+    // and how many have ever been left.
+    std::vector<sf::Vector2f> enemyMiddles;
+    std::vector<sf::Vector2f> partingShotsFrom;
+    int partingShotsLeft = 0;
     // The last wave end's bonuses, as the tally shows them.
     int timeMultiplier = 0;
     int survivalBonus = 0;
@@ -52,7 +59,8 @@ enum class levelHook { event, step };
 bool scoreNeverFalls(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
 // The score grows only by what the rules award: an event awards nothing; a step adds the points
 // of one landing (a wave's enemy, a hit in the boss's eyes), or ends a wave, multiplying the
-// whole score and adding the survival and accuracy bonuses the tally shows.
+// whole score and adding the survival and accuracy bonuses the tally shows; the points and the
+// bonuses are the loop's, its multiplier times loop 1's.
 bool scoreWithinAwards(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
 // The spare lives stay between none and those the difficulty starts with.
 bool livesWithinStart(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
@@ -63,13 +71,19 @@ bool shipInsideBand(const levelSnapshot& before, const levelSnapshot& after, lev
 bool twoShotsAtMost(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
 // Within a wave the formation only ever loses ships.
 bool formationNeverGrows(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
-// The boss's health stays within 0 and 100, and falls only in a step in which a shot landed in
-// its eyes, by one hit's damage.
+// The boss's health stays within 0 and his full health (100 in loop 1), and falls only in a step
+// in which a shot landed in his eyes, by one hit's damage; a new loop gives him his full health.
 bool bossHealthInRange(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
 bool bossHurtOnlyInTheEyes(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
-// The waves come 1, 2, 3, then the boss (5 once he is beaten), one at a time; only a practice
-// key calls the boss early.
+// The waves come 1, 2, 3, then the boss (5 once he is beaten), one at a time, and a new loop
+// starts again from 1; only a practice key calls the boss early or wins a loop.
 bool wavesInOrder(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
+// The loop only rises, one at a time, in a step in which its boss was beaten (or the practice
+// key won it), and starts from its first wave.
+bool loopOnlyRises(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
+// The enemies' shots left behind come only in loop 3, only in a step, one at most for each ship
+// the formation lost, each from the middle of a ship it had.
+bool partingShotsFromTheDestroyed(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
 // While the fight is paused, its clocks stand still.
 bool pausedClocksStill(const levelSnapshot& before, const levelSnapshot& after, levelHook hook);
 

@@ -5,6 +5,7 @@
 
 #include "level/captions.hpp"
 #include "level/levelScreen.hpp"
+#include "level/rules.hpp"
 
 namespace korvane {
 
@@ -50,6 +51,11 @@ bool levelScreen::takeActions(const actionSet& actions) {
     if (actions.pressed(action::clearWave)) m_wave.m_enemies.clear();  // the next fight step ends the wave
     if (actions.pressed(action::callBoss)) m_waveNumber = 4;           // straight to the boss
     if (actions.pressed(action::winLevel)) {
+        // With a loop after this one, winning it goes on to that loop, at the next step.
+        if (rules::loopAfter(m_loop.number(), m_loop.on())) {
+            m_waveNumber = 5;
+            return true;
+        }
         result = kLevelWon;
         return false;
     }
@@ -61,7 +67,8 @@ bool levelScreen::takeActions(const actionSet& actions) {
 }
 
 int levelScreen::introductionToCut() const {
-    if (m_controls.introductions != introductionMode::skippable) return 0;
+    // After the first loop every introduction starts on its "Ready..." already.
+    if (m_controls.introductions != introductionMode::skippable || m_loop.number() > rules::kFirstLoop) return 0;
     int showing = 0;  // 1 to 3 a wave's introduction, 4 the boss's
     sf::Time into;
     if (m_waveNumber <= 3 && m_clocks.waveIntroShowing()) {
@@ -88,7 +95,9 @@ void levelScreen::cutIntroductionShort() {
 
 std::string levelScreen::reportedState() const {
     const bool fighting = m_clocks.waveIntroOver() && m_clocks.bossIntroOver();
-    std::string state = m_waveNumber >= 4 ? "level boss" : "level wave " + std::to_string(m_waveNumber);
+    std::string state = "level ";
+    if (m_loop.number() > rules::kFirstLoop) state += "loop " + std::to_string(m_loop.number()) + " ";
+    state += m_waveNumber >= 4 ? "boss" : "wave " + std::to_string(m_waveNumber);
     if (!fighting) return state + " introduction";
     return state + (m_input.paused() ? " fight paused" : " fight");
 }

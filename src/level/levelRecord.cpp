@@ -2,6 +2,7 @@
 // step it runs goes on its tape, if it has one.
 
 #include "level/levelScreen.hpp"
+#include "level/rules.hpp"
 
 #include <cstring>
 
@@ -62,6 +63,11 @@ std::uint64_t levelScreen::stateDigest() const {
         static_cast<std::uint64_t>(result),
     };
     for (const std::uint64_t value : values) digest = foldDigest(digest, value);
+    // The later loops', and the shots their enemies leave; loop 1's digest is the game's as ever.
+    if (m_loop.number() > rules::kFirstLoop) {
+        digest = foldDigest(digest, static_cast<std::uint64_t>(m_loop.number()));
+        digest = foldDigest(digest, m_wave.m_partingShots.size());
+    }
     return digest;
 }
 

@@ -20,13 +20,13 @@ bool levelScore::loseLife() {
     return true;
 }
 
-rules::waveBonuses levelScore::endWave(sf::Time fightTime, int waveNumber) {
+rules::waveBonuses levelScore::endWave(sf::Time fightTime, int waveNumber, int multiplier) {
     rules::waveBonuses earned;
     earned.timeMultiplier = rules::timeMultiplier(fightTime);
     m_score *= earned.timeMultiplier;
-    earned.survival = rules::survivalBonus(m_lives, m_initialLives, waveNumber);
+    earned.survival = multiplier * rules::survivalBonus(m_lives, m_initialLives, waveNumber);
     m_score += earned.survival;
-    earned.accuracy = rules::accuracyBonus(rules::accuracyPercent(m_hitSteps, m_missSteps));
+    earned.accuracy = multiplier * rules::accuracyBonus(rules::accuracyPercent(m_hitSteps, m_missSteps));
     m_score += earned.accuracy;
     return earned;
 }

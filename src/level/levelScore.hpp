@@ -20,8 +20,8 @@ public:
     bool loseLife();
 
     // The whole score is multiplied by the wave's time multiplier, then the survival and the
-    // accuracy bonus are added.
-    rules::waveBonuses endWave(sf::Time fightTime, int waveNumber);
+    // accuracy bonus are added, each multiplied by the loop's `multiplier`.
+    rules::waveBonuses endWave(sf::Time fightTime, int waveNumber, int multiplier = 1);
 
     int score() const { return m_score; }
     int hitSteps() const { return m_hitSteps; }

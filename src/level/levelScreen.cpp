@@ -17,6 +17,9 @@ namespace korvane {
 
 int levelScreen::result = kResultNotRun;
 
+// What the records keep of a run's loop is what the rules let it reach.
+static_assert(rules::kLastLoop == kLastRunLoop);
+
 namespace {
 
 // The keys a recording of format 1 was played with: the defaults, whatever the player has bound.
@@ -42,6 +45,7 @@ levelScreen::levelScreen(sf::RenderWindow& /*window*/, stepClock* fireClock, lev
         m_controls = m_tape->controls();
         if (const std::optional<recordedStart>& start = m_tape->start()) {
             m_startWave = start->wave;
+            m_startLoop = start->loop;
             m_practiceRun = true;
         }
     }
@@ -75,9 +79,12 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_wave.spawn(window, 4, 10, m_scale.x);
     // The boss's first step clears the formation, as after the third wave.
     m_waveNumber = m_startWave;
-    m_boss.setUp(window, m_scale.x);
+    // A run started in a later loop goes on to the loops after it, whatever the setting.
+    m_loop.start(m_startLoop, m_controls.loops == loopMode::on || m_startLoop > rules::kFirstLoop);
+    armLoop(window);
     m_sounds.loadBossDrone(m_settings.m_effects);
-    m_hud.build(m_hudFont, m_screen, m_ship.m_health, m_boss.boss().m_health, m_score.lives());
+    m_hud.build(m_hudFont, m_screen, m_ship.m_health, rules::kLoops[0].bossHealth, m_score.lives());
+    m_loop.setUp(m_hudFont, m_screen, drawnSize(window));
     {
         // The background fills the whole screen, the play only its field.
         const viewScope onScreen(window, screenView);
@@ -97,6 +104,8 @@ void levelScreen::setUp(sf::RenderWindow& window) {
     m_sounds.loadPause(m_settings.m_effects);
 
     m_clocks = levelClocks{};
+    // A later loop opens on its own caption.
+    if (m_startLoop > rules::kFirstLoop) m_clocks.setIntros(kLoopCaptionAt, kLoopCaptionAt);
     m_input.reset();
     m_introductionsCut.clear();
     m_random.seed(m_tape ? m_tape->seed() : std::random_device{}());
@@ -104,7 +113,7 @@ void levelScreen::setUp(sf::RenderWindow& window) {
         m_boss.boss().m_voiceCheck = m_tape;
         // The recording keeps the whole screen: a replay works the same field out of it.
         m_tape->begin(tableDifficulty(m_settings.m_difficulty), m_controls, m_desktop.x, m_desktop.y, drawn.x, drawn.y);
-        if (m_practiceRun) m_tape->startsAt({m_startWave, 0});
+        if (m_practiceRun) m_tape->startsAt({m_startWave, 0, m_startLoop});
     }
     m_shotsFired = 0;
     m_practiceUsed = false;
@@ -120,8 +129,9 @@ void levelScreen::setUpShip() {
     if (const assets::assetFile* picture = shipPicture(m_ship.m_type)) m_hud.loadLifeIcon(*picture);
 }
 
-void levelScreen::startAt(int wave, int difficulty) {
+void levelScreen::startAt(int wave, int difficulty, int loop) {
     m_startWave = std::clamp(wave, 1, kBossWave);
+    m_startLoop = std::clamp(loop, rules::kFirstLoop, rules::kLastLoop);
     m_settings.m_difficulty = difficulty;
     m_score.setLives(rules::livesForDifficulty(difficulty));
     m_practiceRun = true;
@@ -139,6 +149,13 @@ void levelScreen::setLives(int lives) {
     m_hud.showLives(lives);
 }
 
+void levelScreen::armLoop(sf::RenderWindow& window) {
+    const rules::loopRules& loop = m_loop.rules();
+    m_wave.setPace(sf::milliseconds(loop.enemyFirePauseMs), static_cast<float>(loop.enemyShotSpeedPercent) / 100.f);
+    m_boss.boss().rearm(loop.bossHealth, loop.bossVolleyPercent);
+    m_boss.setUp(window, m_scale.x);
+}
+
 runResult levelScreen::outcome() const {
     runResult run;
     run.score = m_score.score();
@@ -149,6 +166,8 @@ runResult levelScreen::outcome() const {
     run.difficulty = m_settings.m_difficulty;
     run.practice = m_practiceUsed || m_practiceRun;
     run.heldFire = m_controls.fire == fireMode::hold;
+    run.loop = m_loop.number();
+    run.firstLoop = m_loop.first();
     return run;
 }
 

@@ -21,6 +21,7 @@
 #include "level/levelExplosion.hpp"
 #include "level/levelHud.hpp"
 #include "level/levelInput.hpp"
+#include "level/levelLoop.hpp"
 #include "level/levelScore.hpp"
 #include "level/levelSounds.hpp"
 #include "level/levelTally.hpp"
@@ -57,11 +58,12 @@ public:
     explicit levelScreen(sf::RenderWindow& window, stepClock* fireClock = nullptr, levelTape* tape = nullptr,
                          const controlSettings& controls = {});
 
-    // A practice run, before start(): the level starts at `wave` (4 the boss) on `difficulty`, as a
-    // new run would reach it with nothing lost: the difficulty's lives, full health, no score, the
-    // wave's or the boss's introduction first. It is never ranked. (A replayed practice run
-    // starts where its recording says.)
-    void startAt(int wave, int difficulty);
+    // A practice run, before start(): the level starts at `wave` (4 the boss) of `loop` on
+    // `difficulty`, as a new run would reach it with nothing lost: the difficulty's lives, full
+    // health, no score, the wave's or the boss's introduction first (a later loop's own caption).
+    // A run started in a later loop goes on to the loops after it. It is never ranked. (A
+    // replayed practice run starts where its recording says.)
+    void startAt(int wave, int difficulty, int loop = rules::kFirstLoop);
     // The player takes a replayed run over at the frame it stands at: the level goes on under the
     // player's keys, its tape recording, as a practice run.
     void takeOver();
@@ -76,7 +78,8 @@ public:
     // as the event was; false once the level has ended.
     bool takeRecorded(const recordedKey& recorded);
     // "level wave N introduction" (no key but closing is taken), "level wave N fight", "level boss
-    // introduction" or "level boss fight", with "paused" while the fight is.
+    // introduction" or "level boss fight", with "paused" while the fight is; from loop 2 on
+    // "level loop 2 wave N ...".
     std::string reportedState() const override;
 
     // The caption of the current wave's introduction, or of the boss's, `elapsed` into it (for
@@ -108,7 +111,8 @@ public:
     bool showsSkipHint() const { return introductionToCut() != 0 && !(m_tape && m_tape->playing()); }
     // The introductions cut short so far in this run: 1 to 3 the waves', 4 the boss's.
     const std::vector<int>& introductionsCut() const { return m_introductionsCut; }
-    int waveNumber() const { return m_waveNumber; }  // 1..3 the waves, 4 the boss, 5 the boss beaten
+    int waveNumber() const { return m_waveNumber; }   // 1..3 the waves, 4 the boss, 5 the boss beaten
+    const levelLoop& loop() const { return m_loop; }  // the loop the waves and the boss are of
     const levelClocks& clocks() const { return m_clocks; }
     const levelInput& input() const { return m_input; }
     const levelScore& score() const { return m_score; }
@@ -148,7 +152,7 @@ public:
     void setLives(int lives);
     void setScore(int score, int hitSteps, int missSteps) { m_score.setScore(score, hitSteps, missSteps); }
     void setBonuses(int timeMultiplier, int survival, int accuracy) {
-        m_tally.record({timeMultiplier, survival, accuracy});
+        m_tally.record({timeMultiplier, survival, accuracy}, m_loop.number());
     }
     // Starts the explosion at `at`, as a landing shot would.
     void explodeAt(sf::Vector2f at);
@@ -181,6 +185,12 @@ private:
     void waveEnd(sf::RenderWindow& window);
     bool bossBranch(sf::RenderWindow& window, sf::Time dt);
     bool bossFightStep(sf::RenderWindow& window, sf::Time dt);
+    // The boss of a loop with one after it is beaten: that loop begins, from its first wave.
+    void startNextLoop(sf::RenderWindow& window);
+    // The loop's rules put to the formation and the boss, who is assembled above the window again.
+    void armLoop(sf::RenderWindow& window);
+    // The wave's caption as it stands `elapsed` into its introduction, a new loop's own first.
+    void showWaveCaption(sf::RenderWindow& window, sf::Time elapsed);
     // Applies a hit of `damage` to the ship; false when it cost the level.
     bool hitShip(int damage);
     // Takes a spare life and its icon; false when there was none left.
@@ -206,7 +216,9 @@ private:
     levelScore m_score;
     player m_ship;
     int m_waveNumber = 1;
-    enemyWave m_wave;  // the formation of the current wave
+    levelLoop m_loop;
+    enemyWave m_wave;                     // the formation of the current wave
+    std::vector<player::wreck> m_wrecks;  // the enemies a fight step destroyed
     bossPhase m_boss;
     std::optional<starfield> m_background;
     levelExplosion m_explosion;
@@ -222,6 +234,7 @@ private:
     int m_shotsFired = 0;
     bool m_practiceUsed = false;  // a practice key was pressed: the run is not ranked
     int m_startWave = 1;
+    int m_startLoop = rules::kFirstLoop;
     bool m_practiceRun = false;  // started later than the first wave, or taken over
 };
 

@@ -21,6 +21,8 @@ public:
     void playMusicWhileRunning(bool paused);
     void playPause() { m_pauseSound.play(); }
     void playBossDrone() { m_bossDroneSound.play(); }
+    // Until the next loop's boss.
+    void stopBossDrone() { m_bossDroneSound.stop(); }
 
     // What the hit tests play on.
     sf::Sound& shot() { return m_shotSound; }

@@ -4,6 +4,7 @@
 
 #include "base/screenFit.hpp"
 #include "level/playField.hpp"
+#include "level/rules.hpp"
 
 #include <cstddef>
 
@@ -16,10 +17,13 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
     if (m_seen) m_background->update(window, dt);
     // The rest of the step measures the field: the objects read their play size from the view.
     const viewScope inField(window, fieldView(window));
+    // A loop won with the practice key: the next one begins, once the fight is not paused (its
+    // clocks stand still until then).
+    if (m_waveNumber == 5 && !m_input.paused()) startNextLoop(window);
     m_explosion.update(dt);
     if (m_seen) {
         m_hud.blink(dt);
-        if (m_waveNumber <= 3) m_captions.showWave(m_waveNumber, window, m_clocks.wave());
+        if (m_waveNumber <= 3) showWaveCaption(window, m_clocks.wave());
         if (m_clocks.wave() < kCaptionGrowth) m_captions.growWave(m_clocks.wave());
         m_tally.slide(m_clocks.tally(), m_scale.x, drawnSize(window));
         m_tally.update();
@@ -35,9 +39,13 @@ bool levelScreen::playStep(sf::RenderWindow& window, sf::Time dt) {
         m_captions.update(m_input.lastEvent(), window);
     }
 
-    if (m_waveNumber == 5) {
-        result = kLevelWon;
-        return false;
+    if (m_waveNumber == 5 && !m_input.paused()) {
+        // With loops on, the boss of any loop but the last is followed by the next loop.
+        if (!rules::loopAfter(m_loop.number(), m_loop.on())) {
+            result = kLevelWon;
+            return false;
+        }
+        startNextLoop(window);
     }
     return true;
 }

@@ -18,8 +18,12 @@ public:
     // The texts in the HUD's font, grown by `stretch` (screenScale::stretch), waiting at home
     // at the right of the window.
     void setUp(const sf::Font& font, sf::Vector2u windowSize, float stretch);
-    // The bonuses of the wave just ended.
-    void record(const rules::waveBonuses& bonuses) { m_bonuses = bonuses; }
+    // The bonuses of the wave just ended, in `loop` (from loop 2 on a fourth text names the loop
+    // and what it multiplies the bonuses by).
+    void record(const rules::waveBonuses& bonuses, int loop = rules::kFirstLoop) {
+        m_bonuses = bonuses;
+        m_loop = loop;
+    }
 
     // One step, `sinceWaveEnd` after the last wave's end: the texts slide in for three seconds,
     // then wait at home.
@@ -35,14 +39,17 @@ public:
     const sf::Text& timeBonusText() const { return m_timeBonusText; }
     const sf::Text& survivalBonusText() const { return m_survivalBonusText; }
     const sf::Text& accuracyBonusText() const { return m_accuracyBonusText; }
+    const sf::Text& loopBonusText() const { return m_loopBonusText; }
 
 private:
     void place(sf::Vector2u windowSize);
 
     rules::waveBonuses m_bonuses;
+    int m_loop = rules::kFirstLoop;
     sf::Text m_timeBonusText;
     sf::Text m_survivalBonusText;
     sf::Text m_accuracyBonusText;
+    sf::Text m_loopBonusText;
 };
 
 }  // namespace korvane

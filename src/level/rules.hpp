@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace korvane::rules {
 
@@ -95,6 +96,47 @@ constexpr shipHitOutcome resolveShipHit(int damage, int health, int lives) {
 // the boss is not in the middle of a taunt.
 constexpr bool bossBeaten(int bossHealth, int shipHealth, bool voiceStopped) {
     return bossHealth <= 0 && shipHealth > 0 && voiceStopped;
+}
+
+// ---- loops ----
+// With loops on, beating the boss goes on to the next loop instead of the victory: the three
+// waves and the boss again, harder and worth more, with score, lives and health kept. Loop 1 is
+// the level as designed; beating the last loop's boss ends the run in victory.
+struct loopRules {
+    int loop;
+    int enemyFirePauseMs;       // the formation fires again this long after its last shot, once that is gone
+    int enemyShotSpeedPercent;  // the enemies' shots fly at this share of loop 1's speed
+    int bossVolleyPercent;      // the boss's volleys come round at this share of loop 1's pace
+    int bossHealth;
+    int multiplier;     // points for hits and the wave-end bonuses are multiplied by it
+    bool partingShots;  // every destroyed enemy leaves one shot falling towards where the ship was
+};
+
+inline constexpr int kFirstLoop = 1;
+inline constexpr int kLastLoop = 3;
+inline constexpr std::array<loopRules, kLastLoop> kLoops{{
+    {1, 1000, 100, 100, 100, 1, false},
+    {2, 600, 130, 125, 150, 2, false},
+    {3, 450, 150, 140, 200, 3, true},
+}};
+
+// A loop's rules; none for a loop before the first or past the last.
+constexpr std::optional<loopRules> rulesOfLoop(int loop) {
+    for (const loopRules& rules : kLoops)
+        if (rules.loop == loop) return rules;
+    return std::nullopt;
+}
+
+// The loop that follows `loop` once its boss is beaten, or none: the run is won.
+constexpr std::optional<int> loopAfter(int loop, bool loopsOn) {
+    if (!loopsOn || !rulesOfLoop(loop) || !rulesOfLoop(loop + 1)) return std::nullopt;
+    return loop + 1;
+}
+
+// The multiplier of a loop's points and bonuses (1 outside the table, as loop 1).
+constexpr int loopMultiplier(int loop) {
+    const std::optional<loopRules> rules = rulesOfLoop(loop);
+    return rules ? rules->multiplier : 1;
 }
 
 }  // namespace korvane::rules

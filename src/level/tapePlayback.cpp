@@ -36,6 +36,7 @@ recordedEnd endOfRun(const runResult& run, int levelResult, int steps) {
     end.wave = run.wave;
     end.lives = run.lives;
     end.steps = steps;
+    end.loop = run.loop;
     return end;
 }
 

@@ -76,7 +76,11 @@ void ammo::update(sf::Time dt) {
     const float t = dt.asSeconds();
     switch (known->how) {
         case motion::rises: sf::Sprite::move(0.f, -kShotSpeed * m_scale * t); break;
-        case motion::falls: sf::Sprite::move(0.f, kShotSpeed * m_scale * t); break;
+        case motion::falls: {
+            const float step = kShotSpeed * m_scale * t * m_pace;
+            sf::Sprite::move(step * m_heading.x, step * m_heading.y);
+            break;
+        }
         case motion::accelerates:
             // Grows with the fourth power of the boss's cycle time until it first reaches the
             // cap; that step is used once as it is, every later one is exactly the cap.

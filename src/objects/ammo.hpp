@@ -21,8 +21,9 @@ public:
 
     // A copy shares the pictures, so the source may be destroyed.
 
-    // Moves once by kind: shots by 400 px/s times the scale; a missile by an accelerating
-    // step per call that grows with the time passed in and is capped at 20 px.
+    // Moves once by kind: shots by 400 px/s times the scale (a falling shot times its pace, along
+    // its heading); a missile by an accelerating step per call that grows with the time passed in
+    // and is capped at 20 px.
     void update(sf::Time dt);
 
     float m_step = 0.f;  // the missile's last move in pixels
@@ -31,6 +32,10 @@ public:
     // shot (null where a picture could not be loaded).
     std::array<std::shared_ptr<const sf::Texture>, 6> m_textures;
     float m_scale = 1.f;
+    // A falling shot's speed, as a share of the design's, and the way it falls (a unit vector;
+    // straight down unless aimed).
+    float m_pace = 1.f;
+    sf::Vector2f m_heading{0.f, 1.f};
 };
 
 }  // namespace korvane

@@ -66,9 +66,13 @@ enemy::enemy(int kind, float scale) : m_kind(kind), m_state(0), m_scale(scale) {
 int enemy::getState() const { return m_state; }
 
 sf::Vector2f enemy::getSize() {
-    const enemyKind& table = kindOf(m_kind);
-    m_size = sf::Vector2f(table.width, table.height);
+    m_size = collisionSize();
     return m_size;
+}
+
+sf::Vector2f enemy::collisionSize() const {
+    const enemyKind& table = kindOf(m_kind);
+    return {table.width, table.height};
 }
 
 void enemy::takeHit(int n) { m_hitPoints -= n; }

@@ -27,6 +27,8 @@ public:
     int getState() const;
     // The unscaled collision size of the kind (also kept in m_size).
     sf::Vector2f getSize();
+    // The same, without keeping it.
+    sf::Vector2f collisionSize() const;
     // Lowers the hit points; the state follows at the next update.
     void takeHit(int n);
     // Tint, state, then one animation step.

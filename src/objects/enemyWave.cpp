@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
@@ -56,7 +57,6 @@ int shotOfKind(int kind) {
 }
 
 const sf::Time kSwayHalfCycle = sf::seconds(5.f);
-const sf::Time kFirePause = sf::seconds(1.f);
 
 }  // namespace
 
@@ -79,6 +79,7 @@ void enemyWave::spawn(sf::RenderWindow& window, int rows, int columns, float sca
 void enemyWave::clear() {
     m_enemies.clear();
     m_shots.clear();
+    m_partingShots.clear();
 }
 
 void enemyWave::animate(sf::Time dt) {
@@ -88,16 +89,32 @@ void enemyWave::animate(sf::Time dt) {
 void enemyWave::fire(sf::Time dt, float scale, std::mt19937& random) {
     if (m_enemies.empty()) return;
     m_fireTime += dt;
-    if (m_fireTime <= kFirePause || !m_shots.empty()) return;
+    if (m_fireTime <= m_firePause || !m_shots.empty()) return;
     // The engine's raw output, which the standard fixes, rather than a distribution, which it
     // does not: a recorded run picks the same shooters on every build.
     const auto pick = static_cast<std::size_t>(random()) % m_enemies.size();
     enemy& shooter = *std::next(m_enemies.begin(), static_cast<std::ptrdiff_t>(pick));
     const sf::Vector2f corner = shooter.getPosition();
     const sf::Vector2f size = shooter.getSize();
-    m_shots.emplace_back(shotOfKind(shooter.m_kind), sf::Vector2f(corner.x + 0.5f * size.x, corner.y + 0.5f * size.y),
-                         scale);
+    ammo& shot = m_shots.emplace_back(shotOfKind(shooter.m_kind),
+                                      sf::Vector2f(corner.x + 0.5f * size.x, corner.y + 0.5f * size.y), scale);
+    shot.m_pace = m_shotPace;
     m_fireTime = sf::Time::Zero;
+}
+
+void enemyWave::setPace(sf::Time firePause, float shotPace) {
+    m_firePause = firePause;
+    m_shotPace = shotPace;
+}
+
+void enemyWave::leaveShot(int kind, sf::Vector2f from, sf::Vector2f towards, float scale) {
+    m_partingShots.push_back(partingShot{ammo(shotOfKind(kind), from, scale), from});
+    ++m_partingShotsLeft;
+    ammo& shot = m_partingShots.back().shot;
+    shot.m_pace = m_shotPace;
+    const sf::Vector2f way = towards - from;
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    if (way.y > 0.f && length > 0.f) shot.m_heading = way / length;
 }
 
 void enemyWave::update(sf::Time dt, float scale) {
@@ -113,6 +130,7 @@ void enemyWave::update(sf::Time dt, float scale) {
         if (sways) ship.move(step);
     }
     for (ammo& shot : m_shots) shot.update(dt);
+    for (partingShot& left : m_partingShots) left.shot.update(dt);
 }
 
 int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion, sf::Sound& sound,
@@ -137,10 +155,33 @@ int enemyWave::hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf
     return code;
 }
 
+int enemyWave::hitPlayerByPartingShots(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion,
+                                       sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
+                                       thor::Animator<sf::Sprite, std::string>& animator,
+                                       const std::string& animationId) {
+    const sf::Vector2f size(drawnSize(window));
+    for (auto left = m_partingShots.begin(); left != m_partingShots.end();) {
+        const sf::Vector2f at = left->shot.getPosition();
+        if (at.y > size.y || at.x < 0.f || at.x > size.x) {
+            left = m_partingShots.erase(left);
+            continue;
+        }
+        if (insideBox(at, ship.getPosition(), ship.getSize() * scale)) {
+            startExplosion(explosion, at, sound, explosionBuffer, animator, animationId);
+            const int code = hitCode(left->shot.m_kind);
+            m_partingShots.erase(left);
+            return code;
+        }
+        ++left;
+    }
+    return 0;
+}
+
 void enemyWave::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     drawSpriteRuns(target, m_enemies, states, m_batch);
     drawSpriteRuns(target, m_shots, states, m_batch);
+    for (const partingShot& left : m_partingShots) target.draw(left.shot, states);
 }
 
 }  // namespace korvane

@@ -36,22 +36,42 @@ public:
     void clear();
     // Flaps the formation in place.
     void animate(sf::Time dt);
-    // Once a second has passed and no shot is alive, a ship drawn from `random` fires. Does
-    // nothing with an empty formation.
+    // Once its fire pause (a second unless set) has passed and no shot is alive, a ship drawn from
+    // `random` fires. Does nothing with an empty formation.
     void fire(sf::Time dt, float scale, std::mt19937& random);
-    // Sways the formation, updates every enemy and moves the shots.
+    // How a harder loop fires: the pause between shots, and their speed as a share of the design's.
+    void setPace(sf::Time firePause, float shotPace);
+    // A destroyed enemy of `kind` leaves its shot at `from`, falling towards `towards` (straight
+    // down should that lie above it).
+    void leaveShot(int kind, sf::Vector2f from, sf::Vector2f towards, float scale);
+    // Sways the formation, updates every enemy and moves the shots, the ones left behind too.
     void update(sf::Time dt, float scale);
     // Tests the wave's shot against the ship. Returns 0 no hit, else 1..4 by the shot's kind
     // (slime 1, fire 2, laser 3, spiral 4).
     int hitPlayer(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion, sf::Sound& sound,
                   const sf::SoundBuffer& explosionBuffer, thor::Animator<sf::Sprite, std::string>& animator,
                   const std::string& animationId);
+    // The same for the shots destroyed enemies left: the first that hits, by its kind; those
+    // gone below or beside the window are dropped.
+    int hitPlayerByPartingShots(sf::RenderWindow& window, player& ship, float scale, sf::Sprite& explosion,
+                                sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
+                                thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId);
+
+    // A shot a destroyed enemy left behind, and where it started: the enemy's middle.
+    struct partingShot {
+        ammo shot;
+        sf::Vector2f from;
+    };
 
     std::list<enemy> m_enemies;  // row by row, left to right
     bool m_ready = false;
     std::list<ammo> m_shots;
     swingTimer m_sway{swingTimer::ends::atPeriod};  // its sign is the sway's direction
     sf::Time m_fireTime;
+    sf::Time m_firePause = sf::seconds(1.f);
+    float m_shotPace = 1.f;
+    std::list<partingShot> m_partingShots;
+    int m_partingShotsLeft = 0;  // every shot destroyed enemies have left, ever
 
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -58,7 +58,6 @@ constexpr std::array<mood, 2> kMoods{{
 const mood& moodOf(int state) { return kMoods[state == 1 ? 1 : 0]; }
 
 constexpr int kStartHealth = 100;
-constexpr int kRageThreshold = 50;
 const sf::Time kEyePulse = sf::seconds(2.f);
 const sf::Time kVoicePause = sf::seconds(10.f);
 
@@ -90,7 +89,18 @@ bool insideShip(sf::Vector2f at, const player& ship, float scale) {
 
 }  // namespace
 
-killer::killer() : m_health(kStartHealth) {}
+killer::killer() : m_health(kStartHealth), m_fullHealth(kStartHealth) {}
+
+void killer::rearm(int health, int volleyPercent) {
+    m_health = m_fullHealth = health;
+    m_volleyPercent = volleyPercent;
+    m_state = 0;
+    m_shots.clear();
+    m_missiles.clear();
+    m_particles.clear();
+    m_parts[leftMandible].setRotation(0.f);
+    m_parts[rightMandible].setRotation(0.f);
+}
 
 void killer::setup(sf::RenderWindow& window, float scale) {
     for (std::size_t i = 0; i < kPartImages.size(); ++i) {
@@ -194,9 +204,10 @@ void killer::move(sf::Time dt, float sx, float sy) {
 }
 
 void killer::refreshState() {
-    if (m_health > kRageThreshold) {
+    // Compared doubled, so an odd full health has its exact half.
+    if (2 * m_health > m_fullHealth) {
         m_state = 0;
-    } else if (m_health < kRageThreshold) {
+    } else if (2 * m_health < m_fullHealth) {
         m_state = 1;
     }
 }
@@ -242,12 +253,14 @@ void killer::updateParticles(sf::Time dt, float scale) {
 }
 
 void killer::attack(sf::Time dt, float sx, float sy) {
-    m_fireGate += dt;
-    m_spiralGate += dt;
-    m_missileGate += dt;
-    advanceCycle(m_missileClock, kThreeCycle, dt);
-    advanceCycle(m_halfCycle, kHalfCycle, dt);
-    advanceCycle(m_threeCycle, kThreeCycle, dt);
+    // A harder loop runs the volleys' rhythm faster; the shots themselves fly as ever.
+    const sf::Time paced = m_volleyPercent == 100 ? dt : sf::microseconds(dt.asMicroseconds() * m_volleyPercent / 100);
+    m_fireGate += paced;
+    m_spiralGate += paced;
+    m_missileGate += paced;
+    advanceCycle(m_missileClock, kThreeCycle, paced);
+    advanceCycle(m_halfCycle, kHalfCycle, paced);
+    advanceCycle(m_threeCycle, kThreeCycle, paced);
 
     if (m_fireGate > kGatePause && m_halfCycle > kEarringWindow) {
         const sf::Vector2f left = m_parts[leftEarring].getPosition();

@@ -50,6 +50,10 @@ public:
 
     // Health 100, calm, nothing loaded yet.
     killer();
+    // The boss of a new loop, before setup assembles him again: `health` hit points, calm, with
+    // none of his projectiles or particles left, his jaw shut, his volleys at `volleyPercent` of
+    // the design's pace.
+    void rearm(int health, int volleyPercent);
     // Its sprites and sound refer to its own textures and buffers.
     killer(const killer&) = delete;
     killer& operator=(const killer&) = delete;
@@ -61,7 +65,7 @@ public:
     void pulseEyes(sf::Time dt);
     void animateMandibles(sf::Time dt, float scale);
     void move(sf::Time dt, float sx, float sy);
-    // Enraged below 50, calm above; exactly 50 keeps the state.
+    // Enraged below half his full health (50), calm above; exactly half keeps the state.
     void refreshState();
     void updateVoice(sf::Time dt);
 
@@ -89,6 +93,8 @@ public:
     sf::RectangleShape m_eyes;
     int m_state = 0;  // 0 calm, 1 enraged
     int m_health = 100;
+    int m_fullHealth = 100;     // what he starts the fight with
+    int m_volleyPercent = 100;  // his volleys' pace, as a share of the design's
     float m_helmetWidth = 0.f;
     float m_helmetHeight = 0.f;
     swingTimer m_eyePulse;                          // its sign is +1 while the eyes brighten

@@ -171,7 +171,8 @@ void player::updateShots(sf::Time dt) {
 
 int player::hitEnemies(sf::RenderWindow&, std::list<enemy>& enemies, sf::Sprite& explosion, sf::Sound& sound,
                        const sf::SoundBuffer& explosionBuffer, const sf::SoundBuffer& hitBuffer,
-                       thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId, float scale) {
+                       thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId, float scale,
+                       std::vector<wreck>* wrecks) {
     for (auto shot = m_shots.begin(); shot != m_shots.end();) {
         shot = shot->getPosition().y < 0.f ? m_shots.erase(shot) : std::next(shot);
     }
@@ -197,6 +198,7 @@ int player::hitEnemies(sf::RenderWindow&, std::list<enemy>& enemies, sf::Sprite&
             }
             startExplosion(explosion, corner, sound, explosionBuffer, animator, animationId);
             result = destroyedCode(target->m_kind);
+            if (wrecks) wrecks->push_back({target->m_kind, corner + 0.5f * size});
             destroyed = true;
             break;
         }

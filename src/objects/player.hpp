@@ -18,6 +18,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -58,12 +59,19 @@ public:
     void updateState(sf::RenderWindow& window, sf::Time dt);
     void updateShots(sf::Time dt);
 
+    // An enemy a shot destroyed: its kind and the middle of its box.
+    struct wreck {
+        int kind;
+        sf::Vector2f middle;
+    };
     // Tests the shots against a wave's enemies. Returns 0 no landing, 1..4 the kind of a
     // destroyed enemy (Agravu 1, Delsiriak 2, Gluorn 3, Rhiians 4), 5 a landing that left the
-    // enemy alive; the last landing of the call decides.
+    // enemy alive; the last landing of the call decides. Every enemy destroyed is added to
+    // `wrecks`, when given.
     int hitEnemies(sf::RenderWindow& window, std::list<enemy>& enemies, sf::Sprite& explosion, sf::Sound& sound,
                    const sf::SoundBuffer& explosionBuffer, const sf::SoundBuffer& hitBuffer,
-                   thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId, float scale);
+                   thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId, float scale,
+                   std::vector<wreck>* wrecks = nullptr);
     // Tests the shots against the boss's eyes; true when one landed (the boss loses 2 hit points).
     bool hitBoss(killer& boss, sf::Sprite& explosion, sf::Sound& sound, const sf::SoundBuffer& explosionBuffer,
                  thor::Animator<sf::Sprite, std::string>& animator, const std::string& animationId);

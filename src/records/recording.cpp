@@ -53,15 +53,22 @@ std::optional<std::uint64_t> fromHex(const std::string& text) {
 // The end line's fields ("end won 41230 4 2 9120"): how the run ended, its score, the wave
 // reached, the spare lives and the steps; nullopt for any other line.
 std::optional<recordedEnd> endOf(const std::vector<std::string>& fields) {
-    if (fields.size() != 6 || fields[0] != "end") return std::nullopt;
+    const bool later = fields.size() == 8 && fields[6] == "loop";
+    if ((fields.size() != 6 && !later) || fields[0] != "end") return std::nullopt;
     const bool known = std::find(kEndings.begin(), kEndings.end(), fields[1]) != kEndings.end();
     const auto score = number(fields[2], 0, 2147483647);
     const auto wave = number(fields[3], 1, 4);
     const auto lives = number(fields[4], 0, 99);
     const auto steps = number(fields[5], 0, kMostSteps);
-    if (!known || !score || !wave || !lives || !steps) return std::nullopt;
-    return recordedEnd{fields[1], static_cast<int>(*score), static_cast<int>(*wave), static_cast<int>(*lives),
-                       static_cast<int>(*steps)};
+    // A run that reached a later loop names it; loop 1 is the line as it always was.
+    const auto loop = later ? number(fields[7], 2, kLastRunLoop) : std::optional<long long>(1);
+    if (!known || !score || !wave || !lives || !steps || !loop) return std::nullopt;
+    return recordedEnd{fields[1],
+                       static_cast<int>(*score),
+                       static_cast<int>(*wave),
+                       static_cast<int>(*lives),
+                       static_cast<int>(*steps),
+                       static_cast<int>(*loop)};
 }
 
 constexpr int kLastPad = 15;
@@ -280,18 +287,25 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
     }
 }
 
-// "start wave N" or "start boss", then perhaps "taken STEP", into the run's start; false when
-// damaged.
+// "start wave N" or "start boss" (after "loop L" for a later loop), then perhaps "taken STEP",
+// into the run's start; false when damaged.
 bool readStart(const std::vector<std::string>& fields, recording& run) {
     recordedStart start;
-    std::size_t taken = 2;
-    if (fields.size() >= 2 && fields[1] == "boss") {
+    std::size_t at = 1;
+    if (fields.size() >= 3 && fields[1] == "loop") {
+        const auto loop = number(fields[2], 2, kLastRunLoop);
+        if (!loop) return false;
+        start.loop = static_cast<int>(*loop);
+        at = 3;
+    }
+    std::size_t taken = at + 1;
+    if (fields.size() >= at + 1 && fields[at] == "boss") {
         start.wave = kBossWave;
-    } else if (fields.size() >= 3 && fields[1] == "wave") {
-        const auto wave = number(fields[2], 1, 3);
+    } else if (fields.size() >= at + 2 && fields[at] == "wave") {
+        const auto wave = number(fields[at + 1], 1, 3);
         if (!wave) return false;
         start.wave = static_cast<int>(*wave);
-        taken = 3;
+        taken = at + 2;
     } else {
         return false;
     }
@@ -358,6 +372,7 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
     recording run;
     long long steps = 0;
     bool cut = false;
+    bool loopsSaid = false;
     bool ended = false;
     textLines lines(text);
     const auto refuse = [](const std::string& why) { return recordingReading{std::nullopt, why}; };
@@ -387,6 +402,10 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
         // A practice run's start stands right after the header.
         if (fields[0] == "start" && lineNumber == 2 + headerLines(run.format) && run.frames.empty()) {
             if (!readStart(fields, run)) return refuse(where);
+        } else if (fields[0] == "loops" && run.format >= 2 && run.frames.empty() && !loopsSaid) {
+            if (fields.size() != 2 || (fields[1] != "on" && fields[1] != "off")) return refuse(where);
+            run.controls.loops = fields[1] == "on" ? loopMode::on : loopMode::off;
+            loopsSaid = true;
         } else if (run.format >= 2 && run.frames.empty() && readNote(fields, line, run)) {
             continue;
         } else if (fields[0] == "f" && playing) {
@@ -465,7 +484,7 @@ std::optional<recordedEnd> recordedEnding(std::istream& stream) {
     const std::size_t start = text.rfind('\n');
     if (start == std::string::npos && from > 0) return std::nullopt;  // longer than any end line
     const std::string line = start == std::string::npos ? text : text.substr(start + 1);
-    return endOf(fieldsOf(line, 6));
+    return endOf(fieldsOf(line, 8));
 }
 
 std::optional<recordedEnd> recordedEnding(const std::string& path) {
@@ -500,10 +519,13 @@ std::string writeRecording(const recording& run) {
                  << '\n';
     }
     if (run.start) {
-        text << "start " << (run.start->wave == kBossWave ? "boss" : "wave " + std::to_string(run.start->wave));
+        text << "start ";
+        if (run.start->loop > 1) text << "loop " << run.start->loop << ' ';
+        text << (run.start->wave == kBossWave ? "boss" : "wave " + std::to_string(run.start->wave));
         if (run.start->takenAt > 0) text << " taken " << run.start->takenAt;
         text << '\n';
     }
+    if (format >= 2 && run.controls.loops == loopMode::on) text << "loops on\n";
     if (format >= 2) {
         if (!run.day.empty()) text << "day " << run.day << '\n';
         if (!run.played.empty()) text << "played " << run.played << '\n';
@@ -533,7 +555,9 @@ std::string writeRecording(const recording& run) {
         text << '\n';
     }
     text << "end " << run.end.how << ' ' << run.end.score << ' ' << run.end.wave << ' ' << run.end.lives << ' '
-         << run.end.steps << '\n';
+         << run.end.steps;
+    if (run.end.loop > 1) text << " loop " << run.end.loop;
+    text << '\n';
     return text.str();
 }
 

@@ -41,9 +41,15 @@
 // keys as they were then, tapping fire, every introduction whole.
 //
 // A practice run says where it started in one more line after the header: "start wave 2",
-// "start boss", and for a run the player took over from a recording at a step, " taken" and the
-// step ("start wave 1 taken 4210"): the frames before it are the recording's own. A recording
-// without that line is a run from the first wave, as every run was before practice.
+// "start boss", "start loop 2 wave 1" for a later loop, and for a run the player took over from a
+// recording at a step, " taken" and the step ("start wave 1 taken 4210"): the frames before it
+// are the recording's own. A recording without that line is a run from the first wave, as every
+// run was before practice.
+//
+// A run played with loops on (the boss followed by the next loop) says so in a line of its own
+// after those: "loops on". A recording without it was played with the victory after the boss,
+// as every run was before loops. Its end line then names the loop reached after the steps, from
+// loop 2 on ("end won 285112340 4 2 41230 loop 3").
 //
 // Then, in format 2 and each only when known, in this order: the day of a day's run, whose seed
 // is the day's ("day 2026-12-15"), when the run ended ("played 2026-12-15T20:41:07Z") and the
@@ -123,18 +129,22 @@ struct recordedEnd {
     int wave = 1;
     int lives = 0;
     int steps = 0;
+    int loop = 1;
     bool operator==(const recordedEnd& other) const {
         return how == other.how && score == other.score && wave == other.wave && lives == other.lives &&
-               steps == other.steps;
+               steps == other.steps && loop == other.loop;
     }
 };
 
-// Where a practice run started: the wave (4 the boss) and, for a run taken over from a
-// recording, the step the player took it at (0 when the player played it all).
+// Where a practice run started: the wave (4 the boss) of its loop and, for a run taken over from
+// a recording, the step the player took it at (0 when the player played it all).
 struct recordedStart {
     int wave = 1;
     int takenAt = 0;
-    bool operator==(const recordedStart& other) const { return wave == other.wave && takenAt == other.takenAt; }
+    int loop = 1;
+    bool operator==(const recordedStart& other) const {
+        return wave == other.wave && takenAt == other.takenAt && loop == other.loop;
+    }
 };
 
 struct recording {
@@ -145,7 +155,8 @@ struct recording {
     unsigned windowWidth = 0, windowHeight = 0;
     int difficulty = 1;
     std::optional<recordedStart> start;  // a practice run's; none for a run from the first wave
-    // How the player fired and whether the introductions they had seen could be cut short.
+    // How the player fired, whether the introductions they had seen could be cut short, and
+    // whether the boss was followed by the next loop.
     controlSettings controls;
     std::vector<recordedFrame> frames;
     std::vector<recordedCheck> checks;

@@ -44,7 +44,8 @@ int introductionsSeen(const runFiles& files) {
     if (reading.problem) return 0;
     int seen = 0;
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
-        for (const scoreEntry& run : reading.table.best(difficulty)) seen = std::max(seen, run.wave);
+        for (const scoreEntry& run : reading.table.best(difficulty))
+            seen = std::max(seen, run.loop > 1 ? kBossWave : run.wave);  // a later loop: all of them
     return seen;
 }
 

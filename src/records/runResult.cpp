@@ -7,9 +7,9 @@
 namespace korvane {
 
 bool runResult::operator==(const runResult& other) const {
-    return std::tie(score, wave, lives, shots, hits, difficulty, practice, heldFire) ==
+    return std::tie(score, wave, lives, shots, hits, difficulty, practice, heldFire, loop, firstLoop) ==
            std::tie(other.score, other.wave, other.lives, other.shots, other.hits, other.difficulty, other.practice,
-                    other.heldFire);
+                    other.heldFire, other.loop, other.firstLoop);
 }
 
 int accuracyPercent(const runResult& run) {
@@ -18,11 +18,21 @@ int accuracyPercent(const runResult& run) {
 }
 
 sf::String scoreLine(const runEnding& ending) {
-    const sf::String score = std::to_string(ending.run.score);
+    sf::String score = std::to_string(ending.run.score);
+    // After the first loop the line says which loop the run reached.
+    if (ending.run.loop > 1) score = fill(tr("{1} in loop {2}"), {score, std::to_string(ending.run.loop)});
     if (ending.run.practice) return fill(tr("Score {1} (practice)"), {score});
     if (ending.place == 1) return fill(tr("Score {1} - New best!"), {score});
     if (ending.place > 1) return fill(tr("Score {1} - place {2}"), {score, std::to_string(ending.place)});
     return fill(tr("Score {1}"), {score});
+}
+
+std::string loopsBeatenCaption(const runResult& run) {
+    const int first = std::min(run.firstLoop, run.loop);
+    if (run.loop <= 1) return "";
+    if (first == run.loop) return "Loop " + std::to_string(run.loop) + " Beaten!!!";
+    return "Loops " + std::to_string(first) + (run.loop - first == 1 ? " and " : " to ") + std::to_string(run.loop) +
+           " Beaten!!!";
 }
 
 }  // namespace korvane

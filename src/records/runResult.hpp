@@ -18,12 +18,16 @@ struct runResult {
     int difficulty = 1;
     bool practice = false;  // a practice key (Delete, B, F, L, K) was used
     bool heldFire = false;  // played with hold to fire: the table marks the run
+    int loop = 1;           // the loop reached: 1 the level as designed, 2 and 3 with loops on
+    int firstLoop = 1;      // the loop it started in (a practice run may start later)
 
     bool operator==(const runResult& other) const;
 };
 
 // The wave number of the boss fight.
 inline constexpr int kBossWave = 4;
+// The last loop a run may reach, with loops on (the level's rules have the loops themselves).
+inline constexpr int kLastRunLoop = 3;
 
 // Landing shots against shots fired, in whole percent (0 before any shot, at most 100).
 int accuracyPercent(const runResult& run);
@@ -35,8 +39,12 @@ struct runEnding {
     int place = 0;
 };
 
-// The line under the closing screen's caption: "Score 5230", then "New best!", the place, or
-// that the run was practice.
+// The line under the closing screen's caption: "Score 5230" (and "in loop 2" after the first
+// loop), then "New best!", the place, or that the run was practice.
 sf::String scoreLine(const runEnding& ending);
+
+// The victory screen's caption for a run won after the first loop, naming the loops it beat
+// ("Loops 1 to 3 Beaten!!!"); empty for a run won in the first loop, which keeps the game's own.
+std::string loopsBeatenCaption(const runResult& run);
 
 }  // namespace korvane

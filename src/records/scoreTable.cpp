@@ -93,9 +93,10 @@ constexpr std::array<const char*, 2> kFiring{{"tap", "hold"}};
 
 // One entry line of a table of `version` into its difficulty and entry, or the reason it is not one.
 std::optional<std::string> readEntry(int version, std::string_view line, int& difficulty, scoreEntry& entry) {
-    const std::size_t count = version == 1 ? 7 : 8;
+    const std::size_t count = version == 1 ? 7 : version == 2 ? 8 : 9;
+    static constexpr std::array<const char*, 3> kNotFields{{"not seven fields", "not eight fields", "not nine fields"}};
     const std::vector<std::string> fields = fieldsOf(line, count);
-    if (fields.size() != count) return std::string(version == 1 ? "not seven fields" : "not eight fields");
+    if (fields.size() != count) return std::string(kNotFields[count - 7]);
     const std::optional<int> level = number(fields[0], 0, kDifficultyCount - 1);
     if (!level) return std::string("bad difficulty");
     std::array<int, kNumbers.size()> values{};
@@ -106,10 +107,12 @@ std::optional<std::string> readEntry(int version, std::string_view line, int& di
     }
     if (!isTimestamp(fields[5])) return std::string("bad date");
     if (!isReplayName(fields[6])) return std::string("bad replay name");
-    if (count == 8 && fields[7] != kFiring[0] && fields[7] != kFiring[1]) return std::string("bad firing");
+    if (count >= 8 && fields[7] != kFiring[0] && fields[7] != kFiring[1]) return std::string("bad firing");
+    const std::optional<int> loop = count == 9 ? number(fields[8], 1, kLastRunLoop) : std::optional<int>(1);
+    if (!loop) return std::string("bad loop");
     difficulty = *level;
     entry = scoreEntry{
-        values[0], values[1], values[2], values[3], fields[5], fields[6], count == 8 && fields[7] == kFiring[1]};
+        values[0], values[1], values[2], values[3], fields[5], fields[6], count >= 8 && fields[7] == kFiring[1], *loop};
     return std::nullopt;
 }
 
@@ -127,11 +130,18 @@ const char* waveName(int wave) {
     return kWaves[static_cast<std::size_t>(std::clamp(wave, 1, kBossWave) - 1)];
 }
 
+// Where a run got to, as its row shows it: "wave 2", "the boss", "loop 2 wave 1".
+std::string reachedName(const scoreEntry& run) {
+    const std::string wave = waveName(run.wave);
+    return run.loop > 1 ? "loop " + std::to_string(run.loop) + " " + wave : wave;
+}
+
 }  // namespace
 
 bool scoreEntry::operator==(const scoreEntry& other) const {
-    return std::tie(score, wave, lives, accuracy, when, replay, heldFire) ==
-           std::tie(other.score, other.wave, other.lives, other.accuracy, other.when, other.replay, other.heldFire);
+    return std::tie(score, wave, lives, accuracy, when, replay, heldFire, loop) ==
+           std::tie(other.score, other.wave, other.lives, other.accuracy, other.when, other.replay, other.heldFire,
+                    other.loop);
 }
 
 const char* difficultyName(int difficulty) {
@@ -204,7 +214,7 @@ scoreReading readScores(std::istream& stream) {
             if (!named) return fail("not a score table");
             if (*named > kScoresVersion) {
                 reading.newerVersion = true;
-                return fail("version " + std::to_string(*named) + ", not 1 or 2");
+                return fail("version " + std::to_string(*named) + ", not 1, 2 or 3");
             }
             version = *named;
             continue;
@@ -230,17 +240,24 @@ scoreReading readScores(std::istream& stream) {
 }
 
 std::string writeScores(const scoreTable& table) {
-    // Tapped runs alone keep the first version, so such a table reads as it always did.
+    // Tapped runs of the first loop alone keep the first version, so such a table reads as it
+    // always did; a held run needs the second, a run of a later loop the third.
     bool held = false;
-    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
-        for (const scoreEntry& run : table.best(difficulty)) held = held || run.heldFire;
+    bool looped = false;
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+        for (const scoreEntry& run : table.best(difficulty)) {
+            held = held || run.heldFire;
+            looped = looped || run.loop > 1;
+        }
+    }
     std::ostringstream text;
-    text << kVersionWord << (held ? 2 : 1) << '\n';
+    text << kVersionWord << (looped ? 3 : held ? 2 : 1) << '\n';
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
         for (const scoreEntry& run : table.best(difficulty)) {
             text << difficulty << ' ' << run.score << ' ' << run.wave << ' ' << run.lives << ' ' << run.accuracy << ' '
                  << run.when << ' ' << run.replay;
-            if (held) text << ' ' << kFiring[run.heldFire ? 1 : 0];
+            if (held || looped) text << ' ' << kFiring[run.heldFire ? 1 : 0];
+            if (looped) text << ' ' << run.loop;
             text << '\n';
         }
     }
@@ -416,6 +433,7 @@ scoreEntry entryFor(const runResult& run, std::time_t when) {
     entry.accuracy = accuracyPercent(run);
     entry.when = utcTimestamp(when);
     entry.heldFire = run.heldFire;
+    entry.loop = std::clamp(run.loop, 1, kLastRunLoop);
     return entry;
 }
 
@@ -425,8 +443,8 @@ std::string describeTable(const scoreTable& table, int difficulty) {
     if (runs.empty()) text << "  No runs yet.\n";
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const scoreEntry& run = runs[i];
-        text << placeName(static_cast<int>(i) + 1) << (i + 1 < 10 ? "  " : " ") << run.score << "  "
-             << waveName(run.wave) << "  lives " << run.lives << "  accuracy " << run.accuracy << "%  " << run.when
+        text << placeName(static_cast<int>(i) + 1) << (i + 1 < 10 ? "  " : " ") << run.score << "  " << reachedName(run)
+             << "  lives " << run.lives << "  accuracy " << run.accuracy << "%  " << run.when
              << (run.heldFire ? "  hold to fire" : "") << '\n';
     }
     return text.str();

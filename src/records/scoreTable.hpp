@@ -11,7 +11,9 @@
 // time in UTC ("2026-12-15T20:41:07Z") and the name of the run's recording in data/replays
 // ("-" for none). The closing "end" tells a whole file from a cut one. A table holding a run
 // played with hold to fire is written as version 2, whose lines end in an eighth field, how the
-// run fired ("tap" or "hold"); a table of tapped runs alone stays version 1.
+// run fired ("tap" or "hold"); a table of tapped runs alone stays version 1. A table holding a run
+// that reached a later loop is written as version 3, whose lines end in a ninth field after that,
+// the loop reached (1 to 3).
 
 #include "files/fileLock.hpp"
 #include "records/runResult.hpp"
@@ -37,6 +39,7 @@ struct scoreEntry {
     std::string when;  // UTC, ISO 8601
     std::string replay = "-";
     bool heldFire = false;  // played with hold to fire: shown marked
+    int loop = 1;           // the loop reached, with loops on: shown from loop 2 on
 
     bool operator==(const scoreEntry& other) const;
 };
@@ -44,7 +47,7 @@ struct scoreEntry {
 inline constexpr int kDifficultyCount = 4;
 inline constexpr std::size_t kBestRuns = 10;
 // The newest version read; a table is written in the oldest that holds its runs.
-inline constexpr int kScoresVersion = 2;
+inline constexpr int kScoresVersion = 3;
 inline const std::string kScoresPath = "data/scores";
 
 // The difficulty's name as the options screen shows it ("Easy as Pie").

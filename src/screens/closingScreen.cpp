@@ -44,6 +44,9 @@ const closingStyle& styleOf(closingKind kind) { return kStyles[static_cast<std::
 constexpr unsigned kScoreLineSize = 28;
 constexpr float kScoreLineDrop = 110.f;
 
+// The caption of a run won after the first loop.
+constexpr unsigned kLoopsCaptionSize = 80;
+
 const sf::Time kColourHalfCycle = sf::seconds(2.f);
 const sf::Time kShowTime = sf::seconds(10.f);
 
@@ -69,7 +72,11 @@ void closingScreen::setUp(sf::RenderWindow& window) {
 
     const sf::Vector2f centre = 0.5f * sf::Vector2f(drawnSize(window));
     if (!m_font.loadFromFile(fontPath(assets::captionFont))) reportError("Could not load contb.ttf");
-    m_caption = sf::Text(tr(style.caption), m_font, style.characterSize);
+    // A run won after the first loop names the loops it beat, a little smaller to fit.
+    const std::string loopsBeaten =
+        m_kind == closingKind::victory && m_ending ? loopsBeatenCaption(m_ending->run) : std::string();
+    m_caption = loopsBeaten.empty() ? sf::Text(tr(style.caption), m_font, style.characterSize)
+                                    : sf::Text(loopsBeaten, m_font, kLoopsCaptionSize);
     const sf::FloatRect captionBounds = m_caption.getGlobalBounds();
     m_caption.setOrigin(0.5f * captionBounds.width, 0.5f * captionBounds.height);
     m_caption.setScale(scale, scale);

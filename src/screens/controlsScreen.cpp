@@ -28,7 +28,7 @@ constexpr unsigned kRowSize = 20;
 
 // Where the rows and their places go, as shares of the window.
 constexpr float kFirstRow = 0.19f;
-constexpr float kRowStep = 0.056f;
+constexpr float kRowStep = 0.052f;
 constexpr std::array<float, 1 + controlsScreen::kPlaceCount> kColumns{{0.1f, 0.34f, 0.52f, 0.72f}};
 
 // What a row's text does with `actions`: what a screen reads to move about and choose.
@@ -68,6 +68,9 @@ std::vector<std::string> controlsScreen::rowTexts(std::size_t row) const {
     if (row == kIntroductionsRow)
         return {m_controls.introductions == introductionMode::full ? trUtf8("introductions: full (always whole)")
                                                                    : trUtf8("introductions: skippable (once seen)")};
+    if (row == kLoopsRow)
+        return {m_controls.loops == loopMode::on ? trUtf8("after the boss: the next loop")
+                                                 : trUtf8("after the boss: the victory")};
     if (row == kDefaultsRow) return {trUtf8("restore the defaults")};
     const auto what = static_cast<boundAction>(row);
     const actionKeys& keys = m_controls.bindings.of(what);
@@ -188,6 +191,8 @@ void controlsScreen::choose() {
         m_controls.introductions = m_controls.introductions == introductionMode::skippable
                                        ? introductionMode::full
                                        : introductionMode::skippable;
+    } else if (m_row == kLoopsRow) {
+        m_controls.loops = m_controls.loops == loopMode::on ? loopMode::off : loopMode::on;
     } else {
         m_controls = controlSettings{};
         m_note = trUtf8("The game's own controls are back");

@@ -1,7 +1,8 @@
 #pragma once
 // The controls screen, reached from the options screen and from the info screen's Controls tab:
 // one row for each action a player binds, with its two keys and its pad button, then the fire
-// mode, the introductions and a row that brings the defaults back. Up and Down choose a row,
+// mode, the introductions, what follows the boss and a row that brings the defaults back. Up
+// and Down choose a row,
 // Left and Right a place in it; Return (A) on a place waits for the new key or button, which
 // the next one pressed becomes (a key bound elsewhere is swapped, and a line says so), or which
 // Escape or a pad's B leaves as it was. Escape, a pad's B or Back, or closing the window leaves;
@@ -49,7 +50,8 @@ public:
     // The rows: one for each bound action, then these.
     static constexpr std::size_t kFireRow = kBoundActionCount;
     static constexpr std::size_t kIntroductionsRow = kFireRow + 1;
-    static constexpr std::size_t kDefaultsRow = kIntroductionsRow + 1;
+    static constexpr std::size_t kLoopsRow = kIntroductionsRow + 1;
+    static constexpr std::size_t kDefaultsRow = kLoopsRow + 1;
     static constexpr std::size_t kRowCount = kDefaultsRow + 1;
     // The places of an action's row: its two keys, then its pad button.
     static constexpr std::size_t kButtonPlace = kKeysPerAction;

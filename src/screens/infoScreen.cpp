@@ -176,7 +176,9 @@ std::string runLine(std::size_t place, const scoreEntry& run) {
     const std::string lives =
         fillUtf8(trnUtf8("lives {1}", "lives {1}", static_cast<unsigned long>(std::max(0, run.lives))),
                  {std::to_string(run.lives)});
-    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + waveName(run.wave) + "  " + lives + "  " +
+    std::string wave = waveName(run.wave);
+    if (run.loop > 1) wave = fillUtf8(trUtf8("loop {1} {2}"), {std::to_string(run.loop), wave});
+    return std::to_string(place) + ".  " + std::to_string(run.score) + "  " + wave + "  " + lives + "  " +
            std::to_string(run.accuracy) + "%  " + shownDate(run.when) + (run.heldFire ? "  " + trUtf8("hold") : "");
 }
 
@@ -226,6 +228,7 @@ struct polygonPlan {
     std::array<sf::Vector2f, 7> points;
 };
 
+constexpr float kPracticeLineSpacing = 0.9f;
 constexpr float kPanelLeft = 1.f / 6.5f;
 constexpr float kPanelTop = 1.f / 5.f;
 // Where the panel's right edge comes in furthest, and its bottom edge.
@@ -595,8 +598,12 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
         showFitted(infoText(controlsInForce().bindings));
     else if (m_selectedTab == kTodayTab)
         m_body.setString(m_today.text());
-    else
+    else {
+        // The Practice tab's six places and the line under them stand a little closer, so they end
+        // where the other pages do.
+        m_body.setLineSpacing(m_selectedTab == kPracticeTab ? kPracticeLineSpacing : 1.f);
         showFitted(m_selectedTab == kPracticeTab ? m_practice.text() : trUtf8(kPages[m_selectedTab].body));
+    }
     const sf::Text& tab = m_tabs[m_selectedTab];
     m_spinner.setPosition(tab.getPosition().x, tab.getPosition().y + tab.getGlobalBounds().height);
     return true;

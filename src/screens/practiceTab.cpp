@@ -10,15 +10,36 @@ namespace korvane {
 
 namespace {
 
-constexpr std::array<const char*, practiceTab::kPlaceCount> kPlaces{
-    {N_("Wave 1"), N_("Wave 2"), N_("Wave 3"), N_("The boss")}};
+struct practicePlace {
+    const char* name;
+    int wave;
+    int loop;
+};
+constexpr std::array<practicePlace, practiceTab::kPlaceCount> kPlaces{{
+    {N_("Wave 1"), 1, 1},
+    {N_("Wave 2"), 2, 1},
+    {N_("Wave 3"), 3, 1},
+    {N_("The boss"), kBossWave, 1},
+    {N_("Loop 2"), 1, 2},
+    {N_("Loop 3"), 1, 3},
+}};
+
+// The place of a choice; a wave the list does not start at, the nearest it does.
+std::size_t placeOf(const practiceChoice& choice) {
+    for (std::size_t i = 0; i < kPlaces.size(); ++i)
+        if (kPlaces[i].wave == choice.wave && kPlaces[i].loop == choice.loop) return i;
+    return static_cast<std::size_t>(std::clamp(choice.wave, 1, kBossWave) - 1);
+}
 
 }  // namespace
 
 practiceTab::practiceTab(practiceChoice choice, bool inList)
-    : m_place(static_cast<std::size_t>(std::clamp(choice.wave, 1, static_cast<int>(kPlaceCount)) - 1)),
-      m_difficulty(tableDifficulty(choice.difficulty)),
-      m_inList(inList) {}
+    : m_place(placeOf(choice)), m_difficulty(tableDifficulty(choice.difficulty)), m_inList(inList) {}
+
+practiceChoice practiceTab::choice() const {
+    const practicePlace& place = kPlaces[m_place];
+    return {place.wave, m_difficulty, place.loop};
+}
 
 practiceTab::answer practiceTab::keys(const actionSet& actions) {
     answer said = answer::none;
@@ -55,8 +76,9 @@ std::string practiceTab::text() const {
                                 {trUtf8(difficultyName(m_difficulty)), std::to_string(m_difficulty + 1)}) +
                        "\n";
     for (std::size_t i = 0; i < kPlaceCount; ++i)
-        text += std::string(m_inList && i == m_place ? "> " : "") + trUtf8(kPlaces[i]) + "\n";
-    text += trUtf8("Every life, no score; a practice run is never ranked.") + "\n";
+        text += std::string(m_inList && i == m_place ? "> " : "") + trUtf8(kPlaces[i].name) + "\n";
+    // One short line for the rule and the keys, so the six places fit the panel at every shape.
+    text += trUtf8("Never ranked.") + "   ";
     text += m_inList ? trUtf8("Return: start, Escape: back") : trUtf8("Return: choose where to start");
     return text;
 }

@@ -706,6 +706,72 @@ def hold_to_fire(game_dir, display, tools):
         game.cleanup()
 
 
+def loop_line_pixels(game, name):
+    """The HUD's cyan pixels between the spare lives and the time, where it names the loop."""
+    w, h = game.display.width, game.display.height
+    return game.count_pixels(game.screenshot(name), w * 0.33, h * 0.93, w * 0.24, h * 0.06,
+                             lambda r, g, b: r < 90 and g > 180 and b > 180)
+
+
+@case('loops_reach_loop_2')
+def loops_reach_loop_2(game_dir, display, tools):
+    """"After the boss: the next loop" set on the controls screen, kept in data/controls; a run
+    whose first loop is won with the practice key F goes on to loop 2: the state report says
+    "loop 2" and so does the HUD, which said no loop in loop 1; the run's recording says loops are
+    on and where it ended, and verifies."""
+    game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
+    controls = os.path.join(game.folder, 'data', 'controls')
+
+    def loops_on():
+        try:
+            with open(controls) as file:
+                return 'loops on\n' in file.read()
+        except OSError:
+            return False
+    try:
+        game.menu_started(0)
+        game.menu_take(2)
+        game.wait_title('Options')
+        game.key('Return')
+        game.wait_title('Controls')
+        # Eight rows of actions, fire, the introductions, then "after the boss: the victory".
+        game.key(*(['Down'] * 10), 'Return', 'Escape')
+        game.wait_title('Options')
+        game.wait(loops_on, 'data/controls to keep the next loop after the boss')
+        before = len(game.stdout)
+        game.key('Escape')
+        game.menu_started(before)
+        game.key('Return')
+        game.wait_title('Level')
+        game.wait_intro_over()
+        game.press_until('p', 'state level wave 1 fight paused')
+        first = loop_line_pixels(game, 'loop-1-paused')
+        game.press_until('p', 'state level wave 1 fight')
+        game.press_until('f', 'state level loop 2 wave 1 introduction')
+        game.wait_for_state('level loop 2 wave 1 fight')
+        game.press_until('p', 'state level loop 2 wave 1 fight paused')
+        second = loop_line_pixels(game, 'loop-2-paused')
+        print(f'the HUD\'s loop line: {first} cyan pixels in loop 1, {second} in loop 2')
+        check(first == 0 and second > 40, f'the HUD named no loop 2 ({first} cyan pixels in loop 1, {second} in 2)')
+        game.press_until('p', 'state level loop 2 wave 1 fight')
+        before = len(game.stdout)
+        game.press_until('Escape', 'screen ended')
+        game.menu_started(before)
+        with open(os.path.join(game.folder, 'data', 'replays', 'last.rec')) as file:
+            lines = file.read().split('\n')
+        ends = [line for line in lines if line.startswith('end ')]
+        check('loops on' in lines[:12] and len(ends) == 1 and ends[0].startswith('end left ') and
+              ends[0].endswith(' loop 2'), f'the loop run was recorded as {lines[:12]} ... {ends}')
+        status, said = verify_in(game, 'data/replays/last.rec')
+        print(f'last.rec: status {status}: {said}')
+        check(status == 0 and 'loop 2' in said and 'matches the recording' in said,
+              f'the loop run\'s recording does not verify: {said}')
+        game.key('Escape')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
 # ============================================================================ looking away, the pointer, a window
 
 def changed_pixels(first, second, region, threshold=100):

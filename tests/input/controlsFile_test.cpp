@@ -25,22 +25,43 @@ controlsReading controlsFrom(const std::string& text) {
 }
 
 TEST(ControlsFile, OnlyWhatDiffersIsWrittenAndReadsBackTheSame) {
-    EXPECT_EQ(writeControls(controlSettings{}), "korvane controls 1\nfire tap\nintroductions skippable\nend\n");
+    EXPECT_EQ(writeControls(controlSettings{}),
+              "korvane controls 1\nfire tap\nintroductions skippable\nloops off\nend\n");
 
     controlSettings changed;
     changed.fire = fireMode::hold;
     changed.introductions = introductionMode::full;
+    changed.loops = loopMode::on;
     changed.bindings.bindKey(boundAction::up, 1, sf::Keyboard::W);
     changed.bindings.bindKey(boundAction::fire, 1, sf::Keyboard::Up);  // up keeps W, in its second place
     changed.bindings.bindButton(boundAction::fire, 2);
     changed.bindings.bindButton(boundAction::take, 7);  // shared with pause
     const std::string text = writeControls(changed);
     EXPECT_EQ(text,
-              "korvane controls 1\nfire hold\nintroductions full\nkeys up none W\nkeys fire Space Up\n"
+              "korvane controls 1\nfire hold\nintroductions full\nloops on\nkeys up none W\nkeys fire Space Up\n"
               "button fire 2\nbutton take 7\nend\n");
     const controlsReading reading = controlsFrom(text);
     EXPECT_EQ(reading.problem, std::nullopt);
     EXPECT_TRUE(reading.controls == changed);
+}
+
+// What follows the boss: the line as written, and a file without it, as older games wrote, off.
+TEST(ControlsFile, TheLoopsLineReadsOnOrOffAndAFileWithoutItReadsAsOff) {
+    const std::pair<std::string, loopMode> rows[] = {
+        {"korvane controls 1\nfire tap\nintroductions skippable\nloops on\nend\n", loopMode::on},
+        {"korvane controls 1\nfire tap\nintroductions skippable\nloops off\nend\n", loopMode::off},
+        {"korvane controls 1\nfire hold\nintroductions full\nkeys up none W\nloops on\nend\n", loopMode::on},
+        {"korvane controls 1\nfire hold\nintroductions full\nkeys up none W\nend\n", loopMode::off},
+    };
+    for (const auto& [text, loops] : rows) {
+        SCOPED_TRACE(text);
+        const controlsReading reading = controlsFrom(text);
+        EXPECT_EQ(reading.problem, std::nullopt);
+        EXPECT_EQ(reading.controls.loops, loops);
+    }
+    // Anything else on the line is no loops mode.
+    EXPECT_EQ(controlsFrom("korvane controls 1\nfire tap\nintroductions full\nloops sometimes\nend\n").problem,
+              "line 4: not a loops mode");
 }
 
 struct damagedControlsCase {

@@ -3,6 +3,7 @@
 
 #include "level/levelInvariants.hpp"
 #include "level/levelRig.hpp"
+#include "level/rules.hpp"
 
 #include <gtest/gtest.h>
 #include <SFML/Window/Keyboard.hpp>
@@ -66,6 +67,26 @@ void waveEnd(levelSnapshot& before, levelSnapshot& after) {
     after.accuracyBonus = 1000;
     after.score = 3 * before.score + 11000;
     after.lives = before.lives;
+}
+
+// Both in `loop`, its boss at his full health.
+void inLoop(levelSnapshot& before, levelSnapshot& after, int loop) {
+    before.loop = after.loop = loop;
+    before.bossFullHealth = after.bossFullHealth = rules::rulesOfLoop(loop)->bossHealth;
+    before.bossHealth = after.bossHealth = before.bossFullHealth;
+}
+
+// In loop 3 an enemy of ten points, at (150, 50), destroyed: a shot left from `from`.
+void leaveAShot(levelSnapshot& before, levelSnapshot& after, sf::Vector2f from) {
+    inLoop(before, after, 3);
+    before.enemyMiddles = {{100.f, 50.f}, {150.f, 50.f}};
+    after.enemyMiddles = {{101.f, 50.f}};
+    after.formationCount = before.formationCount - 1;
+    landing(after, 3 * 10);
+    before.partingShotsFrom = {{100.f, 50.f}};
+    after.partingShotsFrom = {{100.f, 50.f}, from};
+    before.partingShotsLeft = 1;
+    after.partingShotsLeft = 2;
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelInvariants, InvariantCases,
@@ -189,6 +210,92 @@ INSTANTIATE_TEST_SUITE_P(LevelInvariants, InvariantCases,
                                                                a.practice = true;
                                                            },
                                                            ""},
+                                             invariantCase{"ALoopTwoEnemyOfTwice", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               inLoop(b, a, 2);
+                                                               landing(a, 2 * 50);
+                                                           },
+                                                           ""},
+                                             invariantCase{"ALoopTwoEnemyOfLoopOnesPoints", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               inLoop(b, a, 2);
+                                                               landing(a, 50);
+                                                           },
+                                                           "scoreWithinAwards"},
+                                             invariantCase{"ALoopThreeHitInTheEyes", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               inLoop(b, a, 3);
+                                                               b.waveNumber = a.waveNumber = 4;
+                                                               landing(a, 300);
+                                                               a.bossHealth = b.bossHealth - 2;
+                                                           },
+                                                           ""},
+                                             invariantCase{"ALoopTwoWaveEnd", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               inLoop(b, a, 2);
+                                                               waveEnd(b, a);
+                                                               a.survivalBonus = 20000;
+                                                               a.accuracyBonus = 2000;
+                                                               a.score = 3 * b.score + 22000;
+                                                           },
+                                                           ""},
+                                             invariantCase{"ALoopTwoWaveEndWithLoopOnesBonuses", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               inLoop(b, a, 2);
+                                                               waveEnd(b, a);
+                                                           },
+                                                           "scoreWithinAwards"},
+                                             invariantCase{"TheNextLoopAfterTheBoss", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               b.waveNumber = 4;
+                                                               b.formationCount = 0;
+                                                               b.bossHealth = 0;
+                                                               landing(a, 100);
+                                                               inLoop(a, a, 2);
+                                                               a.waveNumber = 1;
+                                                               a.formationCount = 40;
+                                                           },
+                                                           ""},
+                                             invariantCase{"ALoopWonByThePracticeKey", levelHook::event,
+                                                           [](levelSnapshot&, levelSnapshot& a) {
+                                                               a.waveNumber = 5;
+                                                               a.practice = true;
+                                                           },
+                                                           ""},
+                                             invariantCase{"ALoopFallingBack", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot&) { inLoop(b, b, 2); },
+                                                           "loopOnlyRises"},
+                                             invariantCase{"ALoopRisingInAWave", levelHook::step,
+                                                           [](levelSnapshot&, levelSnapshot& a) { inLoop(a, a, 2); },
+                                                           "loopOnlyRises"},
+                                             invariantCase{"LoopOneFightingLoopTwosBoss", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               b.bossFullHealth = a.bossFullHealth = 150;
+                                                           },
+                                                           "bossHealthInRange"},
+                                             invariantCase{"AShotLeftByADestroyedEnemy", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               leaveAShot(b, a, {150.f, 50.f});
+                                                           },
+                                                           ""},
+                                             invariantCase{"AShotLeftWithNoEnemyLost", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               leaveAShot(b, a, {150.f, 50.f});
+                                                               a.formationCount = b.formationCount;
+                                                           },
+                                                           "partingShotsFromTheDestroyed"},
+                                             invariantCase{"AShotLeftWhereNoEnemyWas", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               leaveAShot(b, a, {150.f, 250.f});
+                                                           },
+                                                           "partingShotsFromTheDestroyed"},
+                                             invariantCase{"AShotLeftInLoopTwo", levelHook::step,
+                                                           [](levelSnapshot& b, levelSnapshot& a) {
+                                                               leaveAShot(b, a, {150.f, 50.f});
+                                                               inLoop(b, a, 2);
+                                                               a.score = b.score + 20;
+                                                           },
+                                                           "partingShotsFromTheDestroyed"},
                                              invariantCase{"APausedFightsClockMoving", levelHook::step,
                                                            [](levelSnapshot& b, levelSnapshot& a) {
                                                                b.paused = a.paused = true;
@@ -242,6 +349,45 @@ TEST(LevelInvariantsInPlay, HoldThroughAFightPlayedByItsHooks) {
     press(sf::Keyboard::B, true);
     play(5);
     EXPECT_EQ(rig.level->waveNumber(), 4);
+}
+
+// With loops on, the invariants hold through the loops: the first won with the practice key, the
+// second too, and in the third a few enemies destroyed, each leaving its shot.
+TEST(LevelInvariantsInPlay, HoldThroughTheLoopsPlayedByItsHooks) {
+    controlSettings controls;
+    controls.loops = loopMode::on;
+    levelRig rig(levelSettings{}, {800, 600}, true, controls);
+    ASSERT_TRUE(rig.start());
+    levelScreen& level = *rig.level;
+    levelSnapshot before = snapshotOf(level);
+    auto check = [&](levelHook hook) {
+        const levelSnapshot after = snapshotOf(level);
+        EXPECT_EQ(brokenInvariant(before, after, hook), "") << "after " << describe(after);
+        before = after;
+    };
+    auto play = [&](int steps) {
+        for (int i = 0; i < steps && rig.play(); ++i) check(levelHook::step);
+    };
+    for (int loop = 1; loop <= 2; ++loop) {
+        play(620);  // the introduction
+        rig.press(sf::Keyboard::F);
+        check(levelHook::event);
+        play(1);
+        EXPECT_EQ(level.loop().number(), loop + 1);
+    }
+    play(380);
+    ASSERT_TRUE(level.clocks().waveIntroOver());
+    const float rise = 2.f * 400.f * kTimePerFrame.asSeconds();
+    for (const std::ptrdiff_t index : {12, 15, 24, 22}) {  // Agravus and Delsiriaks, of one hit point
+        for (int landing = 0; landing < 2; ++landing) {
+            const enemy& target = *std::next(level.formation().m_enemies.begin(), index);
+            level.shipToSetUp().m_shots.emplace_back(0, target.getPosition() + sf::Vector2f(10.f, rise + 3.f), 1.f);
+            before = snapshotOf(level);
+            play(1);
+        }
+    }
+    EXPECT_EQ(level.formation().m_partingShotsLeft, 4);
+    play(200);
 }
 
 }  // namespace

@@ -120,4 +120,39 @@ TEST(LevelPractice, ARunStartedAtTheBossIsRecordedAsSuchVerifiesAndPlaysInTheVie
     EXPECT_EQ(verifyRecording(taken, check), 0) << check.str();
 }
 
+// Loop 3 practised: its own caption first, every life, and the recording says where it started
+// (and that the loops go on), replays there and verifies.
+TEST(LevelPractice, ARunStartedInALaterLoopIsRecordedAsSuchAndVerifies) {
+    levelRig rig(levelSettings{0, 0, 0});
+    sf::RenderWindow& window = rig.window;
+    levelTape tape = levelTape::recorder(91u, "1.0");
+    levelScreen level(window, nullptr, &tape);
+    level.startAt(1, 1, 3);
+    ASSERT_TRUE(level.start(window));
+    bool goesOn = true;
+    for (int frame = 0; goesOn && frame < 700; ++frame) {
+        if (frame == 1) {
+            EXPECT_EQ(level.captions().wave().m_label.getString().toAnsiString(), "Loop 3");
+            EXPECT_EQ(level.reportedState(), "level loop 3 wave 1 introduction");
+            EXPECT_EQ(level.score().lives(), 3);
+        }
+        if (frame == 600) goesOn = level.handleEvent(window, keyPressed(Keyboard::Escape));
+        if (goesOn) goesOn = level.step(window, kTimePerFrame);
+        if (goesOn) level.endSteps(window);
+    }
+    EXPECT_EQ(levelScreen::result, kLevelLeft);
+    EXPECT_EQ(level.outcome().loop, 3);
+    EXPECT_TRUE(level.outcome().practice);
+    const std::string text = writeRecording(tape.finish(endOfRun(level.outcome(), levelScreen::result, tape.steps())));
+    EXPECT_NE(text.find("\nstart loop 3 wave 1\nf "), std::string::npos) << text.substr(0, 200);
+    std::istringstream stream(text);
+    const recordingReading reading = readRecording(stream, "1.0");
+    ASSERT_TRUE(reading.run) << reading.problem;
+    ASSERT_TRUE(reading.run->start);
+    EXPECT_EQ(*reading.run->start, (recordedStart{1, 0, 3}));
+    EXPECT_EQ(reading.run->end.loop, 3);
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(*reading.run, out), 0) << out.str();
+}
+
 }  // namespace

@@ -395,6 +395,56 @@ TEST_F(LevelReplay, ARunWithHeldFireAndAnIntroductionCutShortReplaysSo) {
     }
 }
 
+// With loops on: F wins the first loop, the second begins; its first wave is cleared, its boss
+// fought a little, and the run lost there. The recording says loops are on and the loop the run
+// reached, and verifies; without its loops line it plays another run, and a loops line that says
+// neither on nor off, or an end in a loop past the third, is no recording.
+const keyScript kLoopRun = {
+    {0, {{Keyboard::Return, false}}}, {640, {{Keyboard::F, true}}},      {1100, {{Keyboard::Delete, true}}},
+    {1500, {{Keyboard::B, true}}},    {1900, {{Keyboard::Space, true}}}, {1901, {{Keyboard::Space, false}}},
+    {2000, {{Keyboard::L, true}}},
+};
+
+TEST_F(LevelReplay, ALoopRunSaysItsLoopsAndVerifiesAndADoctoredLoopLineIsCaught) {
+    controlSettings controls;
+    controls.loops = loopMode::on;
+    const recording run = recordScript(kLoopRun, window, controls);
+    EXPECT_EQ(m_recorded.loop, 2);
+    EXPECT_EQ(run.controls.loops, loopMode::on);
+    EXPECT_EQ(run.end.how, "lost");
+    EXPECT_EQ(run.end.loop, 2);
+    EXPECT_EQ(run.end.wave, kBossWave);
+    std::ostringstream out;
+    EXPECT_EQ(verifyRecording(run, out), 0) << out.str();
+    EXPECT_NE(out.str().find(" loop 2\n"), std::string::npos) << out.str();
+
+    const std::string text = writeRecording(run);
+    const std::size_t line = text.find("loops on\n");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(text.find("introductions skippable 0\nloops on\nf "), line - 26);
+    EXPECT_NE(text.find(" " + std::to_string(run.end.steps) + " loop 2\n"), std::string::npos);
+
+    std::string without = text;
+    without.erase(line, 9);
+    std::istringstream withoutLine(without);
+    const recordingReading doctored = readRecording(withoutLine, "1.0");
+    ASSERT_TRUE(doctored.run) << doctored.problem;
+    std::ostringstream report;
+    EXPECT_EQ(verifyRecording(*doctored.run, report), 1) << report.str();
+
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"loops on\n", "loops sometimes\n"},
+                                   {"loops on\n", "loops on\nloops on\n"},
+                                   {" loop 2\n", " loop 4\n"},
+                                   {" loop 2\n", " loop 1\n"}}) {
+        std::string damaged = text;
+        damaged.replace(damaged.find(from), from.size(), to);
+        std::istringstream stream(damaged);
+        const recordingReading refused = readRecording(stream, "1.0");
+        EXPECT_FALSE(refused.run) << to;
+        EXPECT_EQ(refused.problem.rfind("damaged at line ", 0), 0u) << refused.problem;
+    }
+}
+
 // A recorded end that differs from the replay's in any one of its fields does not match: the
 // score, the wave, the spare lives, the steps, or how the level ended.
 TEST_F(LevelReplay, AnEndDifferingInAnyOneFieldDoesNotMatch) {

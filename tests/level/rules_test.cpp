@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <string>
 
@@ -102,6 +103,56 @@ TEST(LevelRules, BossIsBeatenOnlyWhenDownTheShipAliveAndTheTauntOver) {
     EXPECT_FALSE(rules::bossBeaten(2, 100, true));
     EXPECT_FALSE(rules::bossBeaten(0, 0, true));
     EXPECT_FALSE(rules::bossBeaten(0, 100, false));
+}
+
+TEST(LevelRules, EachLoopFiresMoreFasterHasAStrongerBossAndPaysItsNumberTimesOver) {
+    struct row {
+        int loop;
+        int firePauseMs, shotSpeedPercent, volleyPercent, bossHealth, multiplier;
+        bool partingShots;
+    };
+    const row rows[] = {
+        {1, 1000, 100, 100, 100, 1, false},
+        {2, 600, 130, 125, 150, 2, false},
+        {3, 450, 150, 140, 200, 3, true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE("loop " + std::to_string(r.loop));
+        const std::optional<rules::loopRules> loop = rules::rulesOfLoop(r.loop);
+        ASSERT_TRUE(loop.has_value());
+        EXPECT_EQ(loop->loop, r.loop);
+        EXPECT_EQ(loop->enemyFirePauseMs, r.firePauseMs);
+        EXPECT_EQ(loop->enemyShotSpeedPercent, r.shotSpeedPercent);
+        EXPECT_EQ(loop->bossVolleyPercent, r.volleyPercent);
+        EXPECT_EQ(loop->bossHealth, r.bossHealth);
+        EXPECT_EQ(loop->multiplier, r.multiplier);
+        EXPECT_EQ(rules::loopMultiplier(r.loop), r.multiplier);
+        EXPECT_EQ(loop->partingShots, r.partingShots);
+    }
+    // Loop 1 is the level as designed: the boss's health and the formation's one-second pause.
+    EXPECT_EQ(rules::rulesOfLoop(1)->bossHealth, 100);
+    // Every loop is harder than the one before it in every number.
+    for (std::size_t i = 1; i < rules::kLoops.size(); ++i) {
+        const rules::loopRules& easier = rules::kLoops[i - 1];
+        const rules::loopRules& harder = rules::kLoops[i];
+        EXPECT_LT(harder.enemyFirePauseMs, easier.enemyFirePauseMs);
+        EXPECT_GT(harder.enemyShotSpeedPercent, easier.enemyShotSpeedPercent);
+        EXPECT_GT(harder.bossVolleyPercent, easier.bossVolleyPercent);
+        EXPECT_GT(harder.bossHealth, easier.bossHealth);
+    }
+}
+
+TEST(LevelRules, LoopsFollowUpToTheThirdOnlyWithLoopsOn) {
+    EXPECT_EQ(rules::loopAfter(1, true), 2);
+    EXPECT_EQ(rules::loopAfter(2, true), 3);
+    EXPECT_EQ(rules::loopAfter(3, true), std::nullopt);
+    for (int loop = 1; loop <= 3; ++loop) EXPECT_EQ(rules::loopAfter(loop, false), std::nullopt) << loop;
+    // Past the last loop, or before the first, there is none.
+    for (const int outside : {0, 4, -1, 99}) {
+        EXPECT_FALSE(rules::rulesOfLoop(outside).has_value()) << outside;
+        EXPECT_EQ(rules::loopAfter(outside, true), std::nullopt) << outside;
+        EXPECT_EQ(rules::loopMultiplier(outside), 1) << outside;
+    }
 }
 
 struct captionCase {

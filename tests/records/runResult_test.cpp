@@ -43,6 +43,36 @@ TEST(ScoreLine, SaysTheScoreAndThePlaceOrThatItWasPractice) {
     for (const lineCase& c : cases) EXPECT_EQ(scoreLine(c.ending), c.line) << c.line;
 }
 
+TEST(ScoreLine, NamesTheLoopReachedAfterTheFirst) {
+    runResult run = runOf(612000, 0, 0);
+    run.loop = 2;
+    EXPECT_EQ(scoreLine({run, 1}), "Score 612000 in loop 2 - New best!");
+    run.practice = true;
+    EXPECT_EQ(scoreLine({run, 0}), "Score 612000 in loop 2 (practice)");
+    run.loop = 1;
+    EXPECT_EQ(scoreLine({run, 0}), "Score 612000 (practice)");
+}
+
+TEST(LoopsBeatenCaption, NamesTheLoopsFromTheFirstPlayedToTheLastBeaten) {
+    struct captionCase {
+        int firstLoop, loop;
+        const char* caption;
+    };
+    const captionCase cases[] = {
+        {1, 1, ""},  // the first loop alone keeps the game's own caption
+        {1, 3, "Loops 1 to 3 Beaten!!!"},
+        {1, 2, "Loops 1 and 2 Beaten!!!"},  // won with the practice key in loop 2
+        {2, 3, "Loops 2 and 3 Beaten!!!"},
+        {3, 3, "Loop 3 Beaten!!!"},
+    };
+    for (const captionCase& c : cases) {
+        runResult run;
+        run.firstLoop = c.firstLoop;
+        run.loop = c.loop;
+        EXPECT_EQ(loopsBeatenCaption(run), c.caption) << c.firstLoop << " to " << c.loop;
+    }
+}
+
 TEST(RunAccuracy, IsLandingsOverShotsInWholePercentAndNeverAboveAHundred) {
     EXPECT_EQ(accuracyPercent(runOf(0, 0, 0)), 0);
     EXPECT_EQ(accuracyPercent(runOf(0, 3, 2)), 66);

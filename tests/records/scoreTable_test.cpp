@@ -106,6 +106,46 @@ TEST(ScoreFile, MarksRunsPlayedWithHoldToFire) {
     }
 }
 
+// A run that reached a later loop ranks among the others, its loop on its row: the table then
+// writes version 3, every line ending in how its run fired and the loop it reached, and reads
+// back the same; with that run gone it is the version its other runs need again.
+TEST(ScoreFile, ShowsTheLoopARunReachedInTheThirdVersion) {
+    std::istringstream file(kValidFile);
+    scoreTable table = readScores(file).table;
+    scoreEntry looped = entryOf(612000);
+    looped.wave = 2;
+    looped.loop = 2;
+    EXPECT_EQ(table.enter(0, looped), 1);
+    const std::string written = writeScores(table);
+    EXPECT_EQ(written,
+              "korvane scores 3\n"
+              "0 612000 2 1 40 2026-12-15T20:41:07Z - tap 2\n"
+              "0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec tap 1\n"
+              "0 9000 2 0 12 2026-12-14T08:00:00Z - tap 1\n"
+              "2 150 1 0 5 2026-01-02T03:04:05Z - tap 1\n"
+              "end\n");
+    std::istringstream again(written);
+    const scoreReading reading = readScores(again);
+    ASSERT_FALSE(reading.problem) << *reading.problem;
+    EXPECT_EQ(reading.table.best(0).front(), looped);
+    EXPECT_EQ(reading.table.best(0)[1].loop, 1);
+    EXPECT_NE(describeTable(reading.table, 0).find("1.  612000  loop 2 wave 2  lives 1"), std::string::npos);
+    EXPECT_NE(describeTable(reading.table, 0).find("2.  9000  the boss  lives 2"), std::string::npos);
+
+    for (int i = 0; i < 10; ++i) table.enter(0, entryOf(700000));  // the loop run drops out
+    EXPECT_EQ(writeScores(table).rfind("korvane scores 1\n", 0), 0u);
+
+    for (const auto& [text, problem] :
+         {std::pair<std::string, std::string>{"korvane scores 3\n1 500 2 1 50 2026-12-15T20:41:07Z - tap\nend\n",
+                                              "line 2: not nine fields"},
+          {"korvane scores 3\n1 500 2 1 50 2026-12-15T20:41:07Z - tap 4\nend\n", "line 2: bad loop"},
+          {"korvane scores 3\n1 500 2 1 50 2026-12-15T20:41:07Z - tap 0\nend\n", "line 2: bad loop"},
+          {"korvane scores 2\n1 500 2 1 50 2026-12-15T20:41:07Z - tap 2\nend\n", "line 2: not eight fields"}}) {
+        std::istringstream damaged(text);
+        EXPECT_EQ(readScores(damaged).problem, problem) << text;
+    }
+}
+
 TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
     const std::string head = "korvane scores 1\n";
     const std::string entry = "1 500 2 1 50 2026-12-15T20:41:07Z -\n";
@@ -117,7 +157,7 @@ TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
         {"", "empty"},
         {"korvane scores one\n" + entry + "end\n", "not a score table"},
         {"<?xml version=\"1.0\"?>\n", "not a score table"},
-        {"korvane scores 3\n" + entry + "end\n", "version 3, not 1 or 2"},
+        {"korvane scores 4\n" + entry + "end\n", "version 4, not 1, 2 or 3"},
         {head + entry, "truncated"},
         {head + entry.substr(0, 20), "truncated"},
         {head + "1 500 2 1 50 2026-12-15T20:41:07Z -\nend", "truncated"},

@@ -99,6 +99,24 @@ TEST_P(ClosingScreenTest, AfterARunShowsItsScoreCentredBelowTheCaptionAndScaled)
     }
 }
 
+// After the first loop: the victory's caption names the loops beaten, the defeat's stays; both
+// score lines say the loop.
+TEST_P(ClosingScreenTest, ARunOfLoopsSaysItsLoop) {
+    runEnding ending;
+    ending.run.score = 4200000;
+    ending.run.loop = 3;
+    ending.place = 2;
+    closingScreen& screen = open(ending);
+    const bool victory = GetParam().caption == kVictory.caption;
+    EXPECT_EQ(screen.m_caption.getString(), victory ? "Loops 1 to 3 Beaten!!!" : GetParam().caption);
+    EXPECT_EQ(screen.m_caption.getCharacterSize(), victory ? 80u : GetParam().characterSize);
+    const sf::FloatRect caption = screen.m_caption.getGlobalBounds();
+    EXPECT_NEAR(caption.left + 0.5f * caption.width, 400.f, 8.f);
+    EXPECT_GT(caption.left, 0.f);
+    ASSERT_TRUE(screen.m_scoreLine);
+    EXPECT_EQ(screen.m_scoreLine->getString(), "Score 4200000 in loop 3 - place 2");
+}
+
 TEST_P(ClosingScreenTest, CaptionAndBarPulseEveryTwoSeconds) {
     closingScreen& screen = open();
     EXPECT_EQ(screen.m_caption.getFillColor(), sf::Color(255, 0, 0, 255));

@@ -52,8 +52,9 @@ TEST_F(ControlsScreenTest, AKeyPressedForAnActionIsBoundSwappedAndSaved) {
 
     EXPECT_FALSE(key(sf::Keyboard::Escape));
     EXPECT_EQ(controlsScreen::result, 2);
-    EXPECT_EQ(m_folder.read(kControlsPath),
-              "korvane controls 1\nfire tap\nintroductions skippable\nkeys left Space\nkeys fire Left\nend\n");
+    EXPECT_EQ(
+        m_folder.read(kControlsPath),
+        "korvane controls 1\nfire tap\nintroductions skippable\nloops off\nkeys left Space\nkeys fire Left\nend\n");
     EXPECT_TRUE(controlsInForce().bindings.keyActions(sf::Keyboard::Left).pressed(action::fire));
 }
 
@@ -85,8 +86,9 @@ TEST_F(ControlsScreenTest, APadBindsAButtonAndLeaves) {
     EXPECT_TRUE(saved());
 }
 
-// The rows below the actions: fire and the introductions change with Return or Left and Right;
-// the defaults row brings everything back, and leaving then with nothing changed writes nothing.
+// The rows below the actions: fire, the introductions and what follows the boss change with
+// Return or Left and Right; the defaults row brings everything back, and leaving then with
+// nothing changed writes nothing.
 TEST_F(ControlsScreenTest, TheModeRowsToggleAndTheDefaultsRowUndoesEverything) {
     controlsScreen& screen = open();
     for (std::size_t row = 0; row < controlsScreen::kFireRow; ++row) ASSERT_TRUE(key(sf::Keyboard::Down));
@@ -96,6 +98,14 @@ TEST_F(ControlsScreenTest, TheModeRowsToggleAndTheDefaultsRowUndoesEverything) {
     ASSERT_TRUE(key(sf::Keyboard::Down));
     ASSERT_TRUE(key(sf::Keyboard::Right));
     EXPECT_EQ(screen.m_controls.introductions, introductionMode::full);
+    ASSERT_TRUE(key(sf::Keyboard::Down));
+    EXPECT_EQ(screen.rowTexts(controlsScreen::kLoopsRow)[0], "after the boss: the victory");
+    ASSERT_TRUE(key(sf::Keyboard::Return));
+    EXPECT_EQ(screen.m_controls.loops, loopMode::on);
+    EXPECT_EQ(screen.rowTexts(controlsScreen::kLoopsRow)[0], "after the boss: the next loop");
+    ASSERT_TRUE(key(sf::Keyboard::Left));
+    EXPECT_EQ(screen.m_controls.loops, loopMode::off);
+    ASSERT_TRUE(key(sf::Keyboard::Right));
     ASSERT_TRUE(key(sf::Keyboard::Down));
     ASSERT_TRUE(key(sf::Keyboard::Down));  // no row below the last
     ASSERT_EQ(screen.m_row, controlsScreen::kDefaultsRow);
@@ -129,7 +139,8 @@ TEST_F(ControlsScreenTest, TheDefaultsRowRestoresEveryReboundKey) {
     for (std::size_t row = static_cast<std::size_t>(boundAction::fire); row < controlsScreen::kFireRow; ++row)
         ASSERT_TRUE(key(sf::Keyboard::Down));
     ASSERT_TRUE(key(sf::Keyboard::Return));
-    for (int row = 0; row < 2; ++row) ASSERT_TRUE(key(sf::Keyboard::Down));
+    for (std::size_t row = controlsScreen::kFireRow; row < controlsScreen::kDefaultsRow; ++row)
+        ASSERT_TRUE(key(sf::Keyboard::Down));
     ASSERT_EQ(screen.m_row, controlsScreen::kDefaultsRow);
     ASSERT_TRUE(key(sf::Keyboard::Return));
 
@@ -140,7 +151,7 @@ TEST_F(ControlsScreenTest, TheDefaultsRowRestoresEveryReboundKey) {
     }
     EXPECT_EQ(screen.m_controls.fire, fireMode::tap);
     EXPECT_FALSE(send(windowClosed()));
-    EXPECT_EQ(m_folder.read(kControlsPath), "korvane controls 1\nfire tap\nintroductions skippable\nend\n");
+    EXPECT_EQ(m_folder.read(kControlsPath), "korvane controls 1\nfire tap\nintroductions skippable\nloops off\nend\n");
     EXPECT_TRUE(controlsInForce() == controlSettings{});
 }
 

@@ -317,8 +317,8 @@ TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
         {"korvane scores 1\n2 8100", "Truncated: kept aside at the next ranked run.", "truncated"},
         {"korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\n2 x 3 1 47 2026-12-15T20:41:07Z -\nend\n",
          "Damaged at line 3: kept aside at the next ranked run.", "line 3: bad score"},
-        {"korvane scores 3\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra more\nend\n",
-         "From a newer Korvane: kept aside at the next ranked run.", "version 3, not 1 or 2"},
+        {"korvane scores 4\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra more\nend\n",
+         "From a newer Korvane: kept aside at the next ranked run.", "version 4, not 1, 2 or 3"},
     };
     for (const damageCase& c : cases) {
         m_folder.write("data/scores", c.file);
@@ -813,7 +813,7 @@ protected:
         m_screen->beginFrame(testWindow());
         return *m_screen;
     }
-    // The tab's lines after its two blank ones: the title, the four places, the hints.
+    // The tab's lines after its two blank ones: the title, the six places, the rule and the keys.
     std::vector<std::string> practiceLines() const {
         std::vector<std::string> all = lines(m_screen->m_body.getString().toAnsiString());
         all.erase(all.begin(), all.begin() + std::min<std::size_t>(2, all.size()));
@@ -821,7 +821,7 @@ protected:
     }
 };
 
-// Return enters the list, Up and Down walk the four places within the ends, Left and Right the
+// Return enters the list, Up and Down walk the six places within the ends, Left and Right the
 // four difficulties from the options screen's (Normal here), each move with the tab's sound;
 // Return starts the chosen run and ends the screen.
 TEST_F(InfoPracticeTest, TheListChoosesThePlaceAndTheDifficultyAndReturnStartsTheRun) {
@@ -833,27 +833,30 @@ TEST_F(InfoPracticeTest, TheListChoosesThePlaceAndTheDifficultyAndReturnStartsTh
         int wave;
         int difficulty;
         bool sounds;
+        int loop = 1;
     };
     const keyCase cases[] = {
         {keyPressed(sf::Keyboard::Down), 1, 2, false},   // the tabs' end: nothing
         {keyPressed(sf::Keyboard::Return), 1, 2, true},  // into the list
         {keyPressed(sf::Keyboard::Up), 1, 2, false},       {keyPressed(sf::Keyboard::Down), 2, 2, true},
         {padMoved(sf::Joystick::PovY, 100.f), 3, 2, true}, {keyPressed(sf::Keyboard::Down), 4, 2, true},
-        {keyPressed(sf::Keyboard::Down), 4, 2, false},     {keyPressed(sf::Keyboard::Right), 4, 3, true},
+        {keyPressed(sf::Keyboard::Down), 1, 2, true, 2},   {keyPressed(sf::Keyboard::Down), 1, 2, true, 3},
+        {keyPressed(sf::Keyboard::Down), 1, 2, false, 3},  {keyPressed(sf::Keyboard::Up), 1, 2, true, 2},
+        {keyPressed(sf::Keyboard::Up), 4, 2, true},        {keyPressed(sf::Keyboard::Right), 4, 3, true},
         {keyPressed(sf::Keyboard::Right), 4, 3, false},    {keyPressed(sf::Keyboard::Left), 4, 2, true},
         {keyPressed(sf::Keyboard::Left), 4, 1, true},      {keyPressed(sf::Keyboard::Left), 4, 0, true},
         {keyPressed(sf::Keyboard::Left), 4, 0, false},
     };
     for (const keyCase& c : cases) {
         EXPECT_TRUE(send(c.event));
-        EXPECT_EQ(screen.m_practice.choice(), (practiceChoice{c.wave, c.difficulty})) << c.wave << " " << c.difficulty;
+        EXPECT_EQ(screen.m_practice.choice(), (practiceChoice{c.wave, c.difficulty, c.loop}))
+            << c.wave << " " << c.difficulty << " " << c.loop;
         EXPECT_EQ(sounded(), c.sounds) << c.wave << " " << c.difficulty;
         EXPECT_EQ(screen.m_selectedTab, infoScreen::kPracticeTab);
     }
-    EXPECT_EQ(practiceLines(),
-              (std::vector<std::string>{"Practice, Infantile   (1 of 4, Left and Right)", "Wave 1", "Wave 2", "Wave 3",
-                                        "> The boss", "Every life, no score; a practice run is never ranked.",
-                                        "Return: start, Escape: back"}));
+    EXPECT_EQ(practiceLines(), (std::vector<std::string>{"Practice, Infantile   (1 of 4, Left and Right)", "Wave 1",
+                                                         "Wave 2", "Wave 3", "> The boss", "Loop 2", "Loop 3",
+                                                         "Never ranked.   Return: start, Escape: back"}));
     EXPECT_FALSE(screen.practiceChosen());
     EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
     EXPECT_EQ(infoScreen::result, kPracticeRun);
@@ -885,6 +888,11 @@ TEST_F(InfoPracticeTest, EscapeGoesBackToTheTabsAndTheTabComesBackAtTheRunPlayed
     EXPECT_EQ(practiceLines()[3], "> Wave 3");
     EXPECT_FALSE(send(padPressed(kPadA)));
     EXPECT_EQ(back.practiceChosen(), (practiceChoice{3, 0}));
+
+    infoScreen& afterLoop = openPractice(practiceChoice{1, 2, 3});
+    EXPECT_EQ(practiceLines()[6], "> Loop 3");
+    EXPECT_FALSE(send(keyPressed(sf::Keyboard::Return)));
+    EXPECT_EQ(afterLoop.practiceChosen(), (practiceChoice{1, 2, 3}));
 }
 
 TEST_F(InfoScreenTest, StarTilesDriftDiagonally) {

@@ -138,10 +138,11 @@ std::unique_ptr<levelDriver> startLevel(sf::RenderWindow& window, testing::scope
 
 // A closing screen reached from a run, so its score line shows under the caption; the caption
 // and the score line lie over the boss picture and its glow bar by design.
-template <class Screen>
+template <class Screen, int loop = 1>
 sceneLayout closingScene(sf::RenderWindow& window, testing::scopedRunFolder&) {
     runEnding ending;
     ending.run.score = 123450;
+    ending.run.loop = loop;
     ending.place = 1;
     Screen screen(ending);
     screen.start(window);
@@ -261,10 +262,10 @@ const layoutScene kLayoutScenes[] = {
      }},
     {"info",
      [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
-         // A full Scores table of the widest runs, and the last run's recording, played at the
-         // same difficulty.
-         std::string table = "korvane scores 1\n";
-         for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z best-1.rec\n";
+         // A full Scores table of the widest runs (held fire, the third loop), and the last run's
+         // recording, played at the same difficulty.
+         std::string table = "korvane scores 3\n";
+         for (int i = 0; i < 10; ++i) table += "1 999999999 3 99 100 2026-12-15T20:41:07Z best-1.rec hold 3\n";
          folder.write("data/scores", table + "end\n");
          folder.write("data/replays/last.rec",
                       "korvane replay 1\nversion 1.0\nseed 7\nscreen 800 600\nwindow 800 600\ndifficulty 1\n");
@@ -447,6 +448,44 @@ const layoutScene kLayoutScenes[] = {
      }},
     {"victory", closingScene<winScreen>},
     {"defeat", closingScene<loseScreen>},
+    // The third loop: the HUD and the pause overlay name it, and so does a fourth tally line.
+    {"loop 3 boss fight with tally and pause",
+     [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+         folder.write("data/.keep", "");
+         opstruct::saveOptions(opstruct{40, 40, 0}, kOptionsPath.c_str());
+         levelScreen::result = 0;
+         auto driver = std::make_unique<levelDriver>(window, [](levelScreen& level) { level.startAt(4, 0, 3); });
+         levelScreen& level = driver->level;
+         level.setIntroClocks(sf::seconds(10.5f), sf::seconds(10.5f));
+         level.setBonuses(3, 3000, 3000);
+         level.setTallyTime(sf::Time::Zero);
+         driver->play(window, 170);
+         sceneLayout layout;
+         level.refreshHud();
+         addHud(layout, level, true);
+         layout.elements.push_back({"loop", level.loop().hudText().getGlobalBounds()});
+         layout.mayOverlap.emplace_back("loop", "hud panel");
+         layout.staysInside.emplace_back("loop", "hud panel");
+         layout.elements.push_back({"time bonus", level.tally().timeBonusText().getGlobalBounds()});
+         layout.elements.push_back({"survival bonus", level.tally().survivalBonusText().getGlobalBounds()});
+         layout.elements.push_back({"accuracy bonus", level.tally().accuracyBonusText().getGlobalBounds()});
+         layout.elements.push_back({"loop bonus", level.tally().loopBonusText().getGlobalBounds()});
+         // The tally's fourth line, below the other three, reaches the pause panel's top: while
+         // the fight is paused the panel covers it, as it covers the play.
+         layout.mayOverlap.emplace_back("loop bonus", "pause panel");
+         level.setPaused(true);
+         driver->play(window, 1);
+         layout.elements.push_back({"pause panel", level.hud().pausePanel().getGlobalBounds(), false});
+         layout.elements.push_back({"paused", level.hud().pausedText().getGlobalBounds()});
+         layout.elements.push_back({"paused loop", level.loop().pauseText().getGlobalBounds()});
+         for (const char* inside : {"paused", "paused loop"}) {
+             layout.staysInside.emplace_back(inside, "pause panel");
+             layout.mayOverlap.emplace_back(inside, "pause panel");
+         }
+         return layout;
+     }},
+    {"victory after three loops", closingScene<winScreen, 3>},
+    {"defeat in loop 2", closingScene<loseScreen, 2>},
 };
 
 bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b) {

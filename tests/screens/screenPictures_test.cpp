@@ -554,5 +554,82 @@ TEST(ScreenShots, EveryShapeForTheReadme) {
     overridePointerPosition(std::nullopt);
 }
 
+// Not a check: with KORVANE_SCREEN_SHOTS naming a folder, writes loop 2's HUD and tally and
+// loop 3's shots left by destroyed enemies, at 800 x 600 and 1920 x 1080, for the README.
+TEST(ScreenShots, LoopsForTheReadme) {
+    const char* folderName = std::getenv("KORVANE_SCREEN_SHOTS");
+    if (!folderName) GTEST_SKIP() << "KORVANE_SCREEN_SHOTS names no folder";
+    const fs::path folder = fs::absolute(folderName);
+    fs::create_directories(folder);
+    for (const sf::Vector2u size : {sf::Vector2u(800, 600), sf::Vector2u(1920, 1080), sf::Vector2u(1080, 1920)}) {
+        overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
+        overridePointerPosition(sf::Vector2i(-50, -50));
+        scopedRunFolder run{true};
+        run.write("data/.keep", "");
+        ASSERT_TRUE(opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str()));
+        thor::setRandomSeed(7);
+        sf::RenderWindow& window = pictureWindow(size);
+        const std::string at = "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+        {
+            // Loop 2's second wave, its first wave's tally sliding in.
+            levelDriver driver(window, [](levelScreen& level) { level.startAt(2, 1, 2); });
+            levelScreen& level = driver.level;
+            level.setIntroClocks(sf::seconds(10.5f), sf::seconds(10.5f));
+            level.setScore(2413860, 120, 30);
+            level.setBonuses(3, 2000, 10000);
+            level.setTallyTime(sf::Time::Zero);
+            EXPECT_TRUE(stepAndDraw(level, window, 25).saveToFile((folder / ("loop2-hud" + at)).string()));
+        }
+        {
+            // Loop 3: the ship fires from the left at a few enemies, which leave their shots
+            // falling towards where it was.
+            levelDriver driver(window, [](levelScreen& level) { level.startAt(1, 1, 3); });
+            levelScreen& level = driver.level;
+            level.setIntroClocks(sf::seconds(10.5f), sf::seconds(10.5f));
+            level.setScore(31822140, 700, 90);
+            const sf::Vector2f field = level.screenSize();
+            level.shipToSetUp().setPosition(0.2f * field.x, level.ship().getPosition().y);
+            const float rise = 2.f * 400.f * level.scale().y * kTimePerFrame.asSeconds();
+            for (const std::size_t index : {17u, 14u, 26u, 22u, 11u, 20u}) {
+                for (int landing = 0; landing < 2; ++landing) {
+                    const enemy& target =
+                        *std::next(level.formation().m_enemies.begin(), static_cast<std::ptrdiff_t>(index));
+                    const sf::FloatRect box = target.getGlobalBounds();
+                    level.shipToSetUp().m_shots.emplace_back(
+                        0, sf::Vector2f(box.left + 0.5f * box.width, box.top + 0.5f * box.height + rise),
+                        level.scale().y);
+                    driver.play(window, 1);
+                }
+                driver.play(window, 5);
+            }
+            EXPECT_TRUE(stepAndDraw(level, window, 4).saveToFile((folder / ("loop3-shots" + at)).string()));
+            level.setPaused(true);
+            EXPECT_TRUE(stepAndDraw(level, window, 30).saveToFile((folder / ("loop3-pause" + at)).string()));
+        }
+        {
+            // The Practice tab, in its list at "Loop 2".
+            infoScreen::result = 0;
+            infoScreen screen;
+            screen.start(window);
+            for (std::size_t tab = 0; tab < infoScreen::kPracticeTab; ++tab)
+                screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+            screen.handleEvent(window, keyPressed(sf::Keyboard::Return));
+            for (int place = 0; place < 4; ++place) screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+            EXPECT_TRUE(stepAndDraw(screen, window, 150).saveToFile((folder / ("practice-loops" + at)).string()));
+        }
+        {
+            runEnding ending;
+            ending.run.score = 285112340;
+            ending.run.loop = 3;
+            ending.place = 1;
+            winScreen screen(ending);
+            screen.start(window);
+            EXPECT_TRUE(stepAndDraw(screen, window, 100).saveToFile((folder / ("loops-victory" + at)).string()));
+        }
+    }
+    overrideDesktopMode(std::nullopt);
+    overridePointerPosition(std::nullopt);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -7,11 +7,18 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <functional>
+
 namespace korvane::testing {
 
 struct levelDriver {
     explicit levelDriver(sf::RenderWindow& window, const controlSettings& controls = {})
         : level(window, &fireClock, nullptr, controls) {
+        level.start(window);
+    }
+    // `before` sets the level up before it starts (a practice start, say).
+    levelDriver(sf::RenderWindow& window, const std::function<void(levelScreen&)>& before) : level(window, &fireClock) {
+        before(level);
         level.start(window);
     }
     void play(sf::RenderWindow& window, int steps) {

@@ -7,7 +7,8 @@
 //
 // Each run has its own seed, which seeds the level and the player: its difficulty, whether it
 // may press practice keys, whether it plays with the keyboard or a pad, the screen, how well it
-// aims, how often it lets the win recorder's bot fight the boss, and how wildly it presses
+// aims, how often it lets the win recorder's bot fight the boss (with loops on, the bot that looks
+// ahead), whether the boss is followed by the next loop, and how wildly it presses
 // anything else (keys, pad buttons, sticks anywhere along any axis, pads plugged in and out, the
 // focus lost, the pause). The level runs headless: a hidden window for the graphics context, the
 // sound muted, the picture-only work left out; the fire clock moves with the steps and the boss's
@@ -65,8 +66,10 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kScreenWidth = 800;
 constexpr unsigned kScreenHeight = 600;
-// A run still going after this many steps (15 minutes of play) is left.
+// A run still going after this many steps (15 minutes of play) is left; with loops on, after
+// that many for each loop.
 constexpr int kMostSteps = 60 * 60 * 15;
+constexpr int kLoops = 3;
 constexpr int kDifficulties = 4;
 
 // How one random player plays, drawn from its run's seed.
@@ -170,8 +173,9 @@ private:
             events.push_back(tools::keyEvent(key, false));
         m_fireDown = false;
         m_way = 0;
+        // A player of the loops lends the bot that looks ahead, the one that beats them all.
         if (botPlays)
-            m_bot.emplace(true);
+            m_bot.emplace(true, false, m_style.controls.loops == loopMode::on);
         else
             m_bot.reset();
     }
@@ -217,6 +221,13 @@ private:
             }
         };
         look(level.formation().m_shots, 140.f);
+        for (const enemyWave::partingShot& left : level.formation().m_partingShots) {
+            const sf::Vector2f at = left.shot.getPosition();
+            const bool above = at.y < ship.top + ship.height && at.y > ship.top - 200.f;
+            const bool inColumn = at.x > ship.left - 40.f && at.x < ship.left + ship.width + 40.f;
+            if (above && inColumn && (!nearest || std::abs(at.x - middle) < std::abs(*nearest - middle)))
+                nearest = at.x;
+        }
         look(level.boss().boss().m_shots, 140.f);
         look(level.boss().boss().m_missiles, level.screenSize().y);
         return nearest;
@@ -304,7 +315,7 @@ private:
     std::optional<tools::winBot> m_bot;  // while the bot plays
 };
 
-playStyle styleOf(std::uint32_t seed) {
+playStyle styleOf(std::uint32_t seed, std::optional<loopMode> loops) {
     std::mt19937 random(seed);
     playStyle style;
     style.difficulty = static_cast<int>(random() % kDifficulties);
@@ -329,6 +340,9 @@ playStyle styleOf(std::uint32_t seed) {
     if (random() % 3 == 0) style.controls.fire = fireMode::hold;
     if (random() % 4 == 0) style.controls.introductions = introductionMode::full;
     style.controls.introductionsSeen = static_cast<int>(random() % 5);
+    // One player in three goes on to the next loop after the boss, unless the run says for all.
+    if (random() % 3 == 0) style.controls.loops = loopMode::on;
+    if (loops) style.controls.loops = *loops;
     return style;
 }
 
@@ -336,8 +350,12 @@ playStyle styleOf(std::uint32_t seed) {
 struct runFigures {
     recordedEnd end;
     bool practice = false;
+    bool loops = false;
     bool bossReached = false;
     bool bossBeaten = false;
+    int loopReached = 1;
+    std::array<bool, kLoops + 1> loopBossReached{};  // by loop, from 1
+    std::array<bool, kLoops + 1> loopBossBeaten{};
     int bossHealth = 100;
     int introductionsCut = 0;
     double playSeconds = 0.0;
@@ -370,14 +388,16 @@ sf::RenderWindow& windowFor(sf::Vector2u size) {
     return *window;
 }
 
-runFigures playRun(std::uint32_t seed, const fs::path& keep) {
-    const playStyle style = styleOf(seed);
+runFigures playRun(std::uint32_t seed, const fs::path& keep, std::optional<loopMode> loops) {
+    const playStyle style = styleOf(seed, loops);
     tools::setDifficulty(style.difficulty);
     sf::RenderWindow& window = windowFor(style.screen);
     manualClock fireClock;
     tools::steppedVoice voice;
     runFigures figures;
     figures.practice = style.practice;
+    figures.loops = style.controls.loops == loopMode::on;
+    const int mostSteps = figures.loops ? kLoops * kMostSteps : kMostSteps;
     std::string recorded;
     {
         tools::levelDrive drive(window, seed, {&fireClock, &voice}, true, style.controls);
@@ -404,12 +424,19 @@ runFigures playRun(std::uint32_t seed, const fs::path& keep) {
         };
         const auto started = std::chrono::steady_clock::now();
         bool goesOn = true;
-        while (goesOn && drive.tape().steps() < kMostSteps && broken.empty()) {
+        while (goesOn && drive.tape().steps() < mostSteps && broken.empty()) {
+            const int loop = level.loop().number();
             goesOn = drive.frame(hand.eventsFor(level), hand.stepsFor(), watch);
             figures.bossReached = figures.bossReached || level.waveNumber() >= 4;
+            const std::size_t at = static_cast<std::size_t>(loop);
+            figures.loopBossReached[at] =
+                figures.loopBossReached[at] || level.waveNumber() >= 4 || level.loop().number() > loop;
+            // A loop's boss beaten: the next loop began (or the run was won) in that frame.
+            if (level.loop().number() > loop || level.waveNumber() == 5) figures.loopBossBeaten[at] = true;
         }
+        figures.loopReached = level.loop().number();
         figures.playSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        figures.bossBeaten = level.waveNumber() == 5;
+        figures.bossBeaten = level.waveNumber() == 5 || figures.loopBossBeaten[1];
         figures.bossHealth = level.boss().boss().m_health;
         figures.introductionsCut = static_cast<int>(level.introductionsCut().size());
         figures.end = drive.end();
@@ -462,7 +489,7 @@ std::string percent(int part, int whole) {
 int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::cerr << "usage: korvane_random_player GAME_DIR [--seconds S | --steps N] [--seed SEED] [--run SEED] "
-                     "[--keep DIR]"
+                     "[--keep DIR] [--loops on|off]"
                   << std::endl;
         return 2;
     }
@@ -472,6 +499,7 @@ int main(int argc, char* argv[]) {
     std::uint32_t seed = 1;
     std::optional<std::uint32_t> single;
     fs::path keep = fs::current_path();
+    std::optional<loopMode> loops;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const char* value = argv[i + 1];
@@ -485,6 +513,8 @@ int main(int argc, char* argv[]) {
             single = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
         } else if (flag == "--keep") {
             keep = fs::absolute(value);
+        } else if (flag == "--loops") {
+            loops = std::string(value) == "on" ? loopMode::on : loopMode::off;
         } else {
             std::cerr << "korvane_random_player: unknown option " << flag << std::endl;
             return 2;
@@ -502,6 +532,9 @@ int main(int argc, char* argv[]) {
     long long steps = 0;
     int runs = 0, practiceRuns = 0, reached = 0, beaten = 0, won = 0, lost = 0, left = 0, capped = 0;
     int fairRuns = 0, fairReached = 0, fairBeaten = 0, otherScreens = 0, padRuns = 0, heldRuns = 0, cutRuns = 0;
+    // Runs with loops on, all and without practice keys: each loop's boss reached and beaten.
+    int loopRuns = 0, fairLoopRuns = 0;
+    std::array<int, kLoops + 1> loopReached{}, loopBeaten{}, fairLoopReached{}, fairLoopBeaten{};
     std::array<int, kDifficulties> byDifficulty{};
     double playSeconds = 0.0;
     int status = 0;
@@ -509,11 +542,11 @@ int main(int argc, char* argv[]) {
         for (int run = 0;; ++run) {
             if (single ? run == 1 : stepsWanted > 0 ? steps >= stepsWanted : elapsed() >= seconds) break;
             const std::uint32_t thisSeed = single ? *single : runSeed(seed, run);
-            const runFigures figures = playRun(thisSeed, keep);
+            const runFigures figures = playRun(thisSeed, keep, loops);
             ++runs;
             steps += figures.end.steps;
             playSeconds += figures.playSeconds;
-            const playStyle style = styleOf(thisSeed);
+            const playStyle style = styleOf(thisSeed, loops);
             ++byDifficulty[static_cast<std::size_t>(style.difficulty)];
             otherScreens += style.screen != sf::Vector2u(kScreenWidth, kScreenHeight);
             padRuns += style.pad;
@@ -527,15 +560,28 @@ int main(int argc, char* argv[]) {
                 fairReached += figures.bossReached;
                 fairBeaten += figures.bossBeaten;
             }
+            if (figures.loops) {
+                ++loopRuns;
+                fairLoopRuns += !figures.practice;
+                for (std::size_t loop = 1; loop <= kLoops; ++loop) {
+                    loopReached[loop] += figures.loopBossReached[loop];
+                    loopBeaten[loop] += figures.loopBossBeaten[loop];
+                    if (figures.practice) continue;
+                    fairLoopReached[loop] += figures.loopBossReached[loop];
+                    fairLoopBeaten[loop] += figures.loopBossBeaten[loop];
+                }
+            }
             won += figures.end.how == "won";
             lost += figures.end.how == "lost";
-            const bool cut = figures.end.how == "left" && figures.end.steps >= kMostSteps;
+            const bool cut =
+                figures.end.how == "left" && figures.end.steps >= (figures.loops ? kLoops : 1) * kMostSteps;
             capped += cut;
             left += figures.end.how == "left" && !cut;
             if (single || stepsWanted == 0 || runs % 50 == 0) {
                 std::cout << "run " << runs << " seed " << thisSeed << ": " << figures.end.how << ", score "
                           << figures.end.score << " wave " << figures.end.wave << " lives " << figures.end.lives
                           << " steps " << figures.end.steps << ", boss health " << figures.bossHealth
+                          << (figures.loops ? ", loop " + std::to_string(figures.loopReached) : std::string())
                           << (figures.practice ? " (practice)" : "") << std::endl;
             }
         }
@@ -557,8 +603,19 @@ int main(int argc, char* argv[]) {
     std::cout << "  boss reached " << percent(reached, runs) << ", beaten " << percent(beaten, runs)
               << "; without practice keys: reached " << percent(fairReached, fairRuns) << ", beaten "
               << percent(fairBeaten, fairRuns) << std::endl;
+    if (loopRuns > 0) {
+        std::cout << "  loops on in " << loopRuns << " runs (" << fairLoopRuns << " without practice keys):";
+        for (std::size_t loop = 1; loop <= kLoops; ++loop) {
+            std::cout << (loop > 1 ? ";" : "") << " loop " << loop << "'s boss reached "
+                      << percent(loopReached[loop], loopRuns) << ", beaten " << percent(loopBeaten[loop], loopRuns)
+                      << " (" << percent(fairLoopReached[loop], fairLoopRuns) << ", "
+                      << percent(fairLoopBeaten[loop], fairLoopRuns) << ")";
+        }
+        std::cout << std::endl;
+    }
     std::cout << "  won " << percent(won, runs) << ", lost " << percent(lost, runs) << ", left " << percent(left, runs)
-              << ", cut at " << kMostSteps << " steps " << percent(capped, runs) << std::endl;
+              << ", cut at " << kMostSteps << " steps (a loop run at " << kLoops << " times that) "
+              << percent(capped, runs) << std::endl;
     if (status == 0) std::cout << "  every run kept the invariants, verified and recorded again the same" << std::endl;
     fs::current_path(gameDir);
     fs::remove_all(folder);

@@ -10,10 +10,11 @@
 // under his eyes (the only place he can be hurt), firing whenever a shot is free. With --hold
 // the run is played with hold to fire, the bot keeping Space down while it wants to fire; with
 // --fast it plays as fast as the machine allows, the fire clock moving with the steps and the
-// boss's taunt lasting its length in steps, as the random player plays. Each wave's end prints
+// boss's taunt lasting its length in steps, as the random player plays. With --loops the boss is
+// followed by the next loop, and a win is the third loop's boss beaten. Each wave's end prints
 // the steps, the score and the presses of fire it took.
 //
-//     korvane_win_recorder [--whole-level] [--hold] [--fast] GAME_DIR OUT_FILE [SEED]
+//     korvane_win_recorder [--whole-level] [--hold] [--fast] [--loops] GAME_DIR OUT_FILE [SEED]
 //     korvane_win_recorder --demo GAME_DIR OUT_FILE [SEED]
 //
 // --demo records the menu's demo, which the build makes for every build of the game: the whole
@@ -165,7 +166,7 @@ int main(int argc, char* argv[]) {
         const std::uint32_t seed = argc == 5 ? static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)) : 1u;
         return recordDemo(std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3]), seed);
     }
-    bool wholeLevel = false, hold = false, fast = false;
+    bool wholeLevel = false, hold = false, fast = false, loops = false;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string flag = argv[first];
@@ -175,11 +176,13 @@ int main(int argc, char* argv[]) {
             hold = true;
         else if (flag == "--fast")
             fast = true;
+        else if (flag == "--loops")
+            loops = true;
         else
             break;
     }
     if (argc - first < 2 || argc - first > 3) {
-        std::cerr << "usage: korvane_win_recorder [--whole-level] [--hold] [--fast] GAME_DIR OUT_FILE [SEED]"
+        std::cerr << "usage: korvane_win_recorder [--whole-level] [--hold] [--fast] [--loops] GAME_DIR OUT_FILE [SEED]"
                   << std::endl;
         return 2;
     }
@@ -204,34 +207,42 @@ int main(int argc, char* argv[]) {
         const tapeStandIns world = fast ? tapeStandIns{&fireClock, &voice} : tapeStandIns{};
         controlSettings controls;
         if (hold) controls.fire = fireMode::hold;
+        if (loops) controls.loops = loopMode::on;
         tools::levelDrive drive(window, seed, world, false, controls);
         if (!drive.started()) return 1;
         const levelScreen& level = drive.level();
         voice.listenTo(level.boss().boss());
-        winBot bot(wholeLevel, hold);
+        winBot bot(wholeLevel, hold, loops);
         bool goesOn = true;
         int wave = level.waveNumber();
+        int loop = level.loop().number();
+        // Three loops take three times as long.
+        const int mostFrames = loops ? 3 * kMostFrames : kMostFrames;
         int pressesBefore = 0;
         const auto stepped = [&](levelHook hook) {
             if (hook == levelHook::step) fireClock.advance(kTimePerFrame);
         };
         // At the game's own pace: the fire clock and the boss's voice run on the wall clock.
         auto next = std::chrono::steady_clock::now();
-        for (int frame = 0; goesOn && frame < kMostFrames; ++frame) {
+        for (int frame = 0; goesOn && frame < mostFrames; ++frame) {
             goesOn = drive.frame(bot.keysFor(level, frame), 1, stepped);
-            if (level.waveNumber() != wave || !goesOn) {
-                std::cout << "step " << drive.tape().steps() << ": wave " << wave << " ended, score "
-                          << level.score().score() << ", lives " << level.score().lives() << ", fire pressed "
+            if (level.waveNumber() != wave || level.loop().number() != loop || !goesOn) {
+                std::cout << "step " << drive.tape().steps() << ": "
+                          << (loop > 1 ? "loop " + std::to_string(loop) + " " : std::string()) << "wave " << wave
+                          << " ended, score " << level.score().score() << ", lives " << level.score().lives()
+                          << ", health " << level.ship().m_health << ", fire pressed "
                           << bot.firePresses() - pressesBefore << " times, shots " << level.outcome().shots
                           << std::endl;
                 wave = level.waveNumber();
+                loop = level.loop().number();
                 pressesBefore = bot.firePresses();
             }
             if (fast) continue;
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
-        std::cout << "wave " << level.waveNumber() << ", boss health " << level.boss().boss().m_health << std::endl;
+        std::cout << "loop " << level.loop().number() << " wave " << level.waveNumber() << ", boss health "
+                  << level.boss().boss().m_health << std::endl;
         result = levelScreen::result;
         outcome = level.outcome();
         // The run is kept as the game's shell keeps it: its recording, then its place in the table.
@@ -240,9 +251,9 @@ int main(int argc, char* argv[]) {
     }
     const std::optional<runEnding> ending =
         finishRun(outcome, result, recorded, gameRunFiles(), std::time(nullptr), std::cerr);
-    std::cout << "seed " << seed << ": " << end.how << ", score " << end.score << " wave " << end.wave << " lives "
-              << end.lives << " steps " << end.steps << ", place " << (ending ? ending->place : 0)
-              << (outcome.practice ? " (practice)" : "") << std::endl;
+    std::cout << "seed " << seed << ": " << end.how << ", score " << end.score << " loop " << end.loop << " wave "
+              << end.wave << " lives " << end.lives << " steps " << end.steps << ", place "
+              << (ending ? ending->place : 0) << (outcome.practice ? " (practice)" : "") << std::endl;
     if (result == kLevelWon) {
         std::ofstream(outFile, std::ios::binary) << recorded;
         if (wholeLevel && ending && !shots.empty()) takeScreenShots(window, *ending, shots);
