@@ -52,11 +52,11 @@ void levelCaptions::showBoss(sf::RenderWindow& window, sf::Time elapsed) {
 void levelCaptions::showLoop(const std::string& name, sf::RenderWindow& window) {
     const sf::Vector2f size(drawnSize(window));
     constexpr int kCyan = 3;
-    m_wave = gui::button(name, *m_font, {0.5f * size.x, 0.5f * m_drop * size.y}, kCyan);
+    m_wave = gui::button(screenText(name), *m_font, {0.5f * size.x, 0.5f * m_drop * size.y}, kCyan);
     m_wave.setCharacterSize(64);
     m_wave.m_offset = {0.f, -8.f * m_scale};
     m_wave.m_scale = {m_scale, m_scale};
-    m_wave.setString(name);
+    m_wave.setString(screenText(name));
 }
 
 void levelCaptions::grow(gui::button& box, sf::Time elapsed) {

@@ -1,4 +1,5 @@
 #include "level/levelLoop.hpp"
+#include "language/translation.hpp"
 
 namespace korvane {
 
@@ -22,7 +23,7 @@ void centreOn(sf::Text& text, float x, float y) {
 
 }  // namespace
 
-std::string loopName(int loop) { return "Loop " + std::to_string(loop); }
+std::string loopName(int loop) { return fillUtf8(trUtf8("Loop {1}"), {std::to_string(loop)}); }
 
 void levelLoop::start(int loop, bool loopsOn) {
     m_loop = m_first = rules::rulesOfLoop(loop) ? loop : rules::kFirstLoop;
@@ -56,7 +57,7 @@ void levelLoop::setUp(const sf::Font& hudFont, const screenScale& screen, sf::Ve
 
 void levelLoop::name() {
     for (sf::Text* text : {&m_hudText, &m_pauseText}) {
-        text->setString(loopName(m_loop));
+        text->setString(screenText(loopName(m_loop)));
         centreOn(*text, text->getPosition().x, text->getPosition().y);
     }
 }

@@ -50,8 +50,8 @@ void levelTally::update() {
     m_survivalBonusText.setFillColor(sf::Color(255, 255, 0, 200));
     m_accuracyBonusText.setString(fill(tr("Accuracy Bonus + {1}"), {unsignedText(m_bonuses.accuracy)}));
     m_accuracyBonusText.setFillColor(sf::Color(255, 0, 255, 200));
-    m_loopBonusText.setString("Loop " + unsignedText(m_loop) + " Bonus X " +
-                              unsignedText(rules::loopMultiplier(m_loop)));
+    m_loopBonusText.setString(
+        fill(tr("Loop {1} Bonus X {2}"), {unsignedText(m_loop), unsignedText(rules::loopMultiplier(m_loop))}));
     m_loopBonusText.setFillColor(sf::Color(0, 255, 255, 200));
     // Each text ends at its place instead of starting there, so a long bonus stays on screen.
     for (sf::Text* text : {&m_timeBonusText, &m_survivalBonusText, &m_accuracyBonusText, &m_loopBonusText}) {

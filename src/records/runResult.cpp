@@ -30,9 +30,11 @@ sf::String scoreLine(const runEnding& ending) {
 std::string loopsBeatenCaption(const runResult& run) {
     const int first = std::min(run.firstLoop, run.loop);
     if (run.loop <= 1) return "";
-    if (first == run.loop) return "Loop " + std::to_string(run.loop) + " Beaten!!!";
-    return "Loops " + std::to_string(first) + (run.loop - first == 1 ? " and " : " to ") + std::to_string(run.loop) +
-           " Beaten!!!";
+    const std::string last = std::to_string(run.loop);
+    if (first == run.loop) return fillUtf8(trUtf8("Loop {1} Beaten!!!"), {last});
+    return fillUtf8(
+        run.loop - first == 1 ? trUtf8("Loops {1} and {2} Beaten!!!") : trUtf8("Loops {1} to {2} Beaten!!!"),
+        {std::to_string(first), last});
 }
 
 }  // namespace korvane

@@ -76,7 +76,7 @@ void closingScreen::setUp(sf::RenderWindow& window) {
     const std::string loopsBeaten =
         m_kind == closingKind::victory && m_ending ? loopsBeatenCaption(m_ending->run) : std::string();
     m_caption = loopsBeaten.empty() ? sf::Text(tr(style.caption), m_font, style.characterSize)
-                                    : sf::Text(loopsBeaten, m_font, kLoopsCaptionSize);
+                                    : sf::Text(screenText(loopsBeaten), m_font, kLoopsCaptionSize);
     const sf::FloatRect captionBounds = m_caption.getGlobalBounds();
     m_caption.setOrigin(0.5f * captionBounds.width, 0.5f * captionBounds.height);
     m_caption.setScale(scale, scale);
