@@ -84,7 +84,7 @@ generator (tools/) while the game is built.)")},
 constexpr unsigned kBodySize = 20;
 
 // The pad's buttons that go back and speed a replay up while no action is bound to them.
-constexpr unsigned kPadB = 1;
+constexpr unsigned kPadBackButton = 1;
 constexpr unsigned kPadRightShoulder = 5;
 
 // The Info tab: the game in two paragraphs, the second naming the keys in force. With the
@@ -146,7 +146,7 @@ std::string controlsText(const controlSettings& controls) {
                                   : fillUtf8(trUtf8("{1} fires"), {named(boundAction::fire)});
     std::string takes =
         fillUtf8(trUtf8("{1} leaves; {2} takes"), {named(boundAction::leave), named(boundAction::take)});
-    if (!held(kPadB)) takes = fillUtf8(trUtf8("{1}, B goes back"), {takes});
+    if (!held(kPadBackButton)) takes = fillUtf8(trUtf8("{1}, B goes back"), {takes});
     const std::string speeds = held(kPadRightShoulder)
                                    ? trUtf8("F held speeds it.")
                                    : fillUtf8(trUtf8("F or {1} held speeds it."), {padButtonName(kPadRightShoulder)});
