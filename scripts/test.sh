@@ -111,7 +111,8 @@ sanitizer_build() {
   cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DKORVANE_SANITIZE=ON \
     -DKORVANE_BENCH=OFF -DKORVANE_E2E=OFF -DKORVANE_ASSETS=OFF >/dev/null || return
-  cmake --build build-sanitize -j"$(nproc)" --target korvane_tests || return
+  # The test program and the catalogs of the texts, which the tests read.
+  cmake --build build-sanitize -j"$(nproc)" --target korvane_tests korvane_catalogs || return
   # It starts beside the Release build, whose assets it takes once they are made.
   echo "== waiting for the Release build's pictures and sounds"
   until [[ -e "$release_built" ]]; do sleep 1; done
