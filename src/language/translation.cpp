@@ -71,6 +71,25 @@ const char* contextual(const char* context, const char* text) {
     return found == key.c_str() ? text : found;
 }
 
+// The pattern with each "{N}" the values have replaced by the Nth value, in either kind of text.
+template <class Text>
+Text filled(const Text& pattern, std::size_t size, std::initializer_list<Text> values) {
+    Text result;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = pattern[i];
+        if (c == '{' && i + 2 < size && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
+            const std::size_t index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < values.size()) {
+                result += *(values.begin() + index);
+                i += 2;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
 }  // namespace
 
 std::optional<std::string> processEnvironment(const char* name) {
@@ -137,39 +156,11 @@ sf::String trc(const char* context, const char* text) {
 }
 
 sf::String fill(const sf::String& pattern, std::initializer_list<sf::String> values) {
-    sf::String result;
-    const std::size_t size = pattern.getSize();
-    for (std::size_t i = 0; i < size; ++i) {
-        const sf::Uint32 c = pattern[i];
-        if (c == '{' && i + 2 < size && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
-            const std::size_t index = pattern[i + 1] - '1';
-            if (index < values.size()) {
-                result += *(values.begin() + index);
-                i += 2;
-                continue;
-            }
-        }
-        result += c;
-    }
-    return result;
+    return filled(pattern, pattern.getSize(), values);
 }
 
 std::string fillUtf8(const std::string& pattern, std::initializer_list<std::string> values) {
-    std::string result;
-    const std::size_t size = pattern.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = pattern[i];
-        if (c == '{' && i + 2 < size && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
-            const std::size_t index = pattern[i + 1] - '1';
-            if (index < values.size()) {
-                result += *(values.begin() + index);
-                i += 2;
-                continue;
-            }
-        }
-        result += c;
-    }
-    return result;
+    return filled(pattern, pattern.size(), values);
 }
 
 sf::String screenText(const std::string& utf8) { return sf::String::fromUtf8(utf8.begin(), utf8.end()); }
