@@ -150,7 +150,6 @@ std::string cardDesk::lines(bool inTable, bool shareable) const {
                trUtf8("Return keeps it, Escape cancels (up to 12 letters,\ndigits, spaces, - and _)");
     // What the last card came to stands in place of the keys, until the next key.
     if (!m_said.empty()) return "\n" + wrapped(m_said);
-    if (!shown()) return "";
     return "\n" + (inTable && shareable ? trUtf8("Ctrl+C or Y: share it, Ctrl+V or X: add a card")
                                         : trUtf8("Ctrl+V or X: add a friend's card, Ctrl+N: your name"));
 }

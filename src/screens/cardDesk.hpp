@@ -2,9 +2,8 @@
 // Run cards on the info screen's Scores tab: Ctrl+C (a pad's Y) shares the chosen run, as a card
 // file and on the clipboard; Ctrl+V (a pad's X) adds a friend's card from the clipboard, which
 // the game checks by replaying the run; Ctrl+N changes the player's name, which the game asks
-// for the first time a run is shared, starting from the login name. The keys are named on the
-// tab once the player has a name or a friend's run is kept; until then the tab looks as it
-// always did (the README and the manual page name them).
+// for the first time a run is shared, starting from the login name. The tab's hint line names
+// the keys.
 
 #include "records/runBoard.hpp"
 #include "records/runSharing.hpp"
@@ -32,8 +31,6 @@ public:
     // Reads the player's name (data/player) and the friends' runs (data/friends).
     explicit cardDesk(cardHandlers handlers);
 
-    // Whether the tab speaks of cards: a name or a friend's run is kept.
-    bool shown() const { return m_playerName.has_value() || !m_friends.all().empty(); }
     const runBoard& friends() const { return m_friends; }
     bool naming() const { return m_naming; }
 
@@ -47,8 +44,8 @@ public:
     // table, when there is one.
     answer event(const sf::Event& event, const std::string* shareable);
 
-    // The lines the tab shows under its hint: the keys, the name being typed, what the last card
-    // came to. Empty until the tab speaks of cards, and while nothing has been done.
+    // The lines the tab shows under its hint: the keys, the name being typed, or what the last
+    // card came to.
     std::string lines(bool inTable, bool shareable) const;
     // "name", while the name is typed; "cards N" after N cards shared or offered.
     std::string reportedWords() const;

@@ -46,7 +46,7 @@ struct tabPage {
 // The body texts start two lines down: on a tall screen the panel's top edge dips below the
 // text's first lines. They end in time for the panel's bottom on a wide screen, where the panel
 // is shortest next to text that grows with the width.
-constexpr std::array<tabPage, infoScreen::kMostTabs> kPages{{
+constexpr std::array<tabPage, infoScreen::kTabCount> kPages{{
     {N_("Info"), {0, 100, 100, 255}, {255, 255, 0, 255}, nullptr},  // the body names the keys in force
     {N_("Web"), {0, 100, 0, 255}, {255, 255, 0, 255}, N_(R"(
 
@@ -312,7 +312,7 @@ void infoScreen::placeStarTiles() {
 }
 
 void infoScreen::buildTabs(sf::Vector2f size) {
-    for (std::size_t i = 0; i < kMostTabs; ++i) {
+    for (std::size_t i = 0; i < kTabCount; ++i) {
         m_tabs[i] = sf::Text(tr(kPages[i].name), m_font, 32);
         m_tabs[i].setScale(m_scale, m_scale);
         m_tabs[i].setOrigin(0.f, 0.f);
@@ -327,7 +327,7 @@ void infoScreen::buildTabs(sf::Vector2f size) {
     const float height = reference.getGlobalBounds().height;
     float tabY = size.y / 4.f;
     const float spacing =
-        std::min(2.f * height, (0.97f * size.y - tabY - 1.5f * height) / static_cast<float>(tabCount() - 1));
+        std::min(2.f * height, (0.97f * size.y - tabY - 1.5f * height) / static_cast<float>(kTabCount - 1));
     for (sf::Text& tab : m_tabs) {
         tab.setPosition(-100.f * m_scale, tabY);
         tabY += spacing;
@@ -368,7 +368,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_bodyBottom = kPanelBottom * size.y - gap;
     m_fitted = {};
 
-    // The player's name and the friends' runs decide whether the Today tab shows.
+    // The player's name and the friends' runs.
     m_desk = cardDesk(m_cardHandlers);
     buildTabs(size);
 
@@ -413,7 +413,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     if (days.problem)
         reportError("The table " + gameDayFiles().table().string() + " is damaged (" + *days.problem + ")");
     m_today = todayTab(utcDay(m_clock()), static_cast<int>(m_difficultyLevel), days.board, m_desk.friends());
-    if (m_onTodayTab && m_desk.shown()) m_selectedTab = kTodayTab;
+    if (m_onTodayTab) m_selectedTab = kTodayTab;
     buildRows();
     if (m_comeBackTo && !m_rows.empty()) {
         m_inTable = true;
@@ -526,7 +526,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
         m_tabSound.play();
         --m_selectedTab;
     }
-    if (actions.pressed(action::down) && m_selectedTab + 1 < tabCount()) {
+    if (actions.pressed(action::down) && m_selectedTab + 1 < kTabCount) {
         m_tabSound.play();
         ++m_selectedTab;
     }
@@ -587,7 +587,7 @@ bool infoScreen::tableKeys(const actionSet& actions) {
 }
 
 bool infoScreen::beginFrame(sf::RenderWindow&) {
-    for (std::size_t i = 0; i < kMostTabs; ++i)
+    for (std::size_t i = 0; i < kTabCount; ++i)
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
     m_body.setCharacterSize(kBodySize);
     if (m_selectedTab == kScoresTab)
@@ -597,7 +597,7 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
     else if (m_selectedTab == 0)
         showFitted(infoText(controlsInForce().bindings));
     else if (m_selectedTab == kTodayTab)
-        m_body.setString(m_today.text());
+        m_body.setString(screenText(m_today.text()));
     else {
         // The Practice tab's six places and the line under them stand a little closer, so they end
         // where the other pages do.
@@ -680,8 +680,8 @@ std::string infoScreen::reportedState() const {
     std::string state = "info tab " + std::to_string(m_selectedTab);
     if (m_selectedTab == kScoresTab) state += " difficulty " + std::to_string(m_scoresDifficulty);
     if (m_inTable) state += " run " + std::to_string(m_chosenRun);
-    // Once the tab speaks of cards: the friends' runs listed and what the desk is at.
-    if (m_selectedTab == kScoresTab && m_desk.shown())
+    // The friends' runs listed and what the desk is at.
+    if (m_selectedTab == kScoresTab)
         state += " friends " + std::to_string(m_desk.friends().of(m_scoresDifficulty).size());
     if (m_selectedTab == kScoresTab && !m_desk.reportedWords().empty()) state += " " + m_desk.reportedWords();
     if (m_selectedTab == kTodayTab) state += " " + m_today.reportedWords();
@@ -697,7 +697,7 @@ void infoScreen::render(sf::RenderWindow& window) {
     window.draw(*m_hexgrid);
     for (const thor::ConcaveShape& polygon : m_polygons) window.draw(polygon);
     window.draw(m_spinner);
-    for (std::size_t i = 0; i < tabCount(); ++i) window.draw(m_tabs[i]);
+    for (std::size_t i = 0; i < kTabCount; ++i) window.draw(m_tabs[i]);
     window.draw(m_body);
 }
 

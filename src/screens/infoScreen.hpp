@@ -1,6 +1,6 @@
 #pragma once
-// The info screen: seven tabs (Info, Web, Credits, Assets, Scores, Controls, Practice) chosen with Up and
-// Down (a pad's stick or D-pad), the chosen tab's text on a panel, a spinner beside the tab,
+// The info screen: eight tabs (Info, Web, Credits, Assets, Scores, Controls, Practice, Today) chosen
+// with Up and Down (a pad's stick or D-pad), the chosen tab's text on a panel, a spinner beside the tab,
 // over drifting star tiles, the white hex grid and three coloured polygons. Escape, a pad's B or
 // closing the window goes back to the menu.
 //
@@ -15,8 +15,8 @@
 // the Scores tab and starts a practice run.
 //
 // Run cards (screens/cardDesk.hpp): on the Scores tab a run is shared and a friend's card added;
-// the friends' runs of the difficulty shown follow the player's own. Once the player has a name
-// or a friend's run is kept, an eighth tab, Today (screens/todayTab.hpp), plays today's run.
+// the friends' runs of the difficulty shown follow the player's own. The Today tab
+// (screens/todayTab.hpp) plays today's run.
 
 #include "app/workingSettings.hpp"
 #include "base/frameLoop.hpp"
@@ -84,15 +84,11 @@ public:
     // while the panels move into place.
     std::string reportedState() const override;
 
-    static constexpr std::size_t kTabCount = 7;  // Info, Web, Credits, Assets, Scores, Controls, Practice
+    static constexpr std::size_t kTabCount = 8;  // Info, Web, Credits, Assets, Scores, Controls, Practice, Today
     static constexpr std::size_t kScoresTab = 4;
     static constexpr std::size_t kControlsTab = 5;
     static constexpr std::size_t kPracticeTab = 6;
-    // The Today tab, after the seven, once the Scores tab speaks of cards.
     static constexpr std::size_t kTodayTab = 7;
-    static constexpr std::size_t kMostTabs = 8;
-    // The tabs shown: the seven, and Today once the player has a name or a friend's run.
-    std::size_t tabCount() const { return m_desk.shown() ? kMostTabs : kTabCount; }
     // The Scores tab shows this many runs at once, the chosen one among them.
     static constexpr std::size_t kRowsShown = 5;
 
@@ -134,7 +130,7 @@ public:
     todayTab m_today;
     // What tells the day of today's run (the clock; tests set another).
     std::function<std::time_t()> m_clock = [] { return std::time(nullptr); };
-    std::array<sf::Text, kMostTabs> m_tabs;
+    std::array<sf::Text, kTabCount> m_tabs;
     sf::Texture m_starTexture;
     bool m_tilesOpaque = false;  // every pixel of the star picture
     sf::Texture m_spinnerTexture;

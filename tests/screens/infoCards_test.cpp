@@ -80,21 +80,18 @@ protected:
     std::vector<std::string> added;
 };
 
-// Without a name or a friend's run, the tab and the tabs are as they always were; the keys
-// still work. With a friend's run the friends' runs of the difficulty follow the player's own,
-// each watched like one, the keys are named and the Today tab comes after Practice.
+// A new player's tab names the keys that add a friend's card and set the name; with a friend's
+// run the friends' runs of the difficulty follow the player's own, each watched like one.
 TEST_F(InfoCardsTest, friendsRunsFollowTheTableAndAreWatchedLikeOnes) {
     m_folder.write("data/scores", "korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\nend\n");
     infoScreen& plain = open();
-    EXPECT_EQ(plain.tabCount(), infoScreen::kTabCount);
-    EXPECT_EQ(body().find("Ctrl+"), std::string::npos);
-    EXPECT_EQ(plain.reportedState(), "info tab 4 difficulty 2 sliding");
-    for (int i = 0; i < 4; ++i) send(keyPressed(sf::Keyboard::Down));
-    EXPECT_EQ(plain.m_selectedTab, infoScreen::kPracticeTab);
+    EXPECT_EQ(lines(body()).back(), "Ctrl+V or X: add a friend's card, Ctrl+N: your name");
+    EXPECT_EQ(plain.reportedState(), "info tab 4 difficulty 2 friends 0 sliding");
+    for (int i = 0; i < 3; ++i) send(keyPressed(sf::Keyboard::Down));
+    EXPECT_EQ(plain.m_selectedTab, infoScreen::kTodayTab);
 
     keepFriendRuns(m_folder);
     infoScreen& screen = open();
-    EXPECT_EQ(screen.tabCount(), infoScreen::kMostTabs);
     const std::vector<std::string> shown = lines(body());
     ASSERT_GE(shown.size(), 7u) << body();
     EXPECT_EQ(shown[3], "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41");
@@ -123,7 +120,7 @@ TEST_F(InfoCardsTest, sharingAsksTheNameOnceAndPastingAddsTheFriendsRun) {
     send(withControlPressed(sf::Keyboard::C));
     EXPECT_TRUE(shared.empty());
     EXPECT_NE(body().find("Your name for the runs you share: " + loginPlayerName() + "_"), std::string::npos);
-    EXPECT_EQ(screen.reportedState(), "info tab 4 difficulty 2 run 0 name sliding");
+    EXPECT_EQ(screen.reportedState(), "info tab 4 difficulty 2 run 0 friends 0 name sliding");
     for (std::size_t i = 0; i < kLongestName; ++i) send(keyPressed(sf::Keyboard::BackSpace));
     for (const char c : std::string(" Bo\xe9 J-1_ ")) send(typed(c));
     EXPECT_NE(body().find("share: Bo J-1_ _"), std::string::npos) << body();
@@ -175,10 +172,9 @@ TEST_F(InfoCardsTest, theTodayTabShowsTheDayAndPlaysIt) {
     EXPECT_EQ(m_screen->m_selectedTab, infoScreen::kTodayTab);
 }
 
-// With the Today tab the eight tabs fit above the bottom of every screen shape, wide ones too,
+// The eight tabs fit above the bottom of every screen shape, wide ones too,
 // once they have slid in.
 TEST_F(InfoCardsTest, theEightTabsFitOnEveryScreenShape) {
-    keepFriendRuns(m_folder);
     for (const sf::Vector2u size : {sf::Vector2u(800, 600), sf::Vector2u(1920, 1080), sf::Vector2u(2560, 1080),
                                     sf::Vector2u(1080, 1920), sf::Vector2u(640, 480)}) {
         overrideDesktopMode(sf::VideoMode(size.x, size.y, 32));
@@ -186,7 +182,6 @@ TEST_F(InfoCardsTest, theEightTabsFitOnEveryScreenShape) {
         infoScreen screen;
         ASSERT_TRUE(screen.start(window));
         for (int frame = 0; frame < 70; ++frame) screen.step(window, kTimePerFrame);
-        ASSERT_EQ(screen.tabCount(), infoScreen::kMostTabs);
         const sf::FloatRect today = screen.m_tabs[infoScreen::kTodayTab].getGlobalBounds();
         const sf::FloatRect practice = screen.m_tabs[infoScreen::kPracticeTab].getGlobalBounds();
         EXPECT_LE(today.top + today.height, static_cast<float>(size.y)) << size.x << "x" << size.y;

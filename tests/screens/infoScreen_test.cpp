@@ -21,6 +21,9 @@ namespace {
 using namespace korvane;
 using namespace korvane::testing;
 
+// The Scores tab's last line out of the table: the keys of the run cards.
+const std::string kCardKeys = "Ctrl+V or X: add a friend's card, Ctrl+N: your name";
+
 class InfoScreenTest : public screenTest {
 protected:
     infoScreen& open() {
@@ -57,7 +60,8 @@ TEST_F(InfoScreenTest, UpAndDownWalkTheTabsWithinTheEnds) {
     const keyCase cases[] = {
         {sf::Keyboard::Up, 0, false},  {sf::Keyboard::Down, 1, true},  {sf::Keyboard::Down, 2, true},
         {sf::Keyboard::Down, 3, true}, {sf::Keyboard::Down, 4, true},  {sf::Keyboard::Down, 5, true},
-        {sf::Keyboard::Down, 6, true}, {sf::Keyboard::Down, 6, false}, {sf::Keyboard::Up, 5, true},
+        {sf::Keyboard::Down, 6, true}, {sf::Keyboard::Down, 7, true},  {sf::Keyboard::Down, 7, false},
+        {sf::Keyboard::Up, 6, true},   {sf::Keyboard::Up, 5, true},
         {sf::Keyboard::Up, 4, true},   {sf::Keyboard::Up, 3, true},    {sf::Keyboard::Return, 3, false}};
     for (const keyCase& c : cases) {
         screen.m_tabSound.stop();
@@ -262,7 +266,8 @@ TEST_F(InfoScoresTest, LeftAndRightStepThroughTheFourTables) {
               (std::vector<std::string>{"Best runs, Normal   (3 of 4, Left and Right)",
                                         "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41",
                                         "2.  700  boss  lives 0  9%  2026-12-16 01:02",
-                                        "A run without a point is not ranked.", "Return: choose a run to watch"}));
+                                        "A run without a point is not ranked.", "Return: choose a run to watch",
+                                        kCardKeys}));
     struct stepCase {
         sf::Event event;
         const char* title;
@@ -295,7 +300,7 @@ TEST_F(InfoScoresTest, LeftAndRightStepThroughTheFourTables) {
     EXPECT_EQ(scoresLines(screen),
               (std::vector<std::string>{
                   "Best runs, Easy as Pie   (2 of 4, Left and Right)", "No runs yet: win or lose one to see it here.",
-                  "Your last run was played at Very Hard.", "A run without a point is not ranked."}));
+                  "Your last run was played at Very Hard.", "A run without a point is not ranked.", kCardKeys}));
     EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
     EXPECT_FALSE(screen.m_inTable);
     // Up and Down still move between the tabs.
@@ -327,10 +332,10 @@ TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
         EXPECT_THAT(lines(::testing::internal::GetCapturedStderr()),
                     ::testing::Contains(std::string("The score table data/scores is damaged (") + c.reported + ")"));
         EXPECT_EQ(scoresLines(screen),
-                  (std::vector<std::string>{"Best runs, Normal   (3 of 4, Left and Right)", c.said}));
+                  (std::vector<std::string>{"Best runs, Normal   (3 of 4, Left and Right)", c.said, kCardKeys}));
         // Every table of it is the same story, and none can be entered.
         EXPECT_TRUE(send(keyPressed(sf::Keyboard::Right)));
-        EXPECT_EQ(scoresLines(screen).back(), c.said);
+        EXPECT_EQ(scoresLines(screen)[1], c.said);
         EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
         EXPECT_FALSE(screen.m_inTable);
     }
@@ -382,7 +387,7 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
         bool inTable;
         std::size_t run;
         const char* chosenLine;  // the line marked as chosen
-        const char* hint;        // the last line starts so
+        const char* hint;        // the line above the cards' keys starts so
     };
     const tableCase cases[] = {
         {keyPressed(sf::Keyboard::Return), true, 0, "> your last run",
@@ -412,7 +417,8 @@ TEST_F(InfoScoresTest, ARunIsChosenInTheTableAndEscapeGoesBackToTheTabs) {
             EXPECT_THAT(shown, ::testing::Contains(::testing::StartsWith(c.chosenLine)));
         }
         if (c.hint) {
-            EXPECT_EQ(shown.back().rfind(c.hint, 0), 0u) << shown.back();
+            ASSERT_GE(shown.size(), 2u);
+            EXPECT_EQ(shown[shown.size() - 2].rfind(c.hint, 0), 0u) << shown[shown.size() - 2];
         }
     }
     EXPECT_EQ(screen.m_selectedTab, 3u);
@@ -836,7 +842,6 @@ TEST_F(InfoPracticeTest, TheListChoosesThePlaceAndTheDifficultyAndReturnStartsTh
         int loop = 1;
     };
     const keyCase cases[] = {
-        {keyPressed(sf::Keyboard::Down), 1, 2, false},   // the tabs' end: nothing
         {keyPressed(sf::Keyboard::Return), 1, 2, true},  // into the list
         {keyPressed(sf::Keyboard::Up), 1, 2, false},       {keyPressed(sf::Keyboard::Down), 2, 2, true},
         {padMoved(sf::Joystick::PovY, 100.f), 3, 2, true}, {keyPressed(sf::Keyboard::Down), 4, 2, true},
