@@ -6,6 +6,7 @@
 // tab once the player has a name or a friend's run is kept; until then the tab looks as it
 // always did (the README and the manual page name them).
 
+#include "language/phrase.hpp"
 #include "records/runBoard.hpp"
 #include "records/runSharing.hpp"
 
@@ -23,7 +24,7 @@ struct cardHandlers {
     // Shares the run recorded at `recording` as `name`'s (unless it names its player).
     std::function<sharedRun(const std::string& recording, const std::string& name)> share;
     // Checks the card in `text` and keeps its run when it holds: what became of it, in one line.
-    std::function<std::string(const std::string& text)> add;
+    std::function<phrase(const std::string& text)> add;
 };
 
 class cardDesk {
@@ -64,7 +65,7 @@ private:
     bool m_naming = false;
     std::string m_draft;
     std::optional<std::string> m_waitingShare;  // the run to share once the name is given
-    std::string m_said;                         // what the last card came to
+    phrase m_said;                              // what the last card came to
     int m_cards = 0;
 };
 
