@@ -4,7 +4,8 @@
 Runs xgettext on the given sources (paths written relative to --source-dir, so the template is
 the same from any checkout) with the game's own markers: tr() and trUtf8() for a text, trn() and
 trnUtf8() for a text with a count, trc() and trcUtf8() for a text in a context, N_() and NC_() for
-the same in a table, translated where it is shown.
+the same in a table, translated where it is shown, and countedPhrase() for a phrase's pattern with
+a count (language/phrase.hpp).
 The creation date is left out, so the same sources always give the same bytes.
 """
 
@@ -13,7 +14,7 @@ import os
 import subprocess
 import sys
 
-KEYWORDS = ['tr', 'trUtf8', 'trn:1,2', 'trnUtf8:1,2', 'trc:1c,2', 'trcUtf8:1c,2', 'N_', 'NC_:1c,2']
+KEYWORDS = ['tr', 'trUtf8', 'trn:1,2', 'trnUtf8:1,2', 'trc:1c,2', 'trcUtf8:1c,2', 'N_', 'NC_:1c,2', 'countedPhrase:1,2']
 
 
 def main():

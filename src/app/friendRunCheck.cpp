@@ -5,6 +5,7 @@
 #include "base/platform.hpp"
 #include "files/textFile.hpp"
 #include "files/userFolders.hpp"
+#include "language/translation.hpp"
 #include "records/dailyRun.hpp"
 #include "records/friendRuns.hpp"
 #include "records/playerName.hpp"
@@ -23,9 +24,9 @@ namespace korvane {
 
 namespace {
 
-const std::string kNotKept = "Not kept: ";
-
-addRunVerdict refused(addRunStatus status, const std::string& why) { return {status, kNotKept + why, std::nullopt}; }
+addRunVerdict refused(addRunStatus status, phrase why) {
+    return {status, phrase(N_("Not kept: {1}"), {std::move(why)}), std::nullopt};
+}
 
 // The replay a check makes, leaving the game's screen size and sound as they were.
 replayFindings replayToCheck(const recording& run) {
@@ -43,18 +44,21 @@ addRunVerdict addFriendRun(std::string_view text, const boardFiles& friends, std
     if (!card.recording) return refused(kCardUnreadable, card.problem);
     std::istringstream stream(*card.recording);
     const recordingReading reading = readRecording(stream, gameVersion());
-    if (!reading.run) return refused(kCardUnreadable, "the run on the card is damaged (" + reading.problem + ")");
+    if (!reading.run)
+        return refused(kCardUnreadable, phrase(N_("the run on the card is damaged ({1})"), {reading.problem}));
     const recording& run = *reading.run;
     const std::string oldestDay = oldestDayKept(utcDay(now));
     if (const auto why = unrankedBecause(run, oldestDay)) return refused(kRunNotKept, *why);
 
     // Without the game's pictures the replay would not play as the run did: no word on the run.
     if (const assets::assetFile* missing = firstMissingGameFile())
-        return refused(kRunNotBelieved, std::string("it cannot be checked here: the game's file ") + missing->path +
-                                            " is missing (run it in the game's folder)");
+        return refused(
+            kRunNotBelieved,
+            phrase(N_("it cannot be checked here: the game's file {1} is missing (run it in the game's folder)"),
+                   {std::string(missing->path)}));
     const replayFindings found = replayToCheck(run);
     if (const auto why = replayDisagreement(run, found)) return refused(kRunNotBelieved, *why);
-    if (found.outcome.practice) return refused(kRunNotKept, "a practice run is not ranked");
+    if (found.outcome.practice) return refused(kRunNotKept, phrase(N_("a practice run is not ranked")));
 
     const boardRun entry = friendRunOf(run, found.outcome);
     const boardKeeping keeping = keepOnBoard(friends, entry, *card.recording, oldestDay, err);
@@ -67,7 +71,7 @@ int addRunFromFile(const std::filesystem::path& path, std::ostream& out, std::os
     std::error_code error;
     std::ifstream file(path, std::ios::binary);
     if (!std::filesystem::is_regular_file(path, error) || !file) {
-        out << kNotKept << path.string() << " cannot be opened" << std::endl;
+        out << refused(kCardUnreadable, phrase(N_("{1} cannot be opened"), {path.string()})).line << std::endl;
         return kCardUnreadable;
     }
     const addRunVerdict verdict =

@@ -3,6 +3,7 @@
 // replayed here without drawing and kept among the friends' runs only if the replay ends as the
 // run says. `korvane --share-run FILE` and `korvane --add-run FILE` are the command line's way.
 
+#include "language/phrase.hpp"
 #include "records/runBoard.hpp"
 
 #include <ctime>
@@ -24,7 +25,7 @@ enum addRunStatus : int {
 
 struct addRunVerdict {
     addRunStatus status = kRunKept;
-    std::string line;             // what became of it, in one line
+    phrase line;                  // what became of it, in one line
     std::optional<boardRun> run;  // the run as kept
 };
 

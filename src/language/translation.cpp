@@ -2,6 +2,7 @@
 
 #include <libintl.h>
 #include <locale.h>
+#include <wctype.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -72,8 +73,8 @@ const char* contextual(const char* context, const char* text) {
 }
 
 // The pattern with each "{N}" the values have replaced by the Nth value, in either kind of text.
-template <class Text>
-Text filled(const Text& pattern, std::size_t size, std::initializer_list<Text> values) {
+template <class Text, class Values>
+Text filled(const Text& pattern, std::size_t size, const Values& values) {
     Text result;
     for (std::size_t i = 0; i < size; ++i) {
         const auto c = pattern[i];
@@ -161,6 +162,20 @@ sf::String fill(const sf::String& pattern, std::initializer_list<sf::String> val
 
 std::string fillUtf8(const std::string& pattern, std::initializer_list<std::string> values) {
     return filled(pattern, pattern.size(), values);
+}
+
+std::string fillUtf8(const std::string& pattern, const std::vector<std::string>& values) {
+    return filled(pattern, pattern.size(), values);
+}
+
+std::string capitalized(const std::string& utf8) {
+    // The built-in C.UTF-8 knows every script's capitals, on a system that generated no locale too.
+    static const locale_t letters = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    sf::String text = screenText(utf8);
+    if (text.isEmpty() || !letters) return utf8;
+    text[0] = static_cast<sf::Uint32>(towupper_l(static_cast<wint_t>(text[0]), letters));
+    const std::basic_string<sf::Uint8> bytes = text.toUtf8();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 sf::String screenText(const std::string& utf8) { return sf::String::fromUtf8(utf8.begin(), utf8.end()); }

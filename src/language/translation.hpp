@@ -3,8 +3,9 @@
 // the domain "korvane", with plural forms for counts. Without a catalog for the language asked
 // for, every text is the game's own English, exactly as written.
 //
-// The build extracts every text given to tr(), trn() and N_() into the catalogs' template, so a
-// text written any other way is never translated.
+// The build extracts every text given to tr(), trn() and N_() (and countedPhrase(), in
+// language/phrase.hpp) into the catalogs' template, so a text written any other way is never
+// translated.
 
 #include "base/assetFiles.hpp"
 #include "language/languageChoice.hpp"
@@ -15,6 +16,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Marks a text for the template where it is written (a table of texts) without translating it
 // there; the code that shows it passes it to tr().
@@ -56,6 +58,11 @@ std::string trcUtf8(const char* context, const char* text);
 // any other brace is kept.
 sf::String fill(const sf::String& pattern, std::initializer_list<sf::String> values);
 std::string fillUtf8(const std::string& pattern, std::initializer_list<std::string> values);
+std::string fillUtf8(const std::string& pattern, const std::vector<std::string>& values);
+
+// UTF-8 text with its first letter a capital, in any language's letters: a text said inside a
+// line ("truncated") that starts one on screen ("Truncated").
+std::string capitalized(const std::string& utf8);
 
 // UTF-8 bytes as the multimedia library draws them (a text kept as bytes: a note, a row's cells).
 sf::String screenText(const std::string& utf8);

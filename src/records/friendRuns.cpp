@@ -1,5 +1,6 @@
 #include "records/friendRuns.hpp"
 
+#include "language/translation.hpp"
 #include "records/dailyRun.hpp"
 #include "records/runCheck.hpp"
 #include "records/scoreTable.hpp"
@@ -12,33 +13,42 @@ namespace {
 
 const std::string kNoOne = "Someone";
 
-std::string placeWords(int place) {
+// A place among the friends' runs, "3rd": English's ending for the number, which a catalog gives
+// its own language's ordinal for.
+phrase placeWords(int place) {
     const int lastTwo = place % 100;
-    const char* suffix = "th";
+    // TRANSLATORS: a place among the friends' runs (4th; 11th): the ordinal of the number {1}.
+    const char* pattern = N_("{1}th");
     if (lastTwo < 11 || lastTwo > 13) {
-        if (place % 10 == 1) suffix = "st";
-        if (place % 10 == 2) suffix = "nd";
-        if (place % 10 == 3) suffix = "rd";
+        // TRANSLATORS: a place among the friends' runs (1st; 21st): the ordinal of the number {1}.
+        if (place % 10 == 1) pattern = N_("{1}st");
+        // TRANSLATORS: a place among the friends' runs (2nd; 22nd): the ordinal of the number {1}.
+        if (place % 10 == 2) pattern = N_("{1}nd");
+        // TRANSLATORS: a place among the friends' runs (3rd; 23rd): the ordinal of the number {1}.
+        if (place % 10 == 3) pattern = N_("{1}rd");
     }
-    return std::to_string(place) + suffix;
+    return phrase(pattern, {std::to_string(place)});
 }
 
-std::string groupWords(const boardRun& run) {
-    return std::string(difficultyName(run.difficulty)) + (run.day.empty() ? "" : ", the run of " + run.day);
+phrase groupWords(const boardRun& run) {
+    const phrase difficulty(difficultyName(run.difficulty));
+    if (run.day.empty()) return difficulty;
+    // TRANSLATORS: a friend's run's difficulty and the day whose run it was.
+    return phrase(N_("{1}, the run of {2}"), {difficulty, run.day});
 }
 
 }  // namespace
 
 boardFiles gameFriendFiles() { return {"data/friends", "friends"}; }
 
-std::optional<std::string> unrankedBecause(const recording& run, const std::string& oldestDay) {
-    if (run.start) return std::string("a practice run is not ranked");
-    if (run.end.how != "won" && run.end.how != "lost") return std::string("the run was left before its end");
-    if (run.end.score <= 0) return std::string("a run without a point is not ranked");
+std::optional<phrase> unrankedBecause(const recording& run, const std::string& oldestDay) {
+    if (run.start) return phrase(N_("a practice run is not ranked"));
+    if (run.end.how != "won" && run.end.how != "lost") return phrase(N_("the run was left before its end"));
+    if (run.end.score <= 0) return phrase(N_("a run without a point is not ranked"));
     if (!run.day.empty() && run.seed != daySeed(run.day))
-        return "the run says it is the run of " + run.day + ", but its seed is another day's";
+        return phrase(N_("the run says it is the run of {1}, but its seed is another day's"), {run.day});
     if (!run.day.empty() && run.day < oldestDay)
-        return "the run of " + run.day + " is older than the " + std::to_string(kDaysKept) + " days kept";
+        return phrase(N_("the run of {1} is older than the {2} days kept"), {run.day, std::to_string(kDaysKept)});
     return std::nullopt;
 }
 
@@ -64,17 +74,22 @@ boardRun friendRunOf(const recording& run, const runResult& outcome) {
     return entry;
 }
 
-std::string keptLine(const boardRun& run, const boardKeeping& keeping) {
-    const std::string whose = run.name + "'s run";
-    const std::string points = groupedNumber(run.score) + " points";
-    if (keeping.problem) return whose + " is not kept: " + *keeping.problem;
+phrase keptLine(const boardRun& run, const boardKeeping& keeping) {
+    if (keeping.problem) return phrase(N_("{1}'s run is not kept: {2}"), {run.name, *keeping.problem});
+    // The points' word follows the score in some languages; English's is the same for every score.
+    const auto points = static_cast<unsigned long>(std::max(run.score, 0));
+    const std::string score = groupedNumber(run.score);
     if (keeping.alreadyKept)
-        return whose + " of " + points + " is kept already (" + placeWords(keeping.place) + " of the friends' runs, " +
-               groupWords(run) + ")";
+        return countedPhrase("{1}'s run of {2} points is kept already ({3} of the friends' runs, {4})",
+                             "{1}'s run of {2} points is kept already ({3} of the friends' runs, {4})", points,
+                             {run.name, score, placeWords(keeping.place), groupWords(run)});
     if (keeping.place == 0)
-        return whose + " of " + points + " is below the ten friends' runs kept (" + groupWords(run) + ")";
-    return whose + " is kept: " + points + ", " + placeWords(keeping.place) + " of the friends' runs (" +
-           groupWords(run) + ")";
+        return countedPhrase("{1}'s run of {2} points is below the ten friends' runs kept ({3})",
+                             "{1}'s run of {2} points is below the ten friends' runs kept ({3})", points,
+                             {run.name, score, groupWords(run)});
+    return countedPhrase("{1}'s run is kept: {2} points, {3} of the friends' runs ({4})",
+                         "{1}'s run is kept: {2} points, {3} of the friends' runs ({4})", points,
+                         {run.name, score, placeWords(keeping.place), groupWords(run)});
 }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 // and are kept on a board of their own (records/runBoard.hpp) in data/friends/, ten best of each
 // difficulty and ten of each day and difficulty for the runs of a day.
 
+#include "language/phrase.hpp"
 #include "records/recording.hpp"
 #include "records/runBoard.hpp"
 #include "records/runResult.hpp"
@@ -18,7 +19,7 @@ boardFiles gameFriendFiles();
 // Why a recording is not ranked among friends' runs, whatever its replay shows: a practice run,
 // a run left before its end, a run without a point, the run of a day whose seed is not the
 // day's, or of a day older than the days kept (before `oldestDay`). nullopt when it may be.
-std::optional<std::string> unrankedBecause(const recording& run, const std::string& oldestDay);
+std::optional<phrase> unrankedBecause(const recording& run, const std::string& oldestDay);
 
 // The name the run's play is kept under on a board: the same play gives the same name, whoever
 // shared it and whenever.
@@ -30,6 +31,6 @@ boardRun friendRunOf(const recording& run, const runResult& outcome);
 
 // The line that says what became of a friend's run offered to the board: "Ada's run is kept:
 // 41,230 points, Normal, 3rd of the friends' runs".
-std::string keptLine(const boardRun& run, const boardKeeping& keeping);
+phrase keptLine(const boardRun& run, const boardKeeping& keeping);
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "records/recording.hpp"
 
 #include "files/textFile.hpp"
+#include "language/translation.hpp"
 #include "records/playerName.hpp"
 #include "records/runResult.hpp"
 
@@ -231,48 +232,47 @@ constexpr std::array<headerLine, 7> kHeader{{
 constexpr std::size_t headerLines(int format) { return format == 1 ? 5 : kHeader.size(); }
 
 // One of the header's lines into the recording; the problem, if any.
-std::optional<std::string> readHeader(std::size_t index, const std::string& line,
-                                      const std::vector<std::string>& fields, recording& run,
-                                      const std::string& version) {
+std::optional<phrase> readHeader(std::size_t index, const std::string& line, const std::vector<std::string>& fields,
+                                 recording& run, const std::string& version) {
     const headerLine& expected = kHeader[index];
     // The version is the rest of its line, spaces and all.
     if (index == 0) {
         const std::string named = line.compare(0, 8, "version ") == 0 ? line.substr(8) : "";
         if (named.empty() || named.size() > kLongestVersion ||
             !std::all_of(named.begin(), named.end(), [](char c) { return c >= ' ' && c <= '~'; }))
-            return std::string("damaged: no version line");
-        if (named != version) return "recorded by version " + named + ", this is " + version;
+            return phrase(N_("damaged: no version line"));
+        if (named != version) return phrase(N_("recorded by version {1}, this is {2}"), {named, version});
         run.version = named;
         return std::nullopt;
     }
     // Introductions played whole every time name no count.
     const bool fullIntroductions = index == 6 && fields.size() == 2 && fields[1] == "full";
     if ((fields.size() != expected.values + 1 && !fullIntroductions) || fields[0] != expected.name)
-        return std::string("damaged: no ") + expected.name + " line";
+        return phrase(N_("damaged: no {1} line"), {std::string(expected.name)});
     const auto side = [&](std::size_t i) { return number(fields[i], 1, kLargestRecordedSide); };
     switch (index) {
         case 1: {
             const auto seed = number(fields[1], 0, 0xFFFFFFFFLL);
-            if (!seed) return std::string("damaged: bad seed");
+            if (!seed) return phrase(N_("damaged: bad seed"));
             run.seed = static_cast<std::uint32_t>(*seed);
             return std::nullopt;
         }
         case 2:
         case 3: {
             const auto width = side(1), height = side(2);
-            if (!width || !height) return std::string("damaged: bad ") + expected.name;
+            if (!width || !height) return phrase(N_("damaged: bad {1}"), {std::string(expected.name)});
             (index == 2 ? run.screenWidth : run.windowWidth) = static_cast<unsigned>(*width);
             (index == 2 ? run.screenHeight : run.windowHeight) = static_cast<unsigned>(*height);
             return std::nullopt;
         }
         case 4: {
             const auto difficulty = number(fields[1], 0, 3);
-            if (!difficulty) return std::string("damaged: bad difficulty");
+            if (!difficulty) return phrase(N_("damaged: bad difficulty"));
             run.difficulty = static_cast<int>(*difficulty);
             return std::nullopt;
         }
         case 5: {
-            if (fields[1] != "tap" && fields[1] != "hold") return std::string("damaged: bad fire mode");
+            if (fields[1] != "tap" && fields[1] != "hold") return phrase(N_("damaged: bad fire mode"));
             run.controls.fire = fields[1] == "hold" ? fireMode::hold : fireMode::tap;
             return std::nullopt;
         }
@@ -280,7 +280,7 @@ std::optional<std::string> readHeader(std::size_t index, const std::string& line
             run.controls.introductions = fullIntroductions ? introductionMode::full : introductionMode::skippable;
             const auto seen = fullIntroductions ? std::optional<long long>(0) : number(fields[2], 0, kLastIntroduction);
             if ((!fullIntroductions && fields[1] != "skippable") || !seen)
-                return std::string("damaged: bad introductions");
+                return phrase(N_("damaged: bad introductions"));
             run.controls.introductionsSeen = static_cast<int>(*seen);
             return std::nullopt;
         }
@@ -367,7 +367,7 @@ bool readNote(const std::vector<std::string>& fields, const std::string& line, r
 
 recordingReading readRecording(std::istream& stream, const std::string& version) {
     const std::string text = readAtMost(stream, kLargestRecording);
-    if (text.size() > kLargestRecording) return {std::nullopt, "too large for a recording"};
+    if (text.size() > kLargestRecording) return {std::nullopt, phrase(N_("too large for a recording"))};
 
     recording run;
     long long steps = 0;
@@ -375,18 +375,21 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
     bool loopsSaid = false;
     bool ended = false;
     textLines lines(text);
-    const auto refuse = [](const std::string& why) { return recordingReading{std::nullopt, why}; };
+    const auto refuse = [](phrase why) { return recordingReading{std::nullopt, std::move(why)}; };
+    const phrase notRecording(N_("not a recording"));
+    const phrase cutShort(N_("cut short"));
     while (!lines.done()) {
         const std::size_t lineNumber = lines.number() + 1;
         const std::optional<std::string_view> taken = lines.next();
-        if (!taken) return refuse(lineNumber == 1 ? "not a recording" : "cut short");
+        if (!taken) return refuse(lineNumber == 1 ? notRecording : cutShort);
         if (taken->size() > kLongestLine)
-            return refuse(lineNumber == 1 ? "not a recording" : "damaged: a line too long");
+            return refuse(lineNumber == 1 ? notRecording : phrase(N_("damaged: a line too long")));
         const std::string line(*taken);
         if (lineNumber == 1) {
-            if (line.rfind(kFirstWords, 0) != 0) return refuse("not a recording");
+            if (line.rfind(kFirstWords, 0) != 0) return refuse(notRecording);
             const auto format = versionNamed(line, kFirstWords, 1, kRecordingFormat, 1);
-            if (!format) return refuse("a recording of another format (" + printableBytes(line.substr(15, 20)) + ")");
+            if (!format)
+                return refuse(phrase(N_("a recording of another format ({1})"), {printableBytes(line.substr(15, 20))}));
             run.format = static_cast<int>(*format);
             continue;
         }
@@ -395,47 +398,50 @@ recordingReading readRecording(std::istream& stream, const std::string& version)
             if (const auto problem = readHeader(lineNumber - 2, line, fields, run, version)) return refuse(*problem);
             continue;
         }
-        const std::string where = "damaged at line " + std::to_string(lineNumber);
-        if (ended) return refuse(where + ": text after the end");
+        // Made only for a line that is refused: most lines are read.
+        const auto damaged = [&](const char* pattern) { return refuse(phrase(pattern, {std::to_string(lineNumber)})); };
+        const char* const where = N_("damaged at line {1}");
+        if (ended) return damaged(N_("damaged at line {1}: text after the end"));
         // Format 2 says which introductions were cut short, after the play and before the end.
         const bool playing = !cut;
         // A practice run's start stands right after the header.
         if (fields[0] == "start" && lineNumber == 2 + headerLines(run.format) && run.frames.empty()) {
-            if (!readStart(fields, run)) return refuse(where);
+            if (!readStart(fields, run)) return damaged(where);
         } else if (fields[0] == "loops" && run.format >= 2 && run.frames.empty() && !loopsSaid) {
-            if (fields.size() != 2 || (fields[1] != "on" && fields[1] != "off")) return refuse(where);
+            if (fields.size() != 2 || (fields[1] != "on" && fields[1] != "off")) return damaged(where);
             run.controls.loops = fields[1] == "on" ? loopMode::on : loopMode::off;
             loopsSaid = true;
         } else if (run.format >= 2 && run.frames.empty() && readNote(fields, line, run)) {
             continue;
         } else if (fields[0] == "f" && playing) {
             recordedFrame frame;
-            if (!readFrame(run.format, fields, frame)) return refuse(where);
+            if (!readFrame(run.format, fields, frame)) return damaged(where);
             steps += static_cast<long long>(frame.steps) * frame.repeat;
-            if (steps > kMostSteps) return refuse(where + ": too many steps");
+            if (steps > kMostSteps) return damaged(N_("damaged at line {1}: too many steps"));
             run.frames.push_back(std::move(frame));
         } else if (fields[0] == "c" && fields.size() == 3 && playing) {
             const auto step = number(fields[1], 1, steps);
             const auto digest = fromHex(fields[2]);
-            if (!step || !digest || (!run.checks.empty() && *step <= run.checks.back().step)) return refuse(where);
+            if (!step || !digest || (!run.checks.empty() && *step <= run.checks.back().step)) return damaged(where);
             run.checks.push_back({static_cast<int>(*step), *digest});
         } else if (fields[0] == "cut" && run.format >= 2 && playing) {
-            if (!readCut(fields, run)) return refuse(where);
+            if (!readCut(fields, run)) return damaged(where);
             cut = true;
         } else if (fields[0] == "end" && (cut || run.format == 1)) {
             const std::optional<recordedEnd> end = endOf(fields);
-            if (!end) return refuse(where);
-            if (end->steps != steps) return refuse(where + ": the steps do not add up");
-            if (run.start && run.start->takenAt > steps) return refuse(where + ": taken over after the end");
+            if (!end) return damaged(where);
+            if (end->steps != steps) return damaged(N_("damaged at line {1}: the steps do not add up"));
+            if (run.start && run.start->takenAt > steps)
+                return damaged(N_("damaged at line {1}: taken over after the end"));
             run.end = *end;
             ended = true;
         } else {
-            return refuse(where);
+            return damaged(where);
         }
     }
-    if (lines.number() == 0) return refuse("not a recording");
-    if (!ended) return refuse("cut short");
-    return {std::move(run), ""};
+    if (lines.number() == 0) return refuse(notRecording);
+    if (!ended) return refuse(cutShort);
+    return {std::move(run), phrase()};
 }
 
 std::optional<int> recordedDifficulty(std::istream& stream) {
@@ -495,7 +501,7 @@ std::optional<recordedEnd> recordedEnding(const std::string& path) {
 
 recordingReading loadRecording(const std::string& path, const std::string& version) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, "cannot be opened"};
+    if (!file) return {std::nullopt, phrase(N_("cannot be opened"))};
     return readRecording(file, version);
 }
 

@@ -57,6 +57,7 @@
 
 #include "input/controlSettings.hpp"
 #include "input/playerActions.hpp"
+#include "language/phrase.hpp"
 
 #include <array>
 #include <cstddef>
@@ -173,7 +174,7 @@ struct recording {
 // short or damaged, or was made by another version of the game than `version`.
 struct recordingReading {
     std::optional<recording> run;
-    std::string problem;
+    phrase problem;
 };
 inline constexpr std::size_t kLargestRecording = 32 * 1024 * 1024;
 recordingReading readRecording(std::istream& stream, const std::string& version);

@@ -3,6 +3,7 @@
 #include "files/atomicFile.hpp"
 #include "files/fileLock.hpp"
 #include "files/textFile.hpp"
+#include "language/translation.hpp"
 #include "records/playerName.hpp"
 #include "records/runResult.hpp"
 #include "records/scoreTable.hpp"
@@ -33,17 +34,17 @@ constexpr std::string_view kFiring[] = {"tap", "hold"};
 constexpr std::string_view kNoValue = "-";
 
 struct numberField {
-    const char* name;
+    const char* bad;  // what is wrong with a line whose field is not one
     int low;
     int high;
 };
 // The numeric fields of a line, in file order.
 constexpr std::array<numberField, 5> kNumbers{{
-    {"difficulty", 0, 3},
-    {"score", 0, 999999999},
-    {"wave", 1, kBossWave},
-    {"lives", 0, 99},
-    {"accuracy", 0, 100},
+    {N_("bad difficulty"), 0, 3},
+    {N_("bad score"), 0, 999999999},
+    {N_("bad wave"), 1, kBossWave},
+    {N_("bad lives"), 0, 99},
+    {N_("bad accuracy"), 0, 100},
 }};
 
 bool fits(std::string_view text, std::string_view pattern) {
@@ -62,28 +63,28 @@ bool isRecordingName(std::string_view name) {
 bool sameGroup(const boardRun& a, const boardRun& b) { return a.difficulty == b.difficulty && a.day == b.day; }
 
 // One line into a run, or the reason it is not one.
-std::optional<std::string> readRun(std::string_view line, boardRun& run) {
+std::optional<phrase> readRun(std::string_view line, boardRun& run) {
     // The name is the rest of the line after the ninth space.
     std::size_t nameAt = 0;
     for (std::size_t spaces = 0; spaces < kFieldsBeforeName; ++spaces) {
         nameAt = line.find(' ', nameAt);
-        if (nameAt == std::string_view::npos) return std::string("not ten fields");
+        if (nameAt == std::string_view::npos) return phrase(N_("not ten fields"));
         ++nameAt;
     }
     const std::vector<std::string> fields = fieldsOf(line.substr(0, nameAt - 1), kFieldsBeforeName);
-    if (fields.size() != kFieldsBeforeName) return std::string("not ten fields");
+    if (fields.size() != kFieldsBeforeName) return phrase(N_("not ten fields"));
     std::array<int, kNumbers.size()> values{};
     for (std::size_t i = 0; i < kNumbers.size(); ++i) {
         const auto value = wholeNumber(fields[i], kNumbers[i].low, kNumbers[i].high, 9);
-        if (!value) return std::string("bad ") + kNumbers[i].name;
+        if (!value) return phrase(kNumbers[i].bad);
         values[i] = static_cast<int>(*value);
     }
-    if (fields[5] != kNoValue && !fits(fields[5], "DDDD-DD-DDTDD:DD:DDZ")) return std::string("bad date");
-    if (fields[6] != kFiring[0] && fields[6] != kFiring[1]) return std::string("bad firing");
-    if (fields[7] != kNoValue && !fits(fields[7], "DDDD-DD-DD")) return std::string("bad day");
-    if (!isRecordingName(fields[8])) return std::string("bad recording name");
+    if (fields[5] != kNoValue && !fits(fields[5], "DDDD-DD-DDTDD:DD:DDZ")) return phrase(N_("bad date"));
+    if (fields[6] != kFiring[0] && fields[6] != kFiring[1]) return phrase(N_("bad firing"));
+    if (fields[7] != kNoValue && !fits(fields[7], "DDDD-DD-DD")) return phrase(N_("bad day"));
+    if (!isRecordingName(fields[8])) return phrase(N_("bad recording name"));
     const std::string_view name = line.substr(nameAt);
-    if (!isPlayerName(name)) return std::string("bad name");
+    if (!isPlayerName(name)) return phrase(N_("bad name"));
     run = boardRun{values[0],
                    values[1],
                    values[2],
@@ -167,39 +168,43 @@ std::vector<boardRun> runBoard::dropDaysBefore(const std::string& oldest) {
 boardReading readBoard(std::istream& stream, const std::string& kind) {
     const std::string text = readAtMost(stream, kLargestTable);
     boardReading reading;
-    const auto fail = [&](const std::string& why) {
+    const auto fail = [&](const char* why, std::vector<phrase> values = {}) {
         reading.board = runBoard{};
-        reading.problem = why;
+        reading.problem = phrase(why, std::move(values));
         return reading;
     };
-    if (text.size() > kLargestTable) return fail("too large");
-    if (text.empty()) return fail("empty");
+    if (text.size() > kLargestTable) return fail(N_("too large"));
+    if (text.empty()) return fail(N_("empty"));
     textLines lines(text);
     bool ended = false;
     while (!lines.done()) {
         const std::optional<std::string_view> line = lines.next();
-        if (!line) return fail("truncated");
-        const std::string where = "line " + std::to_string(lines.number()) + ": ";
-        if (ended) return fail(where + "text after the end");
+        if (!line) return fail(N_("truncated"));
+        // What is wrong with this line, said after its number.
+        const auto failHere = [&](phrase why) {
+            return fail(N_("line {1}: {2}"), {std::to_string(lines.number()), std::move(why)});
+        };
+        if (ended) return failHere(phrase(N_("text after the end")));
         if (lines.number() == 1) {
             if (*line == firstLine(kind)) continue;
             if (const auto version = versionNamed(*line, "korvane " + kind + " ", 0, 99999, 5))
-                return fail("version " + std::to_string(*version) + ", not 1");
-            return fail("not a table of runs");
+                return fail(N_("version {1}, not 1"), {std::to_string(*version)});
+            return fail(N_("not a table of runs"));
         }
         if (*line == "end") {
             ended = true;
             continue;
         }
         boardRun run;
-        if (const auto problem = readRun(*line, run)) return fail(where + *problem);
-        if (reading.board.placeOf(run.recording) != 0) return fail(where + "a run listed twice");
+        if (auto problem = readRun(*line, run)) return failHere(std::move(*problem));
+        if (reading.board.placeOf(run.recording) != 0) return failHere(phrase(N_("a run listed twice")));
         const std::vector<boardRun> group = reading.board.of(run.difficulty, run.day);
-        if (group.size() == kBoardRunsKept) return fail(where + "more than ten runs of one group");
-        if (run.score == 0 || (!group.empty() && group.back().score < run.score)) return fail(where + "out of order");
+        if (group.size() == kBoardRunsKept) return failHere(phrase(N_("more than ten runs of one group")));
+        if (run.score == 0 || (!group.empty() && group.back().score < run.score))
+            return failHere(phrase(N_("out of order")));
         reading.board.enter(run);
     }
-    if (!ended) return fail("truncated");
+    if (!ended) return fail(N_("truncated"));
     return reading;
 }
 
@@ -219,9 +224,9 @@ boardReading loadBoard(const boardFiles& files) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(files.table(), error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
-    if (status.type() != std::filesystem::file_type::regular) return {{}, "not a file"};
+    if (status.type() != std::filesystem::file_type::regular) return {{}, phrase(N_("not a file"))};
     std::ifstream file(files.table(), std::ios::binary);
-    if (!file) return {{}, "cannot be opened"};
+    if (!file) return {{}, phrase(N_("cannot be opened"))};
     return readBoard(file, files.kind);
 }
 
@@ -239,8 +244,8 @@ boardKeeping keepOnBoard(const boardFiles& files, const boardRun& run, const std
     if (reading.problem) {
         const std::optional<std::filesystem::path> aside = setAside(files.table());
         if (!aside) {
-            const std::string line = "The table " + table + " is damaged (" + *reading.problem +
-                                     ") and could not be set aside; the run is not kept";
+            const phrase line(N_("The table {1} is damaged ({2}) and could not be set aside; the run is not kept"),
+                              {table, *reading.problem});
             err << line << std::endl;
             return {0, false, line};
         }
@@ -255,14 +260,14 @@ boardKeeping keepOnBoard(const boardFiles& files, const boardRun& run, const std
     if (keeping.place == 0 && gone.empty()) return keeping;
     if (keeping.place != 0) {
         if (const auto failure = replaceFileAtomically(files.folder / run.recording, recording)) {
-            keeping.problem =
-                "Could not keep the run's recording in " + (files.folder / run.recording).string() + ": " + *failure;
+            keeping.problem = phrase(N_("Could not keep the run's recording in {1}: {2}"),
+                                     {(files.folder / run.recording).string(), *failure});
             err << *keeping.problem << std::endl;
             return {0, false, keeping.problem};
         }
     }
     if (const auto failure = replaceFileAtomically(files.table(), writeBoard(reading.board, files.kind))) {
-        keeping.problem = "Could not save the table " + table + ": " + *failure;
+        keeping.problem = phrase(N_("Could not save the table {1}: {2}"), {table, *failure});
         err << *keeping.problem << std::endl;
         if (keeping.place != 0) dropRecording(files, run);
         return {0, false, keeping.problem};

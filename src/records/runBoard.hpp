@@ -16,6 +16,8 @@
 // player's name, the rest of the line. Each group is listed best first; "end" closes the file.
 // The days' board names itself "korvane days 1".
 
+#include "language/phrase.hpp"
+
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
@@ -70,7 +72,7 @@ struct boardFiles {
 
 struct boardReading {
     runBoard board;
-    std::optional<std::string> problem;  // what is wrong, in a few words ("line 3: bad score")
+    std::optional<phrase> problem;  // what is wrong, in a few words ("line 3: bad score")
 };
 
 // Reads a board's table, at most a little more than the largest one holds, each byte once.
@@ -81,9 +83,9 @@ boardReading loadBoard(const boardFiles& files);
 
 // What became of a run offered to a board.
 struct boardKeeping {
-    int place = 0;                       // its place in its group, 0 when it was not kept
-    bool alreadyKept = false;            // the same run was kept before (it keeps its place)
-    std::optional<std::string> problem;  // a file that could not be written, in one line
+    int place = 0;                  // its place in its group, 0 when it was not kept
+    bool alreadyKept = false;       // the same run was kept before (it keeps its place)
+    std::optional<phrase> problem;  // a file that could not be written, in one line
 };
 
 // Keeps `run` on the board in `files` with its recording's text, written as `run.recording`,

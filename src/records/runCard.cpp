@@ -1,6 +1,7 @@
 #include "records/runCard.hpp"
 
 #include "files/textFile.hpp"
+#include "language/translation.hpp"
 #include "records/recording.hpp"
 
 #include <zlib.h>
@@ -29,9 +30,10 @@ constexpr std::size_t kCrcLength = 4;
 // Inflated a piece at a time, so a card never holds more than one piece beyond its recording.
 constexpr std::size_t kInflatePiece = 64 * 1024;
 
-const std::string kDamaged = "the card is damaged";
-const std::string kCut = "the card is cut short";
-const std::string kTooLarge = "the card is too large for a run";
+constexpr const char* kDamaged = N_("the card is damaged");
+constexpr const char* kCut = N_("the card is cut short");
+constexpr const char* kTooLarge = N_("the card is too large for a run");
+constexpr const char* kNoCard = N_("no run card in it");
 
 std::string cardPrefix() { return std::string(kCardWords) + std::to_string(kCardFormat) + ":"; }
 
@@ -131,10 +133,12 @@ std::string makeRunCard(const std::string& recording) {
 }
 
 cardReading readRunCard(std::string_view text, const std::string& version) {
-    const auto refuse = [](const std::string& why) { return cardReading{std::nullopt, why}; };
+    const auto refuse = [](const char* why, std::vector<phrase> values = {}) {
+        return cardReading{std::nullopt, phrase(why, std::move(values))};
+    };
     if (text.size() > kLargestCardFile) return refuse(kTooLarge);
     const std::size_t start = text.find(kCardWords);
-    if (start == std::string_view::npos) return refuse("no run card in it");
+    if (start == std::string_view::npos) return refuse(kNoCard);
 
     // "korvane-run-1:": the card's format, then its letters up to the first that is not one.
     std::size_t at = start + kCardWords.size();
@@ -142,10 +146,10 @@ cardReading readRunCard(std::string_view text, const std::string& version) {
     while (at + digits < text.size() && digits < 6 && text[at + digits] >= '0' && text[at + digits] <= '9') ++digits;
     const std::string format(text.substr(at, digits));
     at += digits;
-    if (format.empty() || at >= text.size() || text[at] != ':') return refuse("no run card in it");
+    if (format.empty() || at >= text.size() || text[at] != ':') return refuse(kNoCard);
     if (format != std::to_string(kCardFormat))
-        return refuse("a card of another kind (" + std::string(kCardWords) + format + "); this Korvane reads " +
-                      std::string(kCardWords) + std::to_string(kCardFormat));
+        return refuse(N_("a card of another kind ({1}); this Korvane reads {2}"),
+                      {std::string(kCardWords) + format, std::string(kCardWords) + std::to_string(kCardFormat)});
     ++at;
     std::size_t end = at;
     while (end < text.size() && isBase64Letter(text[end])) ++end;
@@ -171,16 +175,16 @@ cardReading readRunCard(std::string_view text, const std::string& version) {
     std::optional<std::string> recording = inflated(bytes.data() + kSizesLength, compressedLength, size);
     if (!recording) return refuse(kDamaged);
     const std::optional<std::string> made = recordedVersion(*recording);
-    if (!made) return refuse("the card holds no run");
-    if (*made != version) return refuse("made with Korvane " + *made + "; this is " + version);
-    return {std::move(recording), ""};
+    if (!made) return refuse(N_("the card holds no run"));
+    if (*made != version) return refuse(N_("made with Korvane {1}; this is {2}"), {*made, version});
+    return {std::move(recording), phrase()};
 }
 
 cardReading loadRunCard(const std::filesystem::path& path, const std::string& version) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {std::nullopt, "not a file"};
+    if (!std::filesystem::is_regular_file(path, error)) return {std::nullopt, phrase(N_("not a file"))};
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, "cannot be opened"};
+    if (!file) return {std::nullopt, phrase(N_("cannot be opened"))};
     const std::string text = readAtMost(file, kLargestCardFile);
     return readRunCard(text, version);
 }

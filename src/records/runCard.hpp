@@ -10,6 +10,8 @@
 // reader refuse a card that is cut short, or that would grow past any recording, before it
 // inflates a byte of it; the CRC tells a changed card from the one that was made.
 
+#include "language/phrase.hpp"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -36,7 +38,7 @@ std::string makeRunCard(const std::string& recording);
 // there is none, in the game's words ("the card is damaged").
 struct cardReading {
     std::optional<std::string> recording;
-    std::string problem;
+    phrase problem;
 };
 
 // Finds the card in `text` (the card line alone, or a text holding it) and reads it, in work

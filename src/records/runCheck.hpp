@@ -4,6 +4,7 @@
 // score, at which wave, with how many spare lives, after how many steps) and keeps to every
 // check line on the way. This file holds the judgement; app/replayRunner does the replaying.
 
+#include "language/phrase.hpp"
 #include "records/recording.hpp"
 #include "records/runResult.hpp"
 
@@ -22,7 +23,7 @@ struct replayFindings {
 
 // Why the recording `run` is not to be believed after a replay that found `found`, in one line
 // ("the run ends with 12,300 points, not 41,230"); nullopt when it ends as it says.
-std::optional<std::string> replayDisagreement(const recording& run, const replayFindings& found);
+std::optional<phrase> replayDisagreement(const recording& run, const replayFindings& found);
 
 // A whole number as the game's lines write it, in groups of three: "41,230".
 std::string groupedNumber(int value);

@@ -1,6 +1,7 @@
 #include "records/runSharing.hpp"
 
 #include "files/atomicFile.hpp"
+#include "language/translation.hpp"
 #include "records/runCard.hpp"
 #include "records/runKeeper.hpp"
 
@@ -21,7 +22,7 @@ sharedRun shareRecording(const std::filesystem::path& path, const std::string& n
     sharedRun shared;
     recordingReading reading = loadRecording(path.string(), version);
     if (!reading.run) {
-        shared.problem = "cannot share " + path.string() + ": " + reading.problem;
+        shared.problem = phrase(N_("cannot share {1}: {2}"), {path.string(), reading.problem});
         return shared;
     }
     recording& run = *reading.run;
@@ -30,7 +31,7 @@ sharedRun shareRecording(const std::filesystem::path& path, const std::string& n
     shared.card = makeRunCard(writeRecording(run));
     shared.file = folder / cardFileName(run, run.played);
     if (const auto failure = replaceFileAtomically(shared.file, shared.card + "\n"))
-        shared.problem = "could not write the card " + shared.file.string() + ": " + *failure;
+        shared.problem = phrase(N_("could not write the card {1}: {2}"), {shared.file.string(), *failure});
     return shared;
 }
 

@@ -4,6 +4,7 @@
 // the day: "Ada-41230-2026-12-15.korvane-run". The file holds the card line, which is also what
 // goes on the clipboard.
 
+#include "language/phrase.hpp"
 #include "records/recording.hpp"
 
 #include <filesystem>
@@ -17,9 +18,9 @@ namespace korvane {
 std::string cardFileName(const recording& run, const std::string& played);
 
 struct sharedRun {
-    std::filesystem::path file;          // the card file written
-    std::string card;                    // its line
-    std::optional<std::string> problem;  // why the run could not be shared, in one line
+    std::filesystem::path file;     // the card file written
+    std::string card;               // its line
+    std::optional<phrase> problem;  // why the run could not be shared, in one line
 };
 
 // Makes the card of the recording at `path` and writes it in `folder`. A recording that names no

@@ -76,40 +76,41 @@ bool isReplayName(const std::string& field) {
 }
 
 struct entryField {
-    const char* name;
+    const char* bad;  // what is wrong with an entry whose field is not one
     int low;
     int high;
 };
 // The numeric fields of an entry, in file order, after the difficulty.
 constexpr std::array<entryField, 4> kNumbers{{
-    {"score", 0, 999999999},
-    {"wave", 1, kBossWave},
-    {"lives", 0, 99},
-    {"accuracy", 0, 100},
+    {N_("bad score"), 0, 999999999},
+    {N_("bad wave"), 1, kBossWave},
+    {N_("bad lives"), 0, 99},
+    {N_("bad accuracy"), 0, 100},
 }};
 
 // How each version's entries fire: version 1 knew only tapping.
 constexpr std::array<const char*, 2> kFiring{{"tap", "hold"}};
 
 // One entry line of a table of `version` into its difficulty and entry, or the reason it is not one.
-std::optional<std::string> readEntry(int version, std::string_view line, int& difficulty, scoreEntry& entry) {
+std::optional<phrase> readEntry(int version, std::string_view line, int& difficulty, scoreEntry& entry) {
     const std::size_t count = version == 1 ? 7 : version == 2 ? 8 : 9;
-    static constexpr std::array<const char*, 3> kNotFields{{"not seven fields", "not eight fields", "not nine fields"}};
+    static constexpr std::array<const char*, 3> kNotFields{
+        {N_("not seven fields"), N_("not eight fields"), N_("not nine fields")}};
     const std::vector<std::string> fields = fieldsOf(line, count);
-    if (fields.size() != count) return std::string(kNotFields[count - 7]);
+    if (fields.size() != count) return phrase(kNotFields[count - 7]);
     const std::optional<int> level = number(fields[0], 0, kDifficultyCount - 1);
-    if (!level) return std::string("bad difficulty");
+    if (!level) return phrase(N_("bad difficulty"));
     std::array<int, kNumbers.size()> values{};
     for (std::size_t i = 0; i < kNumbers.size(); ++i) {
         const std::optional<int> value = number(fields[i + 1], kNumbers[i].low, kNumbers[i].high);
-        if (!value) return std::string("bad ") + kNumbers[i].name;
+        if (!value) return phrase(kNumbers[i].bad);
         values[i] = *value;
     }
-    if (!isTimestamp(fields[5])) return std::string("bad date");
-    if (!isReplayName(fields[6])) return std::string("bad replay name");
-    if (count >= 8 && fields[7] != kFiring[0] && fields[7] != kFiring[1]) return std::string("bad firing");
+    if (!isTimestamp(fields[5])) return phrase(N_("bad date"));
+    if (!isReplayName(fields[6])) return phrase(N_("bad replay name"));
+    if (count >= 8 && fields[7] != kFiring[0] && fields[7] != kFiring[1]) return phrase(N_("bad firing"));
     const std::optional<int> loop = count == 9 ? number(fields[8], 1, kLastRunLoop) : std::optional<int>(1);
-    if (!loop) return std::string("bad loop");
+    if (!loop) return phrase(N_("bad loop"));
     difficulty = *level;
     entry = scoreEntry{
         values[0], values[1], values[2], values[3], fields[5], fields[6], count >= 8 && fields[7] == kFiring[1], *loop};
@@ -191,13 +192,13 @@ bool scoreTable::empty() const {
 
 scoreReading readScores(std::istream& stream) {
     const std::string text = readAtMost(stream, kLargestFile);
-    if (text.size() > kLargestFile) return {{}, "too large"};
-    if (text.empty()) return {{}, "empty"};
+    if (text.size() > kLargestFile) return {{}, phrase(N_("too large"))};
+    if (text.empty()) return {{}, phrase(N_("empty"))};
 
     scoreReading reading;
-    const auto fail = [&](const std::string& why) {
+    const auto fail = [&](const char* why, std::vector<phrase> values = {}) {
         reading.table = scoreTable{};
-        reading.problem = why;
+        reading.problem = phrase(why, std::move(values));
         return reading;
     };
     textLines lines(text);
@@ -206,15 +207,18 @@ scoreReading readScores(std::istream& stream) {
     int version = 1;
     while (!lines.done()) {
         const std::optional<std::string_view> line = lines.next();
-        if (!line) return fail("truncated");
-        const std::string where = "line " + std::to_string(lines.number()) + ": ";
-        if (ended) return fail(where + "text after the end");
+        if (!line) return fail(N_("truncated"));
+        // What is wrong with this line, said after its number.
+        const auto failHere = [&](phrase why) {
+            return fail(N_("line {1}: {2}"), {std::to_string(lines.number()), std::move(why)});
+        };
+        if (ended) return failHere(phrase(N_("text after the end")));
         if (lines.number() == 1) {
             const std::optional<int> named = versionOf(*line);
-            if (!named) return fail("not a score table");
+            if (!named) return fail(N_("not a score table"));
             if (*named > kScoresVersion) {
                 reading.newerVersion = true;
-                return fail("version " + std::to_string(*named) + ", not 1, 2 or 3");
+                return fail(N_("version {1}, not 1, 2 or 3"), {std::to_string(*named)});
             }
             version = *named;
             continue;
@@ -225,17 +229,18 @@ scoreReading readScores(std::istream& stream) {
         }
         int difficulty = 0;
         scoreEntry entry;
-        if (const auto problem = readEntry(version, *line, difficulty, entry)) return fail(where + *problem);
+        if (auto problem = readEntry(version, *line, difficulty, entry)) return failHere(std::move(*problem));
         const std::vector<scoreEntry>& runs = reading.table.best(difficulty);
-        if (runs.size() == kBestRuns) return fail(where + "more than ten runs of one difficulty");
+        if (runs.size() == kBestRuns) return failHere(phrase(N_("more than ten runs of one difficulty")));
         const bool afterPointless = pointless[static_cast<std::size_t>(difficulty)] && entry.score > 0;
-        if (afterPointless || (!runs.empty() && runs.back().score < entry.score)) return fail(where + "out of order");
+        if (afterPointless || (!runs.empty() && runs.back().score < entry.score))
+            return failHere(phrase(N_("out of order")));
         // Best first already: it goes last. A run without a point (an older game ranked them) is
         // left out, as it would be entered now.
         if (entry.score == 0) pointless[static_cast<std::size_t>(difficulty)] = true;
         reading.table.enter(difficulty, entry);
     }
-    if (!ended) return fail("truncated");
+    if (!ended) return fail(N_("truncated"));
     return reading;
 }
 
@@ -270,9 +275,9 @@ scoreReading loadScores(const std::filesystem::path& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return {};
-    if (status.type() != std::filesystem::file_type::regular) return {{}, "not a file"};
+    if (status.type() != std::filesystem::file_type::regular) return {{}, phrase(N_("not a file"))};
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {{}, "cannot be opened"};
+    if (!file) return {{}, phrase(N_("cannot be opened"))};
     return readScores(file);
 }
 

@@ -16,6 +16,7 @@
 // the loop reached (1 to 3).
 
 #include "files/fileLock.hpp"
+#include "language/phrase.hpp"
 #include "records/runResult.hpp"
 
 #include <array>
@@ -78,7 +79,7 @@ private:
 // A table read from its file: the table, or why it could not be read (then the table is empty).
 struct scoreReading {
     scoreTable table;
-    std::optional<std::string> problem;
+    std::optional<phrase> problem;
     bool newerVersion = false;  // the problem is a table written by a newer version of the game
 };
 

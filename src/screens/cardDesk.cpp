@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 #include <utility>
 
 namespace korvane {
@@ -35,21 +36,29 @@ bool padButton(const sf::Event& event, unsigned button) {
 // The panel holds lines of about this many characters of the tab's font, wide ones among them.
 constexpr std::size_t kLineWidth = 40;
 
+// The characters UTF-8 bytes hold: a letter of another script takes two bytes or more.
+std::size_t characterCount(std::string_view bytes) {
+    return static_cast<std::size_t>(std::count_if(
+        bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // `text` in lines of at most kLineWidth characters, broken after a space, a '/' or a '-' (a path
 // keeps its slashes at the ends of its lines); a longer word stays whole.
 std::string wrapped(const std::string& text) {
     std::string lines;
-    std::size_t lineStart = 0;
+    std::size_t lineLength = 0;  // characters
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of(" /-", start);
         end = end == std::string::npos ? text.size() : end + 1;
-        if (lines.size() > lineStart && lines.size() - lineStart + (end - start) > kLineWidth + 1) {
+        const std::size_t word = characterCount(std::string_view(text).substr(start, end - start));
+        if (lineLength > 0 && lineLength + word > kLineWidth + 1) {
             while (!lines.empty() && lines.back() == ' ') lines.pop_back();
             lines += '\n';
-            lineStart = lines.size();
+            lineLength = 0;
         }
         lines.append(text, start, end - start);
+        lineLength += word;
         start = end;
     }
     while (!lines.empty() && lines.back() == ' ') lines.pop_back();
@@ -62,14 +71,15 @@ cardDesk::cardDesk(cardHandlers handlers) : m_handlers(std::move(handlers)) {
     m_playerName = rememberedPlayerName(kPlayerNamePath, std::cerr);
     const boardReading friends = loadBoard(gameFriendFiles());
     if (friends.problem)
-        reportError("The table " + gameFriendFiles().table().string() + " is damaged (" + *friends.problem + ")");
+        reportError("The table " + gameFriendFiles().table().string() + " is damaged (" + friends.problem->english() +
+                    ")");
     m_friends = friends.board;
 }
 
 cardDesk::answer cardDesk::event(const sf::Event& event, const std::string* shareable) {
     if (m_naming) return nameKeys(event);
     // A key pressed puts the keys back in place of what the last card came to.
-    if (event.type == sf::Event::KeyPressed || event.type == sf::Event::JoystickButtonPressed) m_said.clear();
+    if (event.type == sf::Event::KeyPressed || event.type == sf::Event::JoystickButtonPressed) m_said = phrase();
     if (withControl(event, sf::Keyboard::C) || padButton(event, kShareButton)) {
         if (!shareable) return answer::none;
         share(*shareable);
@@ -107,7 +117,7 @@ cardDesk::answer cardDesk::nameKeys(const sf::Event& event) {
         if (!isPlayerName(m_draft)) return answer::taken;
         m_naming = false;
         if (const auto failure = savePlayerName(m_draft, kPlayerNamePath))
-            m_said = "Could not keep your name in " + kPlayerNamePath + ": " + *failure;
+            m_said = phrase(N_("Could not keep your name in {1}: {2}"), {kPlayerNamePath, *failure});
         m_playerName = m_draft;
         if (const std::optional<std::string> waiting = std::exchange(m_waitingShare, std::nullopt)) share(*waiting);
     }
@@ -126,11 +136,11 @@ void cardDesk::share(const std::string& recording) {
     ++m_cards;
     const sharedRun shared = m_handlers.share(recording, *m_playerName);
     if (shared.problem) {
-        m_said = "Could not share the run: " + *shared.problem;
+        m_said = phrase(N_("Could not share the run: {1}"), {*shared.problem});
         return;
     }
     sf::Clipboard::setString(shared.card);
-    m_said = "Shared, on the clipboard and in " + shared.file.string();
+    m_said = phrase(N_("Shared, on the clipboard and in {1}"), {shared.file.string()});
 }
 
 void cardDesk::add() {
@@ -149,7 +159,7 @@ std::string cardDesk::lines(bool inTable, bool shareable) const {
         return "\n" + fillUtf8(trUtf8("Your name for the runs you share: {1}_"), {m_draft}) + "\n" +
                trUtf8("Return keeps it, Escape cancels (up to 12 letters,\ndigits, spaces, - and _)");
     // What the last card came to stands in place of the keys, until the next key.
-    if (!m_said.empty()) return "\n" + wrapped(m_said);
+    if (!m_said.empty()) return "\n" + wrapped(m_said.shown());
     return "\n" + (inTable && shareable ? trUtf8("Ctrl+C or Y: share it, Ctrl+V or X: add a card")
                                         : trUtf8("Ctrl+V or X: add a friend's card, Ctrl+N: your name"));
 }

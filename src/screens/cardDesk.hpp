@@ -5,6 +5,7 @@
 // for the first time a run is shared, starting from the login name. The tab's hint line names
 // the keys.
 
+#include "language/phrase.hpp"
 #include "records/runBoard.hpp"
 #include "records/runSharing.hpp"
 
@@ -22,7 +23,7 @@ struct cardHandlers {
     // Shares the run recorded at `recording` as `name`'s (unless it names its player).
     std::function<sharedRun(const std::string& recording, const std::string& name)> share;
     // Checks the card in `text` and keeps its run when it holds: what became of it, in one line.
-    std::function<std::string(const std::string& text)> add;
+    std::function<phrase(const std::string& text)> add;
 };
 
 class cardDesk {
@@ -61,7 +62,7 @@ private:
     bool m_naming = false;
     std::string m_draft;
     std::optional<std::string> m_waitingShare;  // the run to share once the name is given
-    std::string m_said;                         // what the last card came to
+    phrase m_said;                              // what the last card came to
     int m_cards = 0;
 };
 

@@ -213,12 +213,10 @@ std::string damageLine(const scoreReading& reading) {
     if (reading.newerVersion) return trUtf8("From a newer Korvane") + aside;
     // "line 12: bad score" says where; the whole reason went to the error stream. The others
     // ("truncated", "not a score table") say it all.
-    const std::string& problem = *reading.problem;
+    const std::string problem = reading.problem->english();
     if (problem.compare(0, 5, "line ") == 0)
         return fillUtf8(trUtf8("Damaged at line {1}"), {problem.substr(5, problem.find(':') - 5)}) + aside;
-    std::string found = problem;
-    if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = static_cast<char>(found[0] - 'a' + 'A');
-    return found + aside;
+    return capitalized(reading.problem->shown()) + aside;
 }
 
 // Polygon corners as shares of the window's width and height.
@@ -382,7 +380,8 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     m_tabSound.load(assets::tabSound.path, "Could not load mousetab.wav", workingVolume(m_effectsVolume));
 
     m_scores = loadScores(kScoresPath);
-    if (m_scores.problem) reportError("The score table " + kScoresPath + " is damaged (" + *m_scores.problem + ")");
+    if (m_scores.problem)
+        reportError("The score table " + kScoresPath + " is damaged (" + m_scores.problem->english() + ")");
     m_lastRun.reset();
     m_lastRunDifficulty.reset();
     const std::filesystem::path lastRun = gameRunFiles().replays / kLastReplay;
@@ -411,7 +410,7 @@ void infoScreen::setUp(sf::RenderWindow& window) {
     }
     const boardReading days = loadBoard(gameDayFiles());
     if (days.problem)
-        reportError("The table " + gameDayFiles().table().string() + " is damaged (" + *days.problem + ")");
+        reportError("The table " + gameDayFiles().table().string() + " is damaged (" + days.problem->english() + ")");
     m_today = todayTab(utcDay(m_clock()), static_cast<int>(m_difficultyLevel), days.board, m_desk.friends());
     if (m_onTodayTab) m_selectedTab = kTodayTab;
     buildRows();

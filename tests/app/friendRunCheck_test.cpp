@@ -4,6 +4,7 @@
 #include "base/platform.hpp"
 #include "records/friendRuns.hpp"
 #include "records/runCard.hpp"
+#include "support/scopedLanguage.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -64,10 +65,11 @@ TEST_F(FriendRunCheck, aRealRunIsKeptOnceAndEveryOtherIsRefusedInOneLine) {
 
     addRunVerdict verdict = addFriendRun(card, gameFriendFiles(), kCheckedOn, err);
     EXPECT_EQ(verdict.status, kRunKept);
-    EXPECT_EQ(verdict.line, "Ada's run is kept: 231,800 points, 1st of the friends' runs (Infantile)");
+    EXPECT_EQ(verdict.line.english(), "Ada's run is kept: 231,800 points, 1st of the friends' runs (Infantile)");
     verdict = addFriendRun("Look:\n" + card + "\n", gameFriendFiles(), kCheckedOn, err);
     EXPECT_EQ(verdict.status, kRunKept);
-    EXPECT_EQ(verdict.line, "Ada's run of 231,800 points is kept already (1st of the friends' runs, Infantile)");
+    EXPECT_EQ(verdict.line.english(),
+              "Ada's run of 231,800 points is kept already (1st of the friends' runs, Infantile)");
 
     std::string damagedCard = card;
     damagedCard[card.size() / 2] = damagedCard[card.size() / 2] == 'Q' ? 'R' : 'Q';
@@ -92,7 +94,7 @@ TEST_F(FriendRunCheck, aRealRunIsKeptOnceAndEveryOtherIsRefusedInOneLine) {
     for (const refusal& c : cases) {
         verdict = addFriendRun(c.card, gameFriendFiles(), kCheckedOn, err);
         EXPECT_EQ(verdict.status, c.status) << c.what;
-        EXPECT_EQ(verdict.line, c.line) << c.what;
+        EXPECT_EQ(verdict.line.english(), c.line) << c.what;
     }
     EXPECT_EQ(err.str(), "");
 
@@ -109,6 +111,33 @@ TEST_F(FriendRunCheck, aRealRunIsKeptOnceAndEveryOtherIsRefusedInOneLine) {
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(gameFriendFiles().folder)) ++files;
     EXPECT_EQ(files, 3u);  // the recording, the table and its lock
+}
+
+// A card's verdict is one text said twice: --add-run prints it in English under any language,
+// byte for byte as ever, and the Scores tab shows it in the player's, the versions as written.
+TEST_F(FriendRunCheck, aVerdictIsEnglishOnTheStreamAndThePlayersLanguageOnScreen) {
+    const std::string card = makeRunCard(withLine(adasRun(), "version 1.0\n", "version 0.9\n"));
+    folder.write("older.korvane-run", card + "\n");
+    struct language {
+        const char* name;
+        const char* shown;
+    };
+    const language cases[] = {
+        {"de", "Abgelehnt: mit Korvane 0.9 erstellt; dies ist 1.0"},
+        {"ru", "Отклонено: сделано в Korvane 0.9; это 1.0"},
+        {"pt_BR", "Recusada: feito com Korvane 0.9; este é 1.0"},
+    };
+    for (const language& c : cases) {
+        const scopedLanguage inForce(c.name);
+        ASSERT_TRUE(inForce.on()) << c.name;
+        std::ostringstream out;
+        EXPECT_EQ(addRunFromFile("older.korvane-run", out, err), kCardUnreadable) << c.name;
+        EXPECT_EQ(out.str(), "Not kept: made with Korvane 0.9; this is 1.0\n") << c.name;
+        const addRunVerdict verdict = addFriendRun(card, gameFriendFiles(), kCheckedOn, err);
+        EXPECT_EQ(verdict.line.shown(), c.shown) << c.name;
+        EXPECT_EQ(verdict.line.english(), "Not kept: made with Korvane 0.9; this is 1.0") << c.name;
+    }
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/settings.hpp"
 #include "base/platform.hpp"
 #include "records/recording.hpp"
+#include "support/englishOf.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ protected:
     std::optional<std::string> verdict(const std::string& text) {
         std::istringstream stream(text);
         const recordingReading reading = readRecording(stream, "1.0");
-        if (!reading.run) return "unreadable: " + reading.problem;
-        return replayDisagreement(*reading.run, replayUnseen(*reading.run));
+        if (!reading.run) return "unreadable: " + reading.problem.english();
+        return korvane::testing::englishOf(replayDisagreement(*reading.run, replayUnseen(*reading.run)));
     }
 
     scopedRunFolder folder{true};
@@ -103,7 +104,7 @@ TEST(runCheckWords, eachDisagreementHasItsLine) {
         found.end = c.got;
         found.firstDifference = c.firstDifference;
         found.sameCuts = c.sameCuts;
-        EXPECT_EQ(replayDisagreement(run, found), c.line);
+        EXPECT_EQ(korvane::testing::englishOf(replayDisagreement(run, found)), c.line);
     }
     EXPECT_EQ(groupedNumber(0), "0");
     EXPECT_EQ(groupedNumber(999), "999");

@@ -441,7 +441,7 @@ TEST_F(LevelReplay, ALoopRunSaysItsLoopsAndVerifiesAndADoctoredLoopLineIsCaught)
         std::istringstream stream(damaged);
         const recordingReading refused = readRecording(stream, "1.0");
         EXPECT_FALSE(refused.run) << to;
-        EXPECT_EQ(refused.problem.rfind("damaged at line ", 0), 0u) << refused.problem;
+        EXPECT_EQ(refused.problem.english().rfind("damaged at line ", 0), 0u) << refused.problem;
     }
 }
 

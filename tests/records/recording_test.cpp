@@ -153,11 +153,11 @@ TEST(RecordingFile, KeepsWhereAPracticeRunStarted) {
     for (const char* line : damaged) {
         const recordingReading reading = read(std::string(kSampleText).insert(bodyStart, line));
         EXPECT_FALSE(reading.run) << line;
-        EXPECT_EQ(reading.problem.rfind("damaged at line", 0), 0u) << line << reading.problem;
+        EXPECT_EQ(reading.problem.english().rfind("damaged at line", 0), 0u) << line << reading.problem;
     }
     // Only right after the header.
     const std::string late = std::string(kSampleText).insert(kSampleText.find("c 60"), "start boss\n");
-    EXPECT_EQ(read(late).problem, "damaged at line 8");
+    EXPECT_EQ(read(late).problem.english(), "damaged at line 8");
 }
 
 // What cannot be replayed is refused with its reason: never half-read.
@@ -224,16 +224,17 @@ TEST(RecordingFile, RefusesOtherVersionsCutAndDamagedFiles) {
     for (const refusal& c : actionCases) {
         const recordingReading reading = read(c.text, "1.0");
         EXPECT_FALSE(reading.run) << c.problem;
-        EXPECT_EQ(reading.problem, c.problem) << c.text;
+        EXPECT_EQ(reading.problem.english(), c.problem) << c.text;
     }
     // Format 1 knew no actions.
-    EXPECT_EQ(read(std::string(kSampleText).replace(kSampleText.find("p57"), 3, "+fire")).problem, "damaged at line 9");
+    EXPECT_EQ(read(std::string(kSampleText).replace(kSampleText.find("p57"), 3, "+fire")).problem.english(),
+              "damaged at line 9");
     for (const refusal& c : cases) {
         const recordingReading reading = read(c.text);
         EXPECT_FALSE(reading.run) << c.problem;
-        EXPECT_EQ(reading.problem, c.problem) << c.text.substr(0, 60);
+        EXPECT_EQ(reading.problem.english(), c.problem) << c.text.substr(0, 60);
     }
-    EXPECT_EQ(read(kSampleText, "1.0").problem, "recorded by version 1.0 (commit 0a1b2c3), this is 1.0");
+    EXPECT_EQ(read(kSampleText, "1.0").problem.english(), "recorded by version 1.0 (commit 0a1b2c3), this is 1.0");
 }
 
 // A screen or window side is a whole number of pixels from 1 to the largest any display has;
@@ -249,7 +250,7 @@ TEST(RecordingFile, RefusesSidesNoScreenHas) {
                                   "800 0", "-800 600", "800 -1", "+800 600", "800.5 600"}) {
             const recordingReading reading = read(sized(sides), "1.0");
             EXPECT_FALSE(reading.run) << line << " " << sides;
-            EXPECT_EQ(reading.problem, std::string("damaged: bad ") + line) << line << " " << sides;
+            EXPECT_EQ(reading.problem.english(), std::string("damaged: bad ") + line) << line << " " << sides;
         }
         const std::pair<const char*, sf::Vector2u> kept[] = {{"16384 16384", {16384u, 16384u}}, {"1 1", {1u, 1u}}};
         for (const auto& [sides, size] : kept) {

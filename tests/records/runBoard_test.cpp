@@ -1,5 +1,6 @@
 #include "records/runBoard.hpp"
 
+#include "support/englishOf.hpp"
 #include "support/testWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(runBoard, aDamagedTableIsRefusedAndSetAside) {
     for (const damaged& c : cases) {
         std::istringstream stream(c.text);
         const boardReading reading = readBoard(stream, "friends");
-        EXPECT_EQ(reading.problem.value_or(""), c.problem) << c.text;
+        EXPECT_EQ(korvane::testing::englishOf(reading.problem).value_or(""), c.problem) << c.text;
     }
 
     scopedRunFolder folder;

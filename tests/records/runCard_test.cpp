@@ -88,7 +88,7 @@ TEST(runCard, aCutOrChangedCardIsRefused) {
         const cardReading reading = readRunCard(c.text, "1.0");
         EXPECT_FALSE(reading.recording) << c.what;
         if (c.problem)
-            EXPECT_EQ(reading.problem, c.problem) << c.what;
+            EXPECT_EQ(reading.problem.english(), c.problem) << c.what;
         else
             EXPECT_FALSE(reading.problem.empty()) << c.what;
     }
@@ -123,7 +123,7 @@ TEST(runCard, otherVersionsOversizedCardsAndNoCardAreRefusedWithTheirLine) {
     for (const refusal& c : cases) {
         const cardReading reading = readRunCard(c.text, "1.0");
         EXPECT_FALSE(reading.recording) << c.what;
-        EXPECT_EQ(reading.problem, c.problem) << c.what;
+        EXPECT_EQ(reading.problem.english(), c.problem) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "records/scoreTable.hpp"
 
 #include "files/fileLock.hpp"
+#include "support/englishOf.hpp"
 #include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"
 
@@ -102,7 +103,7 @@ TEST(ScoreFile, MarksRunsPlayedWithHoldToFire) {
           {"korvane scores 2\n1 500 2 1 50 2026-12-15T20:41:07Z - often\nend\n", "line 2: bad firing"},
           {"korvane scores 1\n1 500 2 1 50 2026-12-15T20:41:07Z - hold\nend\n", "line 2: not seven fields"}}) {
         std::istringstream damaged(text);
-        EXPECT_EQ(readScores(damaged).problem, problem) << text;
+        EXPECT_EQ(korvane::testing::englishOf(readScores(damaged).problem), problem) << text;
     }
 }
 
@@ -142,7 +143,7 @@ TEST(ScoreFile, ShowsTheLoopARunReachedInTheThirdVersion) {
           {"korvane scores 3\n1 500 2 1 50 2026-12-15T20:41:07Z - tap 0\nend\n", "line 2: bad loop"},
           {"korvane scores 2\n1 500 2 1 50 2026-12-15T20:41:07Z - tap 2\nend\n", "line 2: not eight fields"}}) {
         std::istringstream damaged(text);
-        EXPECT_EQ(readScores(damaged).problem, problem) << text;
+        EXPECT_EQ(korvane::testing::englishOf(readScores(damaged).problem), problem) << text;
     }
 }
 
@@ -177,13 +178,14 @@ TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
     for (const damage& c : cases) {
         std::istringstream file(c.text);
         const scoreReading reading = readScores(file);
-        EXPECT_EQ(reading.problem.value_or("read"), c.problem) << c.text.substr(0, 80);
+        EXPECT_EQ(korvane::testing::englishOf(reading.problem).value_or("read"), c.problem) << c.text.substr(0, 80);
         EXPECT_TRUE(reading.table.empty());
     }
     std::string eleven = head;
     for (int i = 0; i < 11; ++i) eleven += entry;
     std::istringstream file(eleven + "end\n");
-    EXPECT_EQ(readScores(file).problem.value_or("read"), "line 12: more than ten runs of one difficulty");
+    EXPECT_EQ(korvane::testing::englishOf(readScores(file).problem).value_or("read"),
+              "line 12: more than ten runs of one difficulty");
 }
 
 // A run's date is a day the calendar has and a time of day; any other is a damaged line.
@@ -198,7 +200,8 @@ TEST(ScoreFile, ADateIsARealDayAndTime) {
     for (const auto& [date, real] : cases) {
         std::istringstream file(std::string("korvane scores 1\n1 500 2 1 50 ") + date + " -\nend\n");
         const scoreReading reading = readScores(file);
-        EXPECT_EQ(reading.problem.value_or("read"), real ? "read" : "line 2: bad date") << date;
+        EXPECT_EQ(korvane::testing::englishOf(reading.problem).value_or("read"), real ? "read" : "line 2: bad date")
+            << date;
         EXPECT_EQ(reading.table.empty(), !real) << date;
     }
 }

@@ -5,6 +5,7 @@
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
 #include "screens/screenFixture.hpp"
+#include "support/scopedLanguage.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -338,6 +339,32 @@ TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
         EXPECT_EQ(scoresLines(screen)[1], c.said);
         EXPECT_TRUE(send(keyPressed(sf::Keyboard::Return)));
         EXPECT_FALSE(screen.m_inTable);
+    }
+}
+
+// In another language the tab says what was found in it, starting with a capital in any script;
+// the error stream's line stays the English one.
+TEST_F(InfoScoresTest, ADamagedTableSaysSoInThePlayersLanguage) {
+    struct language {
+        const char* name;
+        const char* said;
+    };
+    const language cases[] = {
+        {"de", "Abgeschnitten: wird bei der nächsten gewerteten Runde beiseitegelegt."},
+        {"ru", "Обрезан: файл будет отложен при следующем забеге в зачет."},
+        {"fr", "Tronqué : mis de côté à la prochaine partie classée."},
+    };
+    m_folder.write("data/scores", "korvane scores 1\n2 8100");
+    for (const language& c : cases) {
+        const scopedLanguage inForce(c.name);
+        ASSERT_TRUE(inForce.on()) << c.name;
+        ::testing::internal::CaptureStderr();
+        infoScreen& screen = openScores();
+        EXPECT_THAT(lines(::testing::internal::GetCapturedStderr()),
+                    ::testing::Contains("The score table data/scores is damaged (truncated)"))
+            << c.name;
+        const std::basic_string<sf::Uint8> body = screen.m_body.getString().toUtf8();
+        EXPECT_THAT(lines(std::string(body.begin(), body.end())), ::testing::Contains(c.said)) << c.name;
     }
 }
 

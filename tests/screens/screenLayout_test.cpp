@@ -14,7 +14,9 @@
 #include "base/platform.hpp"
 #include "effects/hexgrid.hpp"
 #include "effects/starfield.hpp"
+#include "language/phrase.hpp"
 #include "level/levelScreen.hpp"
+#include "records/friendRuns.hpp"
 #include "records/recording.hpp"
 #include "screens/controlsScreen.hpp"
 #include "screens/infoScreen.hpp"
@@ -303,6 +305,45 @@ const layoutScene kLayoutScenes[] = {
          for (const sf::Sprite& tile : screen.m_starTiles)
              layout.backgrounds["tiles"].push_back(tile.getGlobalBounds());
          addCells(layout, *screen.m_hexgrid);
+         return layout;
+     }},
+    {"a card's verdict on the Scores tab",
+     [](sf::RenderWindow& window, testing::scopedRunFolder& folder) {
+         // A damaged table, the last run's row and a long verdict on a friend's card, the run of a
+         // day kept already: the verdict and the damage said in place of the table's runs.
+         opstruct::saveOptions(opstruct{40, 40, 1}, kOptionsPath.c_str());
+         folder.write("data/scores", "korvane scores 1\n2 8100");
+         folder.write("data/replays/last.rec",
+                      "korvane replay 1\nversion 1.0\nseed 7\nscreen 800 600\nwindow 800 600\ndifficulty 1\n");
+         cardHandlers cards;
+         cards.add = [](const std::string&) {
+             boardRun run;
+             run.name = "Ada Lovelace";
+             run.score = 999999999;
+             run.day = "2026-12-15";
+             boardKeeping keeping;
+             keeping.place = 10;
+             keeping.alreadyKept = true;
+             return keptLine(run, keeping);
+         };
+         infoScreen::result = 0;
+         infoScreen screen(std::nullopt, std::nullopt, false, cards);
+         screen.start(window);
+         while (screen.m_selectedTab < infoScreen::kScoresTab)
+             screen.handleEvent(window, keyPressed(sf::Keyboard::Down));
+         run(screen, window, 70);
+         sf::Event paste = keyPressed(sf::Keyboard::V);
+         paste.key.control = true;
+         screen.handleEvent(window, paste);
+         run(screen, window, 1);
+         EXPECT_NE(screen.m_body.getString().find("Ada Lovelace"), sf::String::InvalidPos);
+         sceneLayout layout;
+         const sf::Vector2f size(window.getSize());
+         layout.elements.push_back({"body", screen.m_body.getGlobalBounds()});
+         layout.elements.push_back({"tab", screen.m_tabs[infoScreen::kScoresTab].getGlobalBounds()});
+         layout.elements.push_back({"panel", sf::FloatRect(0.f, 0.f, size.x, size.y / 1.1f), false});
+         layout.staysInside.emplace_back("body", "panel");
+         layout.mayOverlap = {{"body", "panel"}, {"tab", "panel"}};
          return layout;
      }},
     {"replay",
