@@ -263,7 +263,7 @@ void showLevel() {
         const std::time_t now = std::time(nullptr);
         recording recorded = tape.finish(endOfRun(run, result, tape.steps()));
         signRecording(recorded, now);
-        lastEnding = finishRun(run, result, writeRecording(recorded), gameRunFiles(), now, std::cerr);
+        lastEnding = finishRun(run, result, writeRecording(recorded), recorded.player, gameRunFiles(), now, std::cerr);
     };
     runScreen<levelScreen>(kLevel, keepRun, mainWindow(), nullptr, &tape, controls);
 }

@@ -5,7 +5,7 @@ namespace korvane {
 
 namespace {
 
-constexpr unsigned kHudCharacterSize = 16;
+constexpr unsigned kLoopTextSize = 16;  // the HUD's text size
 const sf::Color kLoopColour(0, 255, 255, 200);
 
 // The HUD's line stands in the panel's lower row, between the spare lives and the time, which
@@ -45,7 +45,7 @@ void levelLoop::setUp(const sf::Font& hudFont, const screenScale& screen, sf::Ve
     const float stretch = screen.stretch();
     for (sf::Text* text : {&m_hudText, &m_pauseText}) {
         text->setFont(hudFont);
-        text->setCharacterSize(kHudCharacterSize);
+        text->setCharacterSize(kLoopTextSize);
         text->setScale(stretch, stretch);
         text->setFillColor(kLoopColour);
     }

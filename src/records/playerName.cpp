@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kVersionLine = "korvane player 1";
 constexpr std::string_view kFormatName = "korvane player ";
 constexpr std::string_view kNameWords = "name ";
-constexpr std::size_t kLargestFile = 64;  // three short lines
+constexpr std::size_t kLargestNameFile = 64;  // three short lines
 // A login name is looked at no further than this.
 constexpr std::size_t kLongestLogin = 256;
 
@@ -57,9 +57,9 @@ std::string loginPlayerName() {
 }
 
 nameReading readPlayerName(std::istream& stream) {
-    const std::string text = readAtMost(stream, kLargestFile);
+    const std::string text = readAtMost(stream, kLargestNameFile);
     const auto fail = [](const std::string& why) { return nameReading{std::nullopt, why}; };
-    if (text.size() > kLargestFile) return fail("too large");
+    if (text.size() > kLargestNameFile) return fail("too large");
     if (text.empty()) return fail("empty");
 
     nameReading reading;

@@ -30,7 +30,7 @@ constexpr int kBoardVersion = 1;
 constexpr std::size_t kLargestTable = 256 * 1024;
 constexpr std::size_t kFieldsBeforeName = 9;
 constexpr std::size_t kRecordingNameLength = 20;  // sixteen hex digits and ".rec"
-constexpr std::string_view kFiring[] = {"tap", "hold"};
+constexpr std::string_view kBoardFiring[] = {"tap", "hold"};
 constexpr std::string_view kNoValue = "-";
 
 struct numberField {
@@ -39,7 +39,7 @@ struct numberField {
     int high;
 };
 // The numeric fields of a line, in file order.
-constexpr std::array<numberField, 5> kNumbers{{
+constexpr std::array<numberField, 5> kBoardNumbers{{
     {N_("bad difficulty"), 0, 3},
     {N_("bad score"), 0, 999999999},
     {N_("bad wave"), 1, kBossWave},
@@ -73,14 +73,14 @@ std::optional<phrase> readRun(std::string_view line, boardRun& run) {
     }
     const std::vector<std::string> fields = fieldsOf(line.substr(0, nameAt - 1), kFieldsBeforeName);
     if (fields.size() != kFieldsBeforeName) return phrase(N_("not ten fields"));
-    std::array<int, kNumbers.size()> values{};
-    for (std::size_t i = 0; i < kNumbers.size(); ++i) {
-        const auto value = wholeNumber(fields[i], kNumbers[i].low, kNumbers[i].high, 9);
-        if (!value) return phrase(kNumbers[i].bad);
+    std::array<int, kBoardNumbers.size()> values{};
+    for (std::size_t i = 0; i < kBoardNumbers.size(); ++i) {
+        const auto value = wholeNumber(fields[i], kBoardNumbers[i].low, kBoardNumbers[i].high, 9);
+        if (!value) return phrase(kBoardNumbers[i].bad);
         values[i] = static_cast<int>(*value);
     }
     if (fields[5] != kNoValue && !fits(fields[5], "DDDD-DD-DDTDD:DD:DDZ")) return phrase(N_("bad date"));
-    if (fields[6] != kFiring[0] && fields[6] != kFiring[1]) return phrase(N_("bad firing"));
+    if (fields[6] != kBoardFiring[0] && fields[6] != kBoardFiring[1]) return phrase(N_("bad firing"));
     if (fields[7] != kNoValue && !fits(fields[7], "DDDD-DD-DD")) return phrase(N_("bad day"));
     if (!isRecordingName(fields[8])) return phrase(N_("bad recording name"));
     const std::string_view name = line.substr(nameAt);
@@ -91,7 +91,7 @@ std::optional<phrase> readRun(std::string_view line, boardRun& run) {
                    values[3],
                    values[4],
                    fields[5],
-                   fields[6] == kFiring[1],
+                   fields[6] == kBoardFiring[1],
                    fields[7] == kNoValue ? "" : fields[7],
                    fields[8],
                    std::string(name)};
@@ -213,8 +213,9 @@ std::string writeBoard(const runBoard& board, const std::string& kind) {
     text << firstLine(kind) << '\n';
     for (const boardRun& run : board.all()) {
         text << run.difficulty << ' ' << run.score << ' ' << run.wave << ' ' << run.lives << ' ' << run.accuracy << ' '
-             << (run.played.empty() ? std::string(kNoValue) : run.played) << ' ' << kFiring[run.heldFire ? 1 : 0] << ' '
-             << (run.day.empty() ? std::string(kNoValue) : run.day) << ' ' << run.recording << ' ' << run.name << '\n';
+             << (run.played.empty() ? std::string(kNoValue) : run.played) << ' ' << kBoardFiring[run.heldFire ? 1 : 0]
+             << ' ' << (run.day.empty() ? std::string(kNoValue) : run.day) << ' ' << run.recording << ' ' << run.name
+             << '\n';
     }
     text << "end\n";
     return text.str();

@@ -2,6 +2,7 @@
 
 #include "base/screenResults.hpp"
 #include "files/atomicFile.hpp"
+#include "records/playerName.hpp"
 #include "records/scoreTable.hpp"
 
 #include <algorithm>
@@ -50,16 +51,20 @@ int introductionsSeen(const runFiles& files) {
 }
 
 std::optional<runEnding> finishRun(const runResult& run, int levelResult, const std::string& recording,
-                                   const runFiles& files, std::time_t now, std::ostream& err) {
+                                   const std::string& player, const runFiles& files, std::time_t now,
+                                   std::ostream& err) {
     keepRecording(files.replays / kLastReplay, recording, err);
     if (levelResult != kLevelWon && levelResult != kLevelLost) return std::nullopt;
     // A practised run shows its score but is not ranked.
     if (run.practice) return runEnding{run, 0};
     const std::string best = bestReplayName(run.difficulty);
+    scoreEntry entry = entryFor(run, now);
+    // The row keeps the name it was played under, whatever the player is called later.
+    if (isPlayerName(player)) entry.name = player;
     // The best run's recording is written under the table's lock, so a game beside this one
     // cannot put its own best in between, and before the table names it: a game stopped between
     // the two never leaves the table naming another run's recording.
-    const int place = keepScore(files.scores, run.difficulty, entryFor(run, now), err, best,
+    const int place = keepScore(files.scores, run.difficulty, entry, err, best,
                                 [&] { return keepRecording(files.replays / best, recording, err); });
     return runEnding{run, place};
 }

@@ -41,11 +41,13 @@ std::string recordingDate(const std::filesystem::path& path);
 int introductionsSeen(const runFiles& files);
 
 // The ending to show for a run that ended with the level's `levelResult` at `now`, after
-// keeping its recording (the text of the file) and entering it in the table; problems with the
-// files are said on `err`, one line each. Nullopt when the player left the level (no closing
-// screen follows, only the recording is kept).
+// keeping its recording (the text of the file) and entering it in the table, its row carrying
+// `player`, the name the player has now (none when it is empty, or no name a player's file may
+// hold); problems with the files are said on `err`, one line each. Nullopt when the player left
+// the level (no closing screen follows, only the recording is kept).
 std::optional<runEnding> finishRun(const runResult& run, int levelResult, const std::string& recording,
-                                   const runFiles& files, std::time_t now, std::ostream& err);
+                                   const std::string& player, const runFiles& files, std::time_t now,
+                                   std::ostream& err);
 // The same for a practice run: its recording is kept as the last practice run, the table is left
 // alone and the ending shows the run as practice.
 std::optional<runEnding> finishPracticeRun(runResult run, int levelResult, const std::string& recording,

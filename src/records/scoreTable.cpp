@@ -4,6 +4,7 @@
 #include "files/atomicFile.hpp"
 #include "files/fileLock.hpp"
 #include "files/textFile.hpp"
+#include "records/playerName.hpp"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,7 @@ constexpr int kDefaultDifficulty = 1;
 
 const std::string kVersionWord = "korvane scores ";
 const std::string kEndLine = "end";
-// A whole table of forty entries is under 5 KB; anything longer is not one.
+// A whole table of forty entries, named ones too, is under 5 KB; anything longer is not one.
 constexpr std::size_t kLargestFile = 8192;
 constexpr std::size_t kLongestReplayName = 64;
 
@@ -91,11 +92,26 @@ constexpr std::array<entryField, 4> kNumbers{{
 // How each version's entries fire: version 1 knew only tapping.
 constexpr std::array<const char*, 2> kFiring{{"tap", "hold"}};
 
+// The fields of a line of version 4 before its player's name, and the name, which may hold
+// spaces: the rest of the line after the ninth field's end. No name when the line ends sooner.
+constexpr std::size_t kScoreFieldsBeforeName = 9;
+std::string_view splitName(std::string_view line, std::optional<std::string_view>& name) {
+    std::size_t spaces = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ' ' || ++spaces < kScoreFieldsBeforeName) continue;
+        name = line.substr(i + 1);
+        return line.substr(0, i);
+    }
+    return line;
+}
+
 // One entry line of a table of `version` into its difficulty and entry, or the reason it is not one.
 std::optional<phrase> readEntry(int version, std::string_view line, int& difficulty, scoreEntry& entry) {
-    const std::size_t count = version == 1 ? 7 : version == 2 ? 8 : 9;
+    const std::size_t count = version == 1 ? 7 : version == 2 ? 8 : kScoreFieldsBeforeName;
     static constexpr std::array<const char*, 3> kNotFields{
         {N_("not seven fields"), N_("not eight fields"), N_("not nine fields")}};
+    std::optional<std::string_view> name;
+    if (version >= 4) line = splitName(line, name);
     const std::vector<std::string> fields = fieldsOf(line, count);
     if (fields.size() != count) return phrase(kNotFields[count - 7]);
     const std::optional<int> level = number(fields[0], 0, kDifficultyCount - 1);
@@ -111,9 +127,12 @@ std::optional<phrase> readEntry(int version, std::string_view line, int& difficu
     if (count >= 8 && fields[7] != kFiring[0] && fields[7] != kFiring[1]) return phrase(N_("bad firing"));
     const std::optional<int> loop = count == 9 ? number(fields[8], 1, kLastRunLoop) : std::optional<int>(1);
     if (!loop) return phrase(N_("bad loop"));
+    // A name is held to the rule of the player's own file.
+    if (name && !isPlayerName(*name)) return phrase(N_("bad name"));
     difficulty = *level;
     entry = scoreEntry{
         values[0], values[1], values[2], values[3], fields[5], fields[6], count >= 8 && fields[7] == kFiring[1], *loop};
+    if (name) entry.name = std::string(*name);
     return std::nullopt;
 }
 
@@ -140,9 +159,9 @@ std::string reachedName(const scoreEntry& run) {
 }  // namespace
 
 bool scoreEntry::operator==(const scoreEntry& other) const {
-    return std::tie(score, wave, lives, accuracy, when, replay, heldFire, loop) ==
+    return std::tie(score, wave, lives, accuracy, when, replay, heldFire, loop, name) ==
            std::tie(other.score, other.wave, other.lives, other.accuracy, other.when, other.replay, other.heldFire,
-                    other.loop);
+                    other.loop, other.name);
 }
 
 const char* difficultyName(int difficulty) {
@@ -218,7 +237,7 @@ scoreReading readScores(std::istream& stream) {
             if (!named) return fail(N_("not a score table"));
             if (*named > kScoresVersion) {
                 reading.newerVersion = true;
-                return fail(N_("version {1}, not 1, 2 or 3"), {std::to_string(*named)});
+                return fail(N_("version {1}, not 1 to 4"), {std::to_string(*named)});
             }
             version = *named;
             continue;
@@ -245,24 +264,29 @@ scoreReading readScores(std::istream& stream) {
 }
 
 std::string writeScores(const scoreTable& table) {
-    // Tapped runs of the first loop alone keep the first version, so such a table reads as it
-    // always did; a held run needs the second, a run of a later loop the third.
+    // Tapped runs of the first loop without a name alone keep the first version, so such a table
+    // reads as it always did; a held run needs the second, a run of a later loop the third, a
+    // named run the fourth.
     bool held = false;
     bool looped = false;
+    bool named = false;
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
         for (const scoreEntry& run : table.best(difficulty)) {
             held = held || run.heldFire;
             looped = looped || run.loop > 1;
+            named = named || !run.name.empty();
         }
     }
+    const int version = named ? 4 : looped ? 3 : held ? 2 : 1;
     std::ostringstream text;
-    text << kVersionWord << (looped ? 3 : held ? 2 : 1) << '\n';
+    text << kVersionWord << version << '\n';
     for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
         for (const scoreEntry& run : table.best(difficulty)) {
             text << difficulty << ' ' << run.score << ' ' << run.wave << ' ' << run.lives << ' ' << run.accuracy << ' '
                  << run.when << ' ' << run.replay;
-            if (held || looped) text << ' ' << kFiring[run.heldFire ? 1 : 0];
-            if (looped) text << ' ' << run.loop;
+            if (version >= 2) text << ' ' << kFiring[run.heldFire ? 1 : 0];
+            if (version >= 3) text << ' ' << run.loop;
+            if (!run.name.empty()) text << ' ' << run.name;
             text << '\n';
         }
     }
@@ -448,8 +472,9 @@ std::string describeTable(const scoreTable& table, int difficulty) {
     if (runs.empty()) text << "  No runs yet.\n";
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const scoreEntry& run = runs[i];
-        text << placeName(static_cast<int>(i) + 1) << (i + 1 < 10 ? "  " : " ") << run.score << "  " << reachedName(run)
-             << "  lives " << run.lives << "  accuracy " << run.accuracy << "%  " << run.when
+        text << placeName(static_cast<int>(i) + 1) << (i + 1 < 10 ? "  " : " ")
+             << (run.name.empty() ? "" : run.name + "  ") << run.score << "  " << reachedName(run) << "  lives "
+             << run.lives << "  accuracy " << run.accuracy << "%  " << run.when
              << (run.heldFire ? "  hold to fire" : "") << '\n';
     }
     return text.str();

@@ -13,7 +13,9 @@
 // played with hold to fire is written as version 2, whose lines end in an eighth field, how the
 // run fired ("tap" or "hold"); a table of tapped runs alone stays version 1. A table holding a run
 // that reached a later loop is written as version 3, whose lines end in a ninth field after that,
-// the loop reached (1 to 3).
+// the loop reached (1 to 3). A table holding a run that carries its player's name is written as
+// version 4: its lines hold the nine fields, and a named run's line goes on after them with the
+// name (records/playerName.hpp), spaces and all, to the end of the line.
 
 #include "files/fileLock.hpp"
 #include "language/phrase.hpp"
@@ -41,6 +43,7 @@ struct scoreEntry {
     std::string replay = "-";
     bool heldFire = false;  // played with hold to fire: shown marked
     int loop = 1;           // the loop reached, with loops on: shown from loop 2 on
+    std::string name{};     // who played it, as named when it was ranked; empty for a player without a name
 
     bool operator==(const scoreEntry& other) const;
 };
@@ -48,7 +51,7 @@ struct scoreEntry {
 inline constexpr int kDifficultyCount = 4;
 inline constexpr std::size_t kBestRuns = 10;
 // The newest version read; a table is written in the oldest that holds its runs.
-inline constexpr int kScoresVersion = 3;
+inline constexpr int kScoresVersion = 4;
 inline const std::string kScoresPath = "data/scores";
 
 // The difficulty's name as the options screen shows it ("Easy as Pie").
@@ -126,8 +129,8 @@ std::string shownDate(const std::string& utc);
 // The table entry of a finished run, made at `when`.
 scoreEntry entryFor(const runResult& run, std::time_t when);
 
-// Every difficulty's table as `korvane --scores` prints it, and one difficulty's as the info
-// screen shows it.
+// Every difficulty's table as `korvane --scores` prints it, a named run's row with its name after
+// its place, as the friends' runs are listed.
 std::string describeTables(const scoreTable& table);
 std::string describeTable(const scoreTable& table, int difficulty);
 

@@ -76,13 +76,13 @@ cardDesk::cardDesk(cardHandlers handlers) : m_handlers(std::move(handlers)) {
     m_friends = friends.board;
 }
 
-cardDesk::answer cardDesk::event(const sf::Event& event, const std::string* shareable) {
+cardDesk::answer cardDesk::event(const sf::Event& event, const std::string* shareable, const std::string& carried) {
     if (m_naming) return nameKeys(event);
     // A key pressed puts the keys back in place of what the last card came to.
     if (event.type == sf::Event::KeyPressed || event.type == sf::Event::JoystickButtonPressed) m_said = phrase();
     if (withControl(event, sf::Keyboard::C) || padButton(event, kShareButton)) {
         if (!shareable) return answer::none;
-        share(*shareable);
+        share(*shareable, carried);
         return answer::taken;
     }
     if (withControl(event, sf::Keyboard::V) || padButton(event, kAddButton)) {
@@ -119,13 +119,13 @@ cardDesk::answer cardDesk::nameKeys(const sf::Event& event) {
         if (const auto failure = savePlayerName(m_draft, kPlayerNamePath))
             m_said = phrase(N_("Could not keep your name in {1}: {2}"), {kPlayerNamePath, *failure});
         m_playerName = m_draft;
-        if (const std::optional<std::string> waiting = std::exchange(m_waitingShare, std::nullopt)) share(*waiting);
+        if (const std::optional<std::string> waiting = std::exchange(m_waitingShare, std::nullopt)) share(*waiting, {});
     }
     return answer::taken;
 }
 
-void cardDesk::share(const std::string& recording) {
-    if (!m_playerName) {
+void cardDesk::share(const std::string& recording, const std::string& carried) {
+    if (!m_playerName && carried.empty()) {
         // The first share asks for the name, starting from the login's.
         m_naming = true;
         m_draft = loginPlayerName();
@@ -134,7 +134,7 @@ void cardDesk::share(const std::string& recording) {
     }
     if (!m_handlers.share) return;
     ++m_cards;
-    const sharedRun shared = m_handlers.share(recording, *m_playerName);
+    const sharedRun shared = m_handlers.share(recording, carried.empty() ? *m_playerName : carried);
     if (shared.problem) {
         m_said = phrase(N_("Could not share the run: {1}"), {*shared.problem});
         return;

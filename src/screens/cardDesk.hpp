@@ -1,9 +1,9 @@
 #pragma once
 // Run cards on the info screen's Scores tab: Ctrl+C (a pad's Y) shares the chosen run, as a card
-// file and on the clipboard; Ctrl+V (a pad's X) adds a friend's card from the clipboard, which
-// the game checks by replaying the run; Ctrl+N changes the player's name, which the game asks
-// for the first time a run is shared, starting from the login name. The tab's hint line names
-// the keys.
+// file and on the clipboard, under the name it carries in the table, else the player's; Ctrl+V (a
+// pad's X) adds a friend's card from the clipboard, which the game checks by replaying the run;
+// Ctrl+N changes the player's name, which the game asks for the first time a run is shared,
+// starting from the login name. The tab's hint line names the keys.
 
 #include "language/phrase.hpp"
 #include "records/runBoard.hpp"
@@ -42,8 +42,9 @@ public:
         changed,  // a friend's run was kept: the tab lists it
     };
     // Reads an event on the Scores tab; `shareable` is the recording of the run chosen in the
-    // table, when there is one.
-    answer event(const sf::Event& event, const std::string* shareable);
+    // table, when there is one, and `carried` the name that run carries in the table: a run that
+    // carries one is shared under it, without asking the player's.
+    answer event(const sf::Event& event, const std::string* shareable, const std::string& carried = {});
 
     // The lines the tab shows under its hint: the keys, the name being typed, or what the last
     // card came to.
@@ -52,7 +53,7 @@ public:
     std::string reportedWords() const;
 
 private:
-    void share(const std::string& recording);
+    void share(const std::string& recording, const std::string& carried);
     void add();
     answer nameKeys(const sf::Event& event);
 

@@ -425,7 +425,7 @@ void infoScreen::buildRows() {
     if (m_lastRun && m_lastRunDifficulty == m_scoresDifficulty) m_rows.push_back(*m_lastRun);
     const std::vector<scoreEntry>& runs = m_scores.table.best(m_scoresDifficulty);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        scoreRow row{runLine(i + 1, runs[i]), "", runs[i].when};
+        scoreRow row{runLine(i + 1, runs[i]), "", runs[i].when, runs[i].name};
         // The table names the recording only of a difficulty's best run; it may be gone since.
         const std::filesystem::path recording = gameRunFiles().replays / runs[i].replay;
         std::error_code error;
@@ -506,7 +506,7 @@ bool infoScreen::handleEvent(sf::RenderWindow&, const sf::Event& event) {
     if (m_selectedTab == kScoresTab) {
         const std::string* shareable =
             m_inTable && !m_rows[m_chosenRun].recording.empty() ? &m_rows[m_chosenRun].recording : nullptr;
-        const cardDesk::answer said = m_desk.event(event, shareable);
+        const cardDesk::answer said = m_desk.event(event, shareable, shareable ? m_rows[m_chosenRun].name : "");
         if (said == cardDesk::answer::changed) {
             buildRows();
             m_chosenRun = std::min(m_chosenRun, m_rows.empty() ? 0 : m_rows.size() - 1);

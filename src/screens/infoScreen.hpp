@@ -97,6 +97,7 @@ public:
         std::string line;
         std::string recording;  // the path, empty when there is none
         std::string when;       // UTC
+        std::string name{};     // the name a row of the table carries, shared under it; not shown
     };
 
     // The run the player chose to watch (after the screen ended with 3).

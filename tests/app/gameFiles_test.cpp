@@ -57,10 +57,10 @@ TEST(GameFiles, OnAFullDiskEachKeepsItsOldBytesAndSaysSoInOneLine) {
              EXPECT_EQ(keepScore(kScoresPath, 1, scoreEntry{700, 3, 0, 30, "2026-12-16T20:41:07Z"}, said), 0);
              return said.str();
          }},
-        {"data/replays/last.rec", [&] { finishRun(runResult{}, kLevelLeft, "the old run", files, 0, std::cerr); },
+        {"data/replays/last.rec", [&] { finishRun(runResult{}, kLevelLeft, "the old run", "", files, 0, std::cerr); },
          [&] {
              std::ostringstream said;
-             finishRun(runResult{}, kLevelLeft, std::string(20000, 'r'), files, 0, said);
+             finishRun(runResult{}, kLevelLeft, std::string(20000, 'r'), "", files, 0, said);
              return said.str();
          }},
         // The window keeper says this one's reason in its line.
@@ -132,7 +132,7 @@ TEST(GameFiles, NothingAtTheOldTemporaryNameIsFollowedOrNeeded) {
         {"data/replays/last.rec", "data/replays/last.rec.tmp",
          [&] {
              std::ostringstream said;
-             finishRun(runResult{}, kLevelLeft, "the new run", files, 0, said);
+             finishRun(runResult{}, kLevelLeft, "the new run", "", files, 0, said);
              return said.str();
          },
          [] {

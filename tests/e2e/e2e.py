@@ -1473,6 +1473,80 @@ def today_run(game_dir, display, tools):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+
+@case('today_run_ranked', 1024, 576)
+def today_run_ranked(game_dir, display, tools):
+    """Today's run fought to its end is ranked among the day's runs, under the player's name, and
+    never in the all-time table: at Very Hard (one spare life), with hold to fire, the ship fires
+    for two seconds from where it starts and then stays there under the enemies' fire until its
+    lives are gone, which is the quickest way to end a run without a practice key (that would keep
+    it out of the tables). The defeat screen follows, the Today tab comes back with the run as the
+    best of the day, and data/days/runs holds it with its recording."""
+    day = time.strftime('%Y-%m-%d', time.gmtime())
+
+    def prepare(folder):
+        write_settings(folder, settings_text(0, 0, 3))
+        with open(os.path.join(folder, 'data', 'player'), 'w') as file:
+            file.write('korvane player 1\nname Ada\nend\n')
+        with open(os.path.join(folder, 'data', 'controls'), 'w') as file:
+            file.write('korvane controls 1\nfire hold\nintroductions skippable\nend\n')
+    game = Game(game_dir, display, tools, prepare=prepare)
+    try:
+        game.menu_started(0)
+        game.menu_take(1, 'Info')
+        for tab in range(1, 8):
+            game.press_until('Down', info_at(tab))
+        game.wait_for_state(f'info tab 7 day {day} best 0 friends 0')
+        mark = game.mark()
+        started, first_step = time.monotonic(), game.steps_run()
+        game.press_until('Return', 'screen ended')
+        game.wait_title('Today', after=mark)
+        game.wait_intro_over()
+        # A point or more, or the run is not ranked: two seconds of fire at the formation above.
+        game.hold('space')
+        try:
+            game.wait_steps(120)
+        finally:
+            game.let_go('space')
+        # Then the enemies' shots, one at a time, each falling on the ship about one time in six:
+        # some three minutes of play, five at the most seen over thirty days' seeds. Waited on a
+        # minute of play at a time, so that no wait outlasts the driver's ceiling on a slow machine.
+        lost = None
+        for _minute in range(10):
+            minute = game.steps_run() + 3600
+            game.wait(lambda: game.find('screen You Lose!', mark) or game.steps_run() >= minute,
+                      'the run to be lost, or a minute more of it', steps=2 * 3600)
+            lost = game.find('screen You Lose!', mark)
+            if lost:
+                break
+        check(lost, f'today\'s run was not over after ten minutes of play: {game.report()}')
+        steps, seconds = game.steps_run() - first_step, time.monotonic() - started
+        game.wait_for_state('defeat', after=mark)
+        dismiss_closing(game, 'defeat', 'You Lose!')
+        with open(os.path.join(game.folder, 'data', 'replays', 'last.rec')) as file:
+            end = file.read().rstrip('\n').rsplit('\n', 1)[-1].split()
+        check(end[:2] == ['end', 'lost'] and int(end[2]) > 0, f'today\'s run ended as {end}')
+        score = int(end[2])
+        game.wait_report(lambda r: r.kind == 'state' and r.words.startswith(f'info tab 7 day {day} best {score} '),
+                         'the Today tab with the run as the best of the day', mark)
+        with open(os.path.join(game.folder, 'data', 'days', 'runs')) as file:
+            board = file.read().splitlines()
+        ranked = [line.split(' ') for line in board[1:-1]]
+        check(board[0] == 'korvane days 1' and len(ranked) == 1 and ranked[0][:2] == ['3', str(score)]
+              and ranked[0][7:8] == [day] and ranked[0][9:] == ['Ada'], f'data/days/runs holds {board}')
+        check(os.path.isfile(os.path.join(game.folder, 'data', 'days', ranked[0][8])), 'the run\'s recording is not kept')
+        check(not os.path.exists(os.path.join(game.folder, 'data', 'scores')), 'today\'s run went in the all-time table')
+        print(f'today\'s run of {day} at Very Hard lost after {steps} steps of the game ({seconds:.0f} s), '
+              f'{score} points, the best of the day')
+        mark = game.mark()
+        game.press_until('Escape', 'screen ended')
+        game.menu_started(mark)
+        game.press_until('Escape', 'screen ended')
+        check(game.finish() == 0, game.report())
+    finally:
+        game.cleanup()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--list', action='store_true')

@@ -105,29 +105,30 @@ TEST(FinishRun, KeepsTheRecordingRanksAWonOrLostRunAndShowsPracticeUnranked) {
     runResult run = runOf(700, 10, 4);
     run.difficulty = 2;
     const std::time_t now = 1797367267;
-    EXPECT_FALSE(finishRun(run, kLevelLeft, "left run", files, now, std::cerr));
+    EXPECT_FALSE(finishRun(run, kLevelLeft, "left run", "", files, now, std::cerr));
     EXPECT_FALSE(std::filesystem::exists(kScoresPath));
     EXPECT_EQ(folder.read("data/replays/last.rec"), "left run");
 
-    const std::optional<runEnding> won = finishRun(run, kLevelWon, "first", files, now, std::cerr);
+    const std::optional<runEnding> won = finishRun(run, kLevelWon, "first", "", files, now, std::cerr);
     ASSERT_TRUE(won);
     EXPECT_EQ(won->run, run);
     EXPECT_EQ(won->place, 1);
-    EXPECT_EQ(finishRun(runOf(300, 10, 4), kLevelLost, "easy", files, now, std::cerr)->place, 1);  // its own table
+    EXPECT_EQ(finishRun(runOf(300, 10, 4), kLevelLost, "easy", "", files, now, std::cerr)->place, 1);  // its own table
     run.score = 500;
-    EXPECT_EQ(finishRun(run, kLevelLost, "second", files, now, std::cerr)->place, 2);
+    EXPECT_EQ(finishRun(run, kLevelLost, "second", "", files, now, std::cerr)->place, 2);
     run.score = 900;
-    EXPECT_EQ(finishRun(run, kLevelLost, "new best", files, now, std::cerr)->place, 1);
+    EXPECT_EQ(finishRun(run, kLevelLost, "new best", "", files, now, std::cerr)->place, 1);
 
     // A run without a point shows its score but takes no place, and the table keeps its runs.
-    const std::optional<runEnding> pointless = finishRun(runOf(0, 10, 0), kLevelLost, "nothing", files, now, std::cerr);
+    const std::optional<runEnding> pointless =
+        finishRun(runOf(0, 10, 0), kLevelLost, "nothing", "", files, now, std::cerr);
     ASSERT_TRUE(pointless);
     EXPECT_EQ(pointless->place, 0);
     EXPECT_EQ(scoreLine(*pointless), "Score 0");
     EXPECT_EQ(loadScores(kScoresPath).table.best(1).size(), 1u);
 
     const runResult practised = runOf(90000, 10, 4, true);
-    const std::optional<runEnding> shown = finishRun(practised, kLevelWon, "practice", files, now, std::cerr);
+    const std::optional<runEnding> shown = finishRun(practised, kLevelWon, "practice", "", files, now, std::cerr);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->place, 0);
 
@@ -182,7 +183,7 @@ TEST(FinishRun, KeepsTheBestRunsRecordingBeforeTheTableThatNamesIt) {
     disk.fill();
     const runFiles files{kScoresPath, "replays"};
     std::ostringstream said;
-    const std::optional<runEnding> ending = finishRun(runOf(700, 10, 4), kLevelWon, "the best run", files, 0, said);
+    const std::optional<runEnding> ending = finishRun(runOf(700, 10, 4), kLevelWon, "the best run", "", files, 0, said);
     ASSERT_TRUE(ending);
     EXPECT_EQ(ending->place, 0);
     EXPECT_EQ(lines(said.str()),
@@ -191,12 +192,33 @@ TEST(FinishRun, KeepsTheBestRunsRecordingBeforeTheTableThatNamesIt) {
     EXPECT_FALSE(std::filesystem::exists(kScoresPath));
 }
 
+// A ranked run keeps the name the player had when it was ranked, whatever the player is called
+// later; a run of a player without a name (or with none a player's file may hold) carries none,
+// and a table of such runs keeps the version it had.
+TEST(FinishRun, ARankedRunCarriesTheNameItWasPlayedUnder) {
+    scopedRunFolder folder;
+    const std::time_t now = 1797367267;
+    ASSERT_EQ(finishRun(runOf(500, 10, 4), kLevelLost, "before the name", "", gameRunFiles(), now, std::cerr)->place,
+              1);
+    EXPECT_EQ(folder.read("data/scores"), "korvane scores 1\n1 500 1 0 40 2026-12-15T20:41:07Z best-1.rec\nend\n");
+    ASSERT_EQ(finishRun(runOf(700, 10, 4), kLevelWon, "Ada's", "Ada Lovelace", gameRunFiles(), now, std::cerr)->place,
+              1);
+    ASSERT_EQ(finishRun(runOf(600, 10, 4), kLevelLost, "renamed", "Bo", gameRunFiles(), now, std::cerr)->place, 2);
+    ASSERT_EQ(finishRun(runOf(550, 10, 4), kLevelLost, "odd name", "Ada!", gameRunFiles(), now, std::cerr)->place, 3);
+    const scoreReading table = loadScores(kScoresPath);
+    ASSERT_FALSE(table.problem) << *table.problem;
+    std::vector<std::string> names;
+    for (const scoreEntry& run : table.table.best(1)) names.push_back(std::to_string(run.score) + " " + run.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"700 Ada Lovelace", "600 Bo", "550 ", "500 "}));
+    EXPECT_NE(folder.read("data/scores").find(" best-1.rec tap 1 Ada Lovelace\n"), std::string::npos);
+}
+
 // A run played with hold to fire is ranked among the others, marked.
 TEST(FinishRun, RanksARunPlayedWithHoldToFireMarked) {
     scopedRunFolder folder;
     runResult run = runOf(700, 10, 4);
     run.heldFire = true;
-    ASSERT_EQ(finishRun(run, kLevelLost, "held", gameRunFiles(), 1797367267, std::cerr)->place, 1);
+    ASSERT_EQ(finishRun(run, kLevelLost, "held", "", gameRunFiles(), 1797367267, std::cerr)->place, 1);
     const scoreReading table = loadScores(kScoresPath);
     ASSERT_EQ(table.table.best(1).size(), 1u);
     EXPECT_TRUE(table.table.best(1)[0].heldFire);

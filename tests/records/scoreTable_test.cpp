@@ -147,6 +147,85 @@ TEST(ScoreFile, ShowsTheLoopARunReachedInTheThirdVersion) {
     }
 }
 
+// A run that carries its player's name ranks among the others, the name on its row in
+// `korvane --scores`: the table then writes version 4, every line with the nine fields of version
+// 3 and a named run's going on with its name, spaces and all, and reads back the same; with the
+// named run gone it is the version its other runs need again. A name is held to the rule of the
+// player's own file.
+TEST(ScoreFile, KeepsTheNameARunCarriesInTheFourthVersion) {
+    std::istringstream file(kValidFile);
+    scoreTable table = readScores(file).table;
+    scoreEntry named = entryOf(9500);
+    named.name = "Ada Lovelace";
+    EXPECT_EQ(table.enter(0, named), 1);
+    scoreEntry held = entryOf(100);
+    held.heldFire = true;
+    held.name = "-";
+    EXPECT_EQ(table.enter(2, held), 2);
+    const std::string written = writeScores(table);
+    EXPECT_EQ(written,
+              "korvane scores 4\n"
+              "0 9500 3 1 40 2026-12-15T20:41:07Z - tap 1 Ada Lovelace\n"
+              "0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec tap 1\n"
+              "0 9000 2 0 12 2026-12-14T08:00:00Z - tap 1\n"
+              "2 150 1 0 5 2026-01-02T03:04:05Z - tap 1\n"
+              "2 100 3 1 40 2026-12-15T20:41:07Z - hold 1 -\n"
+              "end\n");
+    std::istringstream again(written);
+    const scoreReading reading = readScores(again);
+    ASSERT_FALSE(reading.problem) << *reading.problem;
+    EXPECT_EQ(reading.table.best(0).front(), named);
+    EXPECT_EQ(reading.table.best(0)[1].name, "");
+    EXPECT_EQ(reading.table.best(2)[1], held);
+    EXPECT_NE(describeTable(reading.table, 0).find("1.  Ada Lovelace  9500  wave 3  lives 1"), std::string::npos);
+    EXPECT_NE(describeTable(reading.table, 0).find("2.  9000  the boss  lives 2"), std::string::npos);
+
+    for (int i = 0; i < 10; ++i) table.enter(0, entryOf(20000));  // Ada's run drops out
+    EXPECT_EQ(writeScores(table).rfind("korvane scores 4\n", 0), 0u);
+    for (int i = 0; i < 10; ++i) table.enter(2, entryOf(20000));  // and the one of "-"
+    EXPECT_EQ(writeScores(table).rfind("korvane scores 1\n", 0), 0u);
+
+    const std::string line = "1 500 2 1 50 2026-12-15T20:41:07Z - tap 1";
+    for (const auto& [text, problem] : {
+             std::pair<std::string, std::string>{"korvane scores 4\n" + line + " Ada!\nend\n", "line 2: bad name"},
+             {"korvane scores 4\n" + line + " \nend\n", "line 2: bad name"},
+             {"korvane scores 4\n" + line + "  Ada\nend\n", "line 2: bad name"},
+             {"korvane scores 4\n" + line + " Ada \nend\n", "line 2: bad name"},
+             {"korvane scores 4\n" + line + " Ada Lovelace1\nend\n", "line 2: bad name"},
+             {"korvane scores 4\n" + line + " Ada\n" + line + " Bo\tJ\nend\n", "line 3: bad name"},
+             {"korvane scores 4\n1 500 2 1 50 2026-12-15T20:41:07Z - tap\nend\n", "line 2: not nine fields"},
+             {"korvane scores 4\n1 500 2 1 50 2026-12-15T20:41:07Z - tap Ada\nend\n", "line 2: bad loop"},
+             {"korvane scores 3\n" + line + " Ada\nend\n", "line 2: not nine fields"},
+         }) {
+        std::istringstream damaged(text);
+        const scoreReading refused = readScores(damaged);
+        EXPECT_EQ(englishOf(refused.problem), problem) << text;
+        EXPECT_TRUE(refused.table.empty()) << text;
+    }
+}
+
+// A table written by an earlier version of the game reads as it always did, no run of it named,
+// and a table without a named run is written back byte for byte.
+TEST(ScoreFile, OlderTablesReadAsBeforeAndWriteBackTheSameBytes) {
+    const char* const tables[] = {
+        "korvane scores 1\n0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec\n2 150 1 0 5 2026-01-02T03:04:05Z -\nend\n",
+        "korvane scores 2\n0 9000 4 2 63 2026-12-15T20:41:07Z best-0.rec hold\n"
+        "2 150 1 0 5 2026-01-02T03:04:05Z - tap\nend\n",
+        "korvane scores 3\n0 612000 2 1 40 2026-12-15T20:41:07Z best-0.rec tap 2\n"
+        "2 150 1 0 5 2026-01-02T03:04:05Z - hold 1\nend\n",
+    };
+    for (const char* text : tables) {
+        std::istringstream file(text);
+        const scoreReading reading = readScores(file);
+        ASSERT_FALSE(reading.problem) << *reading.problem << "\n" << text;
+        ASSERT_EQ(reading.table.best(0).size(), 1u) << text;
+        ASSERT_EQ(reading.table.best(2).size(), 1u) << text;
+        EXPECT_EQ(reading.table.best(0)[0].name, "") << text;
+        EXPECT_EQ(reading.table.best(2)[0].name, "") << text;
+        EXPECT_EQ(writeScores(reading.table), text);
+    }
+}
+
 TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
     const std::string head = "korvane scores 1\n";
     const std::string entry = "1 500 2 1 50 2026-12-15T20:41:07Z -\n";
@@ -158,7 +237,7 @@ TEST(ScoreFile, DamagedTextsAreRefusedWithTheirReason) {
         {"", "empty"},
         {"korvane scores one\n" + entry + "end\n", "not a score table"},
         {"<?xml version=\"1.0\"?>\n", "not a score table"},
-        {"korvane scores 4\n" + entry + "end\n", "version 4, not 1, 2 or 3"},
+        {"korvane scores 5\n" + entry + "end\n", "version 5, not 1 to 4"},
         {head + entry, "truncated"},
         {head + entry.substr(0, 20), "truncated"},
         {head + "1 500 2 1 50 2026-12-15T20:41:07Z -\nend", "truncated"},
@@ -255,7 +334,7 @@ TEST(ScoreKeeping, EachStateOfTheFileKeepsWhatItHeld) {
         {"damaged entry", damagedEntry, 1, true, 1},
         {"truncated", kValidFile.substr(0, 60), 1, true, 1},
         {"garbage", std::string(10 * 1024 * 1024, 'g'), 1, true, 1},
-        {"newer version", "korvane scores 3\nwhatever comes later\nend\n", 1, true, 1},
+        {"newer version", "korvane scores 5\nwhatever comes later\nend\n", 1, true, 1},
     };
     for (const fileCase& c : cases) {
         scopedRunFolder folder;

@@ -149,6 +149,25 @@ TEST_F(InfoCardsTest, sharingAsksTheNameOnceAndPastingAddsTheFriendsRun) {
     EXPECT_EQ(shared.size(), 2u);
 }
 
+// A run of the table that carries a name is shared under it, the player's name asked for or not:
+// it is the name the run was played under. Its row looks as every row does.
+TEST_F(InfoCardsTest, aRunCarryingANameIsSharedUnderIt) {
+    m_folder.write("data/scores", "korvane scores 4\n2 8100 3 1 47 2026-12-15T20:41:07Z best-2.rec tap 1 Ada\nend\n");
+    m_folder.write("data/replays/best-2.rec", "a recording");
+    infoScreen& screen = open();
+    EXPECT_EQ(lines(body())[3], "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41");
+    send(keyPressed(sf::Keyboard::Return));
+    send(withControlPressed(sf::Keyboard::C));
+    EXPECT_EQ(screen.reportedState(), "info tab 4 difficulty 2 run 0 friends 0 cards 1 sliding");
+    EXPECT_EQ(shared, std::vector<std::string>{"data/replays/best-2.rec as Ada"});
+
+    m_folder.write(kPlayerNamePath, writePlayerName("Bo"));
+    open();
+    send(keyPressed(sf::Keyboard::Return));
+    send(withControlPressed(sf::Keyboard::C));
+    EXPECT_EQ(shared, (std::vector<std::string>{"data/replays/best-2.rec as Ada", "data/replays/best-2.rec as Ada"}));
+}
+
 // The Today tab names the day in UTC, its seed and the difficulty, the player's best runs of the
 // day and the friends' of the same day and difficulty; Return plays it.
 TEST_F(InfoCardsTest, theTodayTabShowsTheDayAndPlaysIt) {

@@ -323,8 +323,8 @@ TEST_F(InfoScoresTest, ADamagedOrNewerTableSaysSoOnTheTab) {
         {"korvane scores 1\n2 8100", "Truncated: kept aside at the next ranked run.", "truncated"},
         {"korvane scores 1\n2 8100 3 1 47 2026-12-15T20:41:07Z -\n2 x 3 1 47 2026-12-15T20:41:07Z -\nend\n",
          "Damaged at line 3: kept aside at the next ranked run.", "line 3: bad score"},
-        {"korvane scores 4\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra more\nend\n",
-         "From a newer Korvane: kept aside at the next ranked run.", "version 4, not 1, 2 or 3"},
+        {"korvane scores 5\n2 8100 3 1 47 2026-12-15T20:41:07Z - extra more\nend\n",
+         "From a newer Korvane: kept aside at the next ranked run.", "version 5, not 1 to 4"},
     };
     for (const damageCase& c : cases) {
         m_folder.write("data/scores", c.file);

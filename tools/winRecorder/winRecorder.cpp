@@ -250,7 +250,7 @@ int main(int argc, char* argv[]) {
         recorded = writeRecording(drive.finish());
     }
     const std::optional<runEnding> ending =
-        finishRun(outcome, result, recorded, gameRunFiles(), std::time(nullptr), std::cerr);
+        finishRun(outcome, result, recorded, "", gameRunFiles(), std::time(nullptr), std::cerr);
     std::cout << "seed " << seed << ": " << end.how << ", score " << end.score << " loop " << end.loop << " wave "
               << end.wave << " lives " << end.lives << " steps " << end.steps << ", place "
               << (ending ? ending->place : 0) << (outcome.practice ? " (practice)" : "") << std::endl;
