@@ -59,11 +59,11 @@ TEST_F(InfoScreenTest, UpAndDownWalkTheTabsWithinTheEnds) {
         bool sounds;
     };
     const keyCase cases[] = {
-        {sf::Keyboard::Up, 0, false},  {sf::Keyboard::Down, 1, true},  {sf::Keyboard::Down, 2, true},
-        {sf::Keyboard::Down, 3, true}, {sf::Keyboard::Down, 4, true},  {sf::Keyboard::Down, 5, true},
-        {sf::Keyboard::Down, 6, true}, {sf::Keyboard::Down, 7, true},  {sf::Keyboard::Down, 7, false},
-        {sf::Keyboard::Up, 6, true},   {sf::Keyboard::Up, 5, true},
-        {sf::Keyboard::Up, 4, true},   {sf::Keyboard::Up, 3, true},    {sf::Keyboard::Return, 3, false}};
+        {sf::Keyboard::Up, 0, false},  {sf::Keyboard::Down, 1, true},   {sf::Keyboard::Down, 2, true},
+        {sf::Keyboard::Down, 3, true}, {sf::Keyboard::Down, 4, true},   {sf::Keyboard::Down, 5, true},
+        {sf::Keyboard::Down, 6, true}, {sf::Keyboard::Down, 7, true},   {sf::Keyboard::Down, 7, false},
+        {sf::Keyboard::Up, 6, true},   {sf::Keyboard::Up, 5, true},     {sf::Keyboard::Up, 4, true},
+        {sf::Keyboard::Up, 3, true},   {sf::Keyboard::Return, 3, false}};
     for (const keyCase& c : cases) {
         screen.m_tabSound.stop();
         EXPECT_TRUE(press(c.key));
@@ -264,11 +264,10 @@ TEST_F(InfoScoresTest, LeftAndRightStepThroughTheFourTables) {
     infoScreen& screen = openScores();
     EXPECT_EQ(screen.m_body.getCharacterSize(), 20u);
     EXPECT_EQ(scoresLines(screen),
-              (std::vector<std::string>{"Best runs, Normal   (3 of 4, Left and Right)",
-                                        "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41",
-                                        "2.  700  boss  lives 0  9%  2026-12-16 01:02",
-                                        "A run without a point is not ranked.", "Return: choose a run to watch",
-                                        kCardKeys}));
+              (std::vector<std::string>{
+                  "Best runs, Normal   (3 of 4, Left and Right)", "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41",
+                  "2.  700  boss  lives 0  9%  2026-12-16 01:02", "A run without a point is not ranked.",
+                  "Return: choose a run to watch", kCardKeys}));
     struct stepCase {
         sf::Event event;
         const char* title;
