@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::istringstream again(written);
         const korvane::recordingReading reread = korvane::readRecording(again, "1.0");
         if (!reread.run || korvane::writeRecording(*reread.run) != written) std::abort();
-    } else if (reading.problem.empty() ||
-               std::any_of(reading.problem.begin(), reading.problem.end(), [](char c) { return c < ' ' || c > '~'; })) {
-        std::abort();
+    } else {
+        const std::string said = reading.problem.english();
+        if (said.empty() || std::any_of(said.begin(), said.end(), [](char c) { return c < ' ' || c > '~'; }))
+            std::abort();
     }
     return 0;
 }

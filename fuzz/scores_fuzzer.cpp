@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::istringstream again(written);
         const korvane::scoreReading reread = korvane::readScores(again);
         if (reread.problem || korvane::writeScores(reread.table) != written) std::abort();
-    } else if (std::any_of(reading.problem->begin(), reading.problem->end(),
-                           [](char c) { return c < ' ' || c > '~'; })) {
-        std::abort();
+    } else {
+        const std::string said = reading.problem->english();
+        if (std::any_of(said.begin(), said.end(), [](char c) { return c < ' ' || c > '~'; })) std::abort();
     }
     return 0;
 }
