@@ -633,17 +633,14 @@ TEST_F(ScreenLayout, EveryScreenFitsEverySizeAndShape) {
                      {1080, 1920}});
 }
 
-// Each shipped language's texts stay inside their buttons, panels and tabs and the screen, and
-// overlap nothing, at the four shapes. (Their
-// shares of the screen are the English test's: a text the panel's width breaks into more lines
-// at one size than at another keeps no share line by line.)
+// Each shipped language's texts, and the pseudo-language's a third longer than the English, stay
+// inside their buttons, panels and tabs and the screen, and overlap nothing, at the four shapes.
+// (Their shares of the screen are the English test's: a text the panel's width breaks into more
+// lines at one size than at another keeps no share line by line.)
 TEST_F(ScreenLayout, EveryScreenFitsInEveryLanguage) {
     const std::vector<std::string> languages = testing::builtLanguages();
     ASSERT_FALSE(languages.empty());
     for (const std::string& language : languages) {
-        // The pseudo-language's texts, a third longer than the English, do not all fit yet (the
-        // info screen's tabs, the HUD's score label, the replay's corner).
-        if (language == "qps") continue;
         SCOPED_TRACE("in " + language);
         const testing::scopedLanguage inForce(language);
         ASSERT_TRUE(inForce.on());
