@@ -107,7 +107,7 @@ cardDesk::answer cardDesk::nameKeys(const sf::Event& event) {
         if (!isPlayerName(m_draft)) return answer::taken;
         m_naming = false;
         if (const auto failure = savePlayerName(m_draft, kPlayerNamePath))
-            m_said = "Could not keep your name in " + kPlayerNamePath + ": " + *failure;
+            m_said = fillUtf8(trUtf8("Could not keep your name in {1}: {2}"), {kPlayerNamePath, *failure});
         m_playerName = m_draft;
         if (const std::optional<std::string> waiting = std::exchange(m_waitingShare, std::nullopt)) share(*waiting);
     }
@@ -126,11 +126,11 @@ void cardDesk::share(const std::string& recording) {
     ++m_cards;
     const sharedRun shared = m_handlers.share(recording, *m_playerName);
     if (shared.problem) {
-        m_said = "Could not share the run: " + *shared.problem;
+        m_said = fillUtf8(trUtf8("Could not share the run: {1}"), {*shared.problem});
         return;
     }
     sf::Clipboard::setString(shared.card);
-    m_said = "Shared, on the clipboard and in " + shared.file.string();
+    m_said = fillUtf8(trUtf8("Shared, on the clipboard and in {1}"), {shared.file.string()});
 }
 
 void cardDesk::add() {

@@ -77,7 +77,7 @@ std::vector<std::string> controlsScreen::rowTexts(std::size_t row) const {
     const auto what = static_cast<boundAction>(row);
     const actionKeys& keys = m_controls.bindings.of(what);
     std::vector<std::string> texts{shownActionName(what), placeText(keys.keys[0]), placeText(keys.keys[1]),
-                                   keys.button ? padButtonName(*keys.button) : "-"};
+                                   keys.button ? shownPadButtonName(*keys.button) : "-"};
     if (row != m_row) return texts;
     std::string& chosen = texts[1 + m_place];
     if (m_waiting)

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -147,9 +148,9 @@ std::string controlsText(const controlSettings& controls) {
     std::string takes =
         fillUtf8(trUtf8("{1} leaves; {2} takes"), {named(boundAction::leave), named(boundAction::take)});
     if (!held(kPadBackButton)) takes = fillUtf8(trUtf8("{1}, B goes back"), {takes});
-    const std::string speeds = held(kPadRightShoulder)
-                                   ? trUtf8("F held speeds it.")
-                                   : fillUtf8(trUtf8("F or {1} held speeds it."), {padButtonName(kPadRightShoulder)});
+    const std::string speeds =
+        held(kPadRightShoulder) ? trUtf8("F held speeds it.")
+                                : fillUtf8(trUtf8("F or {1} held speeds it."), {shownPadButtonName(kPadRightShoulder)});
     std::string replay = fillUtf8(trUtf8("{1} takes over, {2}"),
                                   {keyWords(keys, boundAction::take, shownKeyName(sf::Keyboard::Return)), speeds});
     const std::string replayPauses = replayPauseKeys(keys);
@@ -206,6 +207,14 @@ std::string friendLine(const boardRun& run, const sf::Font& font) {
            (run.heldFire ? "  " + trUtf8("hold") : "");
 }
 
+// What the score table's reader says of a whole file it could not read, and how the tab says it.
+constexpr std::pair<const char*, const char*> kTableProblems[] = {
+    {"truncated", N_("Truncated")},
+    {"empty", N_("Empty")},
+    {"too large", N_("Too large")},
+    {"not a score table", N_("Not a score table")},
+};
+
 // What a table that could not be read shows in place of its runs, in one line: what was found,
 // and that the file is set aside (scoreTable's keepScore) when the next run is ranked.
 std::string damageLine(const scoreReading& reading) {
@@ -216,6 +225,9 @@ std::string damageLine(const scoreReading& reading) {
     const std::string& problem = *reading.problem;
     if (problem.compare(0, 5, "line ") == 0)
         return fillUtf8(trUtf8("Damaged at line {1}"), {problem.substr(5, problem.find(':') - 5)}) + aside;
+    for (const auto& [said, shown] : kTableProblems)
+        if (problem == said) return trUtf8(shown) + aside;
+    // A problem the table does not name yet shows as the reader says it.
     std::string found = problem;
     if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = static_cast<char>(found[0] - 'a' + 'A');
     return found + aside;
