@@ -125,7 +125,7 @@ void watchRecording(sf::RenderWindow& window, const recording& run, const std::s
     int result = kLevelLeft;
     {
         replayScreen replay(window, run, recorded);
-        replay.setTitle(screenTitle(kReplay), shownScreenTitle(kReplay));
+        giveScreenTitle(replay, kReplay);
         replay.run(window);
         result = replay.levelResult();
         ending = runEnding{replay.outcome(), 0};
@@ -140,11 +140,11 @@ void watchRecording(sf::RenderWindow& window, const recording& run, const std::s
 void showClosingScreen(sf::RenderWindow& window, int levelResult, const std::optional<runEnding>& ending) {
     if (levelResult == kLevelWon) {
         winScreen closing(ending);
-        closing.setTitle(screenTitle(kVictory), shownScreenTitle(kVictory));
+        giveScreenTitle(closing, kVictory);
         closing.run(window);
     } else if (levelResult == kLevelLost) {
         loseScreen closing(ending);
-        closing.setTitle(screenTitle(kDefeat), shownScreenTitle(kDefeat));
+        giveScreenTitle(closing, kDefeat);
         closing.run(window);
     }
 }

@@ -136,7 +136,7 @@ void runScreen(unsigned screen, Finished finished, Args&&... args) {
     {
         Screen instance(args...);
         // The title shows once the screen reads the keys.
-        instance.setTitle(screenTitle(screen), shownScreenTitle(screen));
+        giveScreenTitle(instance, screen);
         instance.run(mainWindow());
         result = instance.finalResult();
         finished(instance, result);
@@ -159,6 +159,10 @@ const char* screenTitle(unsigned screen) { return screen < kTitles.size() ? kTit
 std::optional<sf::String> shownScreenTitle(unsigned screen) {
     if (!languageInForce()) return std::nullopt;
     return tr(screenTitle(screen));
+}
+
+void giveScreenTitle(frameScreen& instance, unsigned screen) {
+    instance.setTitle(screenTitle(screen), shownScreenTitle(screen));
 }
 
 sf::RenderWindow& mainWindow() {
@@ -219,7 +223,7 @@ void runCurrentScreen() {
 void showIntro() {
     {
         introScreen intro;
-        intro.setTitle(screenTitle(kIntro), shownScreenTitle(kIntro));
+        giveScreenTitle(intro, kIntro);
         intro.run(mainWindow());
     }
     releaseFreedMemory();
@@ -279,7 +283,7 @@ void showPractice() {
         levelTape tape = levelTape::recorder(std::random_device{}(), gameVersion());
         levelScreen level(mainWindow(), nullptr, &tape);
         level.startAt(chosen.wave, chosen.difficulty, chosen.loop);
-        level.setTitle(screenTitle(kPractice), shownScreenTitle(kPractice));
+        giveScreenTitle(level, kPractice);
         level.run(mainWindow());
         result = level.finalResult();
         const runResult run = level.outcome();
@@ -295,7 +299,7 @@ void showDemo() {
     if (const std::optional<recording> run = demoToPlay(demoDifficulty, std::cerr)) {
         const recordedScreen asRecorded(*run);
         replayScreen demo(mainWindow(), *run, "", replayScreen::viewing::demo);
-        demo.setTitle(screenTitle(kDemo), shownScreenTitle(kDemo));
+        giveScreenTitle(demo, kDemo);
         demo.run(mainWindow());
     }
     releaseFreedMemory();
@@ -313,7 +317,7 @@ void showToday() {
         controlSettings controls = controlsInForce();
         controls.introductionsSeen = introductionsSeen(gameRunFiles());
         levelScreen level(mainWindow(), nullptr, &tape, controls);
-        level.setTitle(screenTitle(kToday));
+        giveScreenTitle(level, kToday);
         level.run(mainWindow());
         result = level.finalResult();
         const runResult run = level.outcome();

@@ -2,6 +2,7 @@
 // The program's one window and the loop that runs the screens one after another.
 
 #include "app/screenModeFile.hpp"
+#include "base/frameLoop.hpp"
 
 #include <SFML/System/String.hpp>
 
@@ -78,5 +79,8 @@ std::optional<unsigned> nextScreen(unsigned screen, int result);
 const char* screenTitle(unsigned screen);
 // The same title as the window shows it in the player's language; nullopt in English.
 std::optional<sf::String> shownScreenTitle(unsigned screen);
+// Gives `instance` the title of `screen`, in the player's language too: every screen the shell
+// runs takes its title here.
+void giveScreenTitle(frameScreen& instance, unsigned screen);
 
 }  // namespace korvane

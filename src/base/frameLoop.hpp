@@ -86,6 +86,8 @@ public:
     // The screen goes on under another title (a replay taken over): the window says so, and so
     // does the report the tests read.
     void retitle(sf::RenderWindow& window, std::string title, std::optional<sf::String> shown = std::nullopt);
+    // The title the window shows.
+    sf::String shownTitle() const { return m_shownTitle ? *m_shownTitle : sf::String(m_title); }
     // The window was made anew under the running screen (a mode change): key repetition, the
     // pointer, the frame-rate limit and the title are set again as the screen wants them.
     void windowRemade(sf::RenderWindow& window);
@@ -134,8 +136,6 @@ private:
     std::string m_title;
     std::optional<sf::String> m_shownTitle;
     void reportShownTitle() const;
-    // The title the window shows.
-    sf::String shownTitle() const { return m_shownTitle ? *m_shownTitle : sf::String(m_title); }
     std::string m_reported;  // the state last reported
 };
 

@@ -115,6 +115,12 @@ std::string padButtonName(unsigned button) {
     return "button " + std::to_string(button);
 }
 
+std::string shownPadButtonName(unsigned button) {
+    if (button < kButtonNames.size()) return kButtonNames[button];
+    // TRANSLATORS: a pad's button the pad prints no name on, by its number.
+    return fillUtf8(trUtf8("button {1}"), {std::to_string(button)});
+}
+
 std::string boundNames(const controlBindings& bindings, boundAction what, bool withButton) {
     const actionKeys& bound = bindings.of(what);
     std::string names;
@@ -133,7 +139,7 @@ std::string shownBoundNames(const controlBindings& bindings, boundAction what, b
     };
     for (const Keyboard::Key key : bound.keys)
         if (key != Keyboard::Unknown) add(shownKeyName(key));
-    if (withButton && bound.button) add(padButtonName(*bound.button));
+    if (withButton && bound.button) add(shownPadButtonName(*bound.button));
     return names;
 }
 
@@ -235,9 +241,9 @@ rebinding controlBindings::bindButton(boundAction what, unsigned button) {
         // An action that has a button keeps one.
         if (!swapped)
             return {false, fillUtf8(trUtf8("{1} is {2}'s only button: give {2} another first"),
-                                    {padButtonName(button), shownActionName(holder)})};
+                                    {shownPadButtonName(button), shownActionName(holder)})};
         theirs.button = swapped;
-        addNote(result.note, padButtonName(button), holder, padButtonName(*swapped));
+        addNote(result.note, shownPadButtonName(button), holder, shownPadButtonName(*swapped));
     }
     *this = next;
     return result;

@@ -33,9 +33,12 @@ const char* boundActionName(boundAction what);
 // The same name as a screen shows it, in the player's language (UTF-8).
 std::string shownActionName(boundAction what);
 std::optional<boundAction> boundActionNamed(std::string_view name);
-// A pad button as the screens name it: "A", "B", "X", "Y", "LB", "RB", "Back", "Start", else
-// "button 9".
+// A pad button as the controls file and the console name it: "A", "B", "X", "Y", "LB", "RB",
+// "Back", "Start", else "button 9".
 std::string padButtonName(unsigned button);
+// The same as the screens name it, in the player's language (UTF-8): the named buttons as the pad
+// prints them, the others by their number.
+std::string shownPadButtonName(unsigned button);
 // An action's keys and pad button as the screens and the help name them, joined by " or ":
 // "Space or A", "Escape or Back"; `withButton` false leaves the button out. Empty for none.
 std::string boundNames(const controlBindings& bindings, boundAction what, bool withButton = true);

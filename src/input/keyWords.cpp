@@ -42,7 +42,7 @@ std::string keysAndButtonsOf(const controlBindings& bindings, const std::vector<
         for (const sf::Keyboard::Key key : bindings.of(what).keys)
             if (key != sf::Keyboard::Unknown) add(shownKeyName(key));
     for (const boundAction what : actions)
-        if (const std::optional<unsigned> button = bindings.of(what).button) add(padButtonName(*button));
+        if (const std::optional<unsigned> button = bindings.of(what).button) add(shownPadButtonName(*button));
     return orList(names);
 }
 
@@ -57,7 +57,7 @@ std::string keyWords(const controlBindings& bindings, boundAction what, const st
     std::string names;
     for (const sf::Keyboard::Key key : bound.keys)
         if (key != sf::Keyboard::Unknown) names += (names.empty() ? "" : listSeparator(true)) + shownKeyName(key);
-    if (names.empty() && bound.button) return padButtonName(*bound.button);
+    if (names.empty() && bound.button) return shownPadButtonName(*bound.button);
     return names;
 }
 

@@ -26,6 +26,16 @@ sf::Vector2f rightOf(const sf::Text& label) {
     return {label.getPosition().x + label.getGlobalBounds().width, label.getPosition().y};
 }
 
+// How far right a label's last letter reaches, the spaces after it left out.
+float lastLetterEnd(const sf::Text& label) {
+    sf::Text letters(label);
+    sf::String text = label.getString();
+    while (!text.isEmpty() && text[text.getSize() - 1] == ' ') text.erase(text.getSize() - 1);
+    letters.setString(text);
+    const sf::FloatRect bounds = letters.getGlobalBounds();
+    return bounds.left + bounds.width;
+}
+
 // Where a bar or an icon starts after its label: past the label's last drawn pixel (its
 // bounds begin a little right of its position) and a gap, so it never covers the colon.
 float afterLabel(const sf::Text& label, float gap) {
@@ -45,6 +55,8 @@ sf::Vector2f barSize(int health) { return {static_cast<float>(std::max(health, 0
 
 // The gap between a label and its bar or icons, at the design size.
 constexpr float kLabelGap = 4.f;
+// The widest score the game's tables keep.
+constexpr const char* kWidestScore = "999999999";
 
 // "-PAUSED-" fills nine tenths of the panel's width at most (at the design size the panel is
 // 400 x 200). The panel grows by the width and the height, the banner by the stretch, which is
@@ -54,6 +66,11 @@ constexpr float kPausedMostWidth = 0.9f * 400.f;
 constexpr float kPausedMostHeight = 0.9f * 150.f;
 
 const sf::Time kBlinkHalfCycle = sf::seconds(2.f);
+
+// The time's line for a fight of `seconds`; the room kept for it is that of the longest fight
+// it counts up to without outgrowing it.
+sf::String timeLine(int seconds) { return fill(tr("Time: {1}"), {std::to_string(seconds)}); }
+constexpr int kLongestFight = 999;
 
 // The notes are half the size of the HUD's texts, their lines one and a half of that apart, as
 // the HUD's own rows ("BOSS:" above "Lives: ") are.
@@ -106,13 +123,22 @@ void levelHud::build(const sf::Font& font, const screenScale& screen, int shipHe
         entry.label.setPosition(entry.place);
     }
 
+    // The score follows its label, with room for the widest score a table keeps before the
+    // screen's right edge: a longer label than the game's own starts further left, and its
+    // score stands a gap past its last letter.
     styleHudText(m_scoreText, font, m_stretch);
     m_scoreText.setFillColor(sf::Color(0, 200, 0, 200));
-    m_scoreText.setPosition(rightOf(m_scoreLabel));
+    sf::Text widest(m_scoreText);
+    widest.setString(kWidestScore);
+    const float gap = kLabelGap * m_stretch;
+    const float labelWidth = lastLetterEnd(m_scoreLabel) - m_scoreLabel.getPosition().x;
+    const float mostLeft = w - 10.f * sx - labelWidth - gap - widest.getGlobalBounds().width;
+    if (m_scoreLabel.getPosition().x > mostLeft) m_scoreLabel.setPosition(mostLeft, m_scoreLabel.getPosition().y);
+    m_scoreText.setPosition(std::max(rightOf(m_scoreLabel).x, lastLetterEnd(m_scoreLabel) + gap),
+                            m_scoreLabel.getPosition().y);
     styleHudText(m_timeText, font, m_stretch);
     m_timeText.setPosition(0.65f * w, 0.95f * h);
 
-    const float gap = kLabelGap * m_stretch;
     m_lifeBar.setSize(barSize(shipHealth));
     m_lifeBar.setScale(m_stretch, m_stretch);
     m_lifeBar.setFillColor(sf::Color(0, 255, 0, 100));
@@ -198,16 +224,32 @@ void levelHud::placeNote(sf::Text& note, const std::string& text) const {
     const std::string lines = gui::wrapText(text, note, right - left);
     note.setString(sf::String::fromUtf8(lines.begin(), lines.end()));
     // The lines start together, the block centred in the gap; the time's row is measured by its
-    // label, whose letters stand as high as the time's.
+    // label, whose letters stand as high as the time's. A block of more lines than the row has
+    // room for below it rises, to stay half a letter clear of the panel's edges.
     const sf::FloatRect ink = note.getLocalBounds();
     const sf::FloatRect row = m_livesLabel.getGlobalBounds();
+    const sf::FloatRect panel = m_hudPanel.getGlobalBounds();
+    const float clear = 0.5f * static_cast<float>(note.getCharacterSize());
+    const float centred = row.top + 0.5f * row.height - (ink.top + 0.5f * ink.height);
+    const float lowest = panel.top + panel.height - clear - (ink.top + ink.height);
     note.setPosition(std::round(0.5f * (left + right) - (ink.left + 0.5f * ink.width)),
-                     std::round(row.top + 0.5f * row.height - (ink.top + 0.5f * ink.height)));
+                     std::round(std::max(std::min(centred, lowest), panel.top + clear - ink.top)));
 }
 
 void levelHud::buildSkipHint(const sf::Font& font, const std::string& text) {
     styleHudNote(m_skipHint, font, m_stretch);
+    m_skipHintText = text;
     placeNote(m_skipHint, text);
+}
+
+void levelHud::keepTimeBefore(float right) {
+    sf::Text widest(m_timeText);
+    widest.setString(timeLine(kLongestFight));
+    const sf::FloatRect bounds = widest.getGlobalBounds();
+    const float over = bounds.left + bounds.width + kNoteMargin * m_stretch - right;
+    if (over <= 0.f) return;
+    m_timeText.move(-over, 0.f);
+    placeNote(m_skipHint, m_skipHintText);
 }
 
 void levelHud::blink(sf::Time dt) {
@@ -231,7 +273,7 @@ void levelHud::recolourPause() {
 
 void levelHud::refresh(int score, sf::Time fightTime, int shipHealth, int bossHealth, bool bossShown) {
     m_scoreText.setString(std::to_string(score));
-    m_timeText.setString(fill(tr("Time: {1}"), {std::to_string(static_cast<int>(fightTime.asSeconds()))}));
+    m_timeText.setString(timeLine(static_cast<int>(fightTime.asSeconds())));
     m_lifeBar.setSize(barSize(shipHealth));
     if (bossShown) m_bossBar.setSize(barSize(bossHealth));
 }

@@ -37,10 +37,15 @@ public:
     void buildPauseOverlay(const sf::Font& font, sf::Vector2u windowSize, const screenScale& screen);
     // Lays a note (styleHudNote) out after build, in the panel's gap between the row of spare
     // lives and the time: `text` broken into lines where the gap is narrower than it, the block
-    // centred in the gap and on the time's row, on whole pixels.
+    // centred in the gap and on the time's row (higher, when its lines would reach the panel's
+    // bottom edge), on whole pixels.
     void placeNote(sf::Text& note, const std::string& text) const;
     // The note that an introduction may be cut short ("Space, Return or A: skip").
     void buildSkipHint(const sf::Font& font, const std::string& text);
+    // Keeps the time, at the widest count of a fight (999 seconds), a note's margin clear of what
+    // stands on the panel from `right` on (a replay's corner): it moves left from its place only
+    // as far as it must, and the skip hint with it. Notes placed before are placed again.
+    void keepTimeBefore(float right);
 
     // One step of the overlay's colour cycle: white to red and back for the banner, green to
     // blue and back for the panel, two seconds each way.
@@ -109,6 +114,7 @@ private:
     sf::Text m_pausedText;
     swingTimer m_blink;
     sf::Text m_skipHint;
+    std::string m_skipHintText;
 };
 
 }  // namespace korvane

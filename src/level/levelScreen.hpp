@@ -68,6 +68,9 @@ public:
     // player's keys, its tape recording, as a practice run.
     void takeOver();
     bool practice() const { return m_practiceRun; }
+    // A viewer's text on the HUD's panel right of the time, from `right` on (a replay's corner),
+    // which the time keeps clear of (levelHud::keepTimeBefore).
+    void keepHudTimeBefore(float right) { m_hud.keepTimeBefore(right); }
 
     // The frame hooks; each returns false once the level has ended.
     bool handleEvent(sf::RenderWindow& window, const sf::Event& event) override;

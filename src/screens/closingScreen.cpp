@@ -9,6 +9,7 @@
 #include "base/screenScale.hpp"
 #include "effects/easing.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace korvane {
@@ -46,6 +47,10 @@ constexpr float kScoreLineDrop = 110.f;
 
 // The caption of a run won after the first loop.
 constexpr unsigned kLoopsCaptionSize = 80;
+// The widest a caption stands at 800 x 600: a longer language's is written smaller to keep clear
+// of the window's sides. The caption grows by the stretch, never more than the width's scale, so
+// it fits every screen when it fits this.
+constexpr float kCaptionMostWidth = 760.f;
 
 const sf::Time kColourHalfCycle = sf::seconds(2.f);
 const sf::Time kShowTime = sf::seconds(10.f);
@@ -79,7 +84,8 @@ void closingScreen::setUp(sf::RenderWindow& window) {
                                     : sf::Text(screenText(loopsBeaten), m_font, kLoopsCaptionSize);
     const sf::FloatRect captionBounds = m_caption.getGlobalBounds();
     m_caption.setOrigin(0.5f * captionBounds.width, 0.5f * captionBounds.height);
-    m_caption.setScale(scale, scale);
+    const float fit = std::min(1.f, kCaptionMostWidth / captionBounds.width);
+    m_caption.setScale(fit * scale, fit * scale);
     m_caption.setPosition(centre);
     m_caption.setFillColor(sf::Color(255, 0, 0, 255));
 

@@ -11,6 +11,8 @@
 #include "input/controlsFile.hpp"
 #include "input/keyNames.hpp"
 
+#include <algorithm>
+
 namespace korvane {
 
 namespace {
@@ -75,7 +77,7 @@ std::vector<std::string> controlsScreen::rowTexts(std::size_t row) const {
     const auto what = static_cast<boundAction>(row);
     const actionKeys& keys = m_controls.bindings.of(what);
     std::vector<std::string> texts{shownActionName(what), placeText(keys.keys[0]), placeText(keys.keys[1]),
-                                   keys.button ? padButtonName(*keys.button) : "-"};
+                                   keys.button ? shownPadButtonName(*keys.button) : "-"};
     if (row != m_row) return texts;
     std::string& chosen = texts[1 + m_place];
     if (m_waiting)
@@ -115,6 +117,10 @@ void controlsScreen::setUp(sf::RenderWindow& window) {
     m_noteText.setFillColor(kChosen);
     m_hint = text("", kRowSize, kColumns[0], kFirstRow + kRowStep * (kRowCount + 1.5f));
     m_lineWidth = (m_panel.getPosition().x + m_panel.getSize().x - m_hint.getPosition().x) / textScale;
+    m_hintTop = m_hint.getPosition().y;
+    m_panelHeight = m_panel.getSize().y;
+    m_lineHeight = m_font.getLineSpacing(kRowSize) * textScale;
+    m_windowBottom = size.y;
 
     m_starfield.emplace(window, 0, screen.width());
     m_starfield->setOverlay(kControlsBackdrop);
@@ -249,6 +255,15 @@ void controlsScreen::showCells() {
     else
         m_hint.setString(
             fitted(trUtf8("Up, Down, Left, Right: choose   Return or A: change   Escape or B: back"), m_hint));
+    // The note's lines past its first push the hint down, and the panel grows to hold the hint's
+    // lines past its first, as far as the window goes.
+    const auto linesPastFirst = [](const sf::Text& text) {
+        const sf::String string = text.getString();
+        return static_cast<float>(std::count(string.begin(), string.end(), sf::Uint32('\n')));
+    };
+    m_hint.setPosition(m_hint.getPosition().x, m_hintTop + linesPastFirst(m_noteText) * m_lineHeight);
+    const float height = m_panelHeight + (linesPastFirst(m_noteText) + linesPastFirst(m_hint)) * m_lineHeight;
+    m_panel.setSize({m_panel.getSize().x, std::min(height, m_windowBottom - m_panel.getPosition().y)});
 }
 
 void controlsScreen::render(sf::RenderWindow& window) {

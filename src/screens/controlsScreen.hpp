@@ -78,6 +78,12 @@ public:
     // How wide the note and the hint may run, in their own units: to the panel's right edge.
     float m_lineWidth = 0.f;
     sf::Text m_hint;
+    // Where the hint's first line stands and how tall the panel is while the note and the hint are
+    // a line each, the height of a line between them, and the window's bottom.
+    float m_hintTop = 0.f;
+    float m_panelHeight = 0.f;
+    float m_lineHeight = 0.f;
+    float m_windowBottom = 0.f;
     std::optional<starfield> m_starfield;
     std::optional<hexgrid> m_hexgrid;
     soundCue m_selectSound;

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -147,9 +148,9 @@ std::string controlsText(const controlSettings& controls) {
     std::string takes =
         fillUtf8(trUtf8("{1} leaves; {2} takes"), {named(boundAction::leave), named(boundAction::take)});
     if (!held(kPadBackButton)) takes = fillUtf8(trUtf8("{1}, B goes back"), {takes});
-    const std::string speeds = held(kPadRightShoulder)
-                                   ? trUtf8("F held speeds it.")
-                                   : fillUtf8(trUtf8("F or {1} held speeds it."), {padButtonName(kPadRightShoulder)});
+    const std::string speeds =
+        held(kPadRightShoulder) ? trUtf8("F held speeds it.")
+                                : fillUtf8(trUtf8("F or {1} held speeds it."), {shownPadButtonName(kPadRightShoulder)});
     std::string replay = fillUtf8(trUtf8("{1} takes over, {2}"),
                                   {keyWords(keys, boundAction::take, shownKeyName(sf::Keyboard::Return)), speeds});
     const std::string replayPauses = replayPauseKeys(keys);
@@ -260,6 +261,28 @@ const std::array<polygonPlan, infoScreen::kPolygonCount> kPolygons{{
        {1.f / 6.f, 1.f / 2.f}}}},
 }};
 
+// The text panel among the polygons, and the corners of its left edge, which make room for tabs
+// wider than the game's own.
+constexpr std::size_t kTextPanel = 2;
+constexpr std::array<std::size_t, 3> kPanelLeftEdge{{0, 5, 6}};
+
+// How much further right than the game's own the widest tab reaches: the page moves right by as
+// much, so a longer language's tabs keep the clearance from it that the game's own have.
+float tabsOverhang(const std::array<sf::Text, infoScreen::kTabCount>& tabs, const sf::Font& font, float scale) {
+    const auto reach = [](const sf::Text& tab) {
+        const sf::FloatRect ink = tab.getLocalBounds();
+        return (ink.left + ink.width) * tab.getScale().x;
+    };
+    float shown = 0.f, own = 0.f;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        sf::Text english(kPages[i].name, font, tabs[i].getCharacterSize());
+        english.setScale(scale, scale);
+        own = std::max(own, reach(english));
+        shown = std::max(shown, reach(tabs[i]));
+    }
+    return std::max(0.f, shown - own);
+}
+
 bool isOpaque(const sf::Image& picture) {
     const sf::Vector2u size = picture.getSize();
     const sf::Uint8* pixels = picture.getPixelsPtr();
@@ -352,23 +375,27 @@ void infoScreen::setUp(sf::RenderWindow& window) {
 
     m_hexgrid.emplace(window, 0, screen);
 
+    // The player's name and the friends' runs.
+    m_desk = cardDesk(m_cardHandlers);
+    buildTabs(size);
+    const float overhang = tabsOverhang(m_tabs, m_font, s);
+
     for (std::size_t i = 0; i < kPolygonCount; ++i) {
         const polygonPlan& plan = kPolygons[i];
         std::vector<sf::Vector2f> points;
         for (std::size_t p = 0; p < plan.pointCount; ++p)
             points.emplace_back(plan.points[p].x * size.x, plan.points[p].y * size.y);
+        if (i == kTextPanel)
+            for (const std::size_t p : kPanelLeftEdge) points[p].x += overhang;
         m_polygons[i] = gui::filledPolygon(points, plan.fill.colour());
     }
 
-    m_body.setPosition(size.x / 6.5f + 15.f * s, size.y / 5.f + 25.f * s);
+    m_body.setPosition(size.x / 6.5f + 15.f * s + overhang, size.y / 5.f + 25.f * s);
     const float gap = kPanelGap * size.x / screenScale::kDesignWidth;
     m_bodyRight = kPanelNarrowest * size.x - gap;
     m_bodyBottom = kPanelBottom * size.y - gap;
+    m_rowsRight = size.x - gap;
     m_fitted = {};
-
-    // The player's name and the friends' runs.
-    m_desk = cardDesk(m_cardHandlers);
-    buildTabs(size);
 
     if (!m_spinnerTexture.loadFromFile(assets::spinnerPicture.path)) reportError("Could not load spinner.png");
     m_spinner.setTexture(m_spinnerTexture, true);
@@ -590,13 +617,13 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
         m_tabs[i].setFillColor(i == m_selectedTab ? kPages[i].selectedColour.colour() : kPages[i].colour.colour());
     m_body.setCharacterSize(kBodySize);
     if (m_selectedTab == kScoresTab)
-        m_body.setString(screenText(scoresText()));
+        showRows(scoresText());
     else if (m_selectedTab == kControlsTab)
         showFitted(controlsText(controlsInForce()) + controlsFileFaultLine(controlsFileFaultInForce()));
     else if (m_selectedTab == 0)
         showFitted(infoText(controlsInForce().bindings));
     else if (m_selectedTab == kTodayTab)
-        m_body.setString(screenText(m_today.text()));
+        showRows(m_today.text());
     else {
         // The Practice tab's six places and the line under them stand a little closer, so they end
         // where the other pages do.
@@ -609,8 +636,9 @@ bool infoScreen::beginFrame(sf::RenderWindow&) {
 }
 
 void infoScreen::showFitted(const std::string& text) {
-    if (text != m_fitted.text) {
+    if (text != m_fitted.text || m_fitted.rows) {
         m_fitted.text = text;
+        m_fitted.rows = false;
         sf::Text look(m_body);
         for (unsigned size = kBodySize;; --size) {
             look.setCharacterSize(size);
@@ -623,6 +651,22 @@ void infoScreen::showFitted(const std::string& text) {
     }
     m_body.setCharacterSize(m_fitted.size);
     m_body.setString(sf::String::fromUtf8(m_fitted.lines.begin(), m_fitted.lines.end()));
+}
+
+void infoScreen::showRows(const std::string& text) {
+    if (text != m_fitted.text || !m_fitted.rows) {
+        m_fitted = {text, true, text, kBodySize};
+        sf::Text look(m_body);
+        look.setString(screenText(text));
+        for (;; --m_fitted.size) {
+            look.setCharacterSize(m_fitted.size);
+            const sf::FloatRect bounds = look.getGlobalBounds();
+            const bool fits = bounds.left + bounds.width <= m_rowsRight && bounds.top + bounds.height <= m_bodyBottom;
+            if (fits || m_fitted.size == kSmallestBodySize) break;
+        }
+    }
+    m_body.setCharacterSize(m_fitted.size);
+    m_body.setString(screenText(m_fitted.lines));
 }
 
 bool infoScreen::step(sf::RenderWindow& window, sf::Time dt) {

@@ -114,9 +114,11 @@ public:
     float m_tileDrop = 1.f;    // desktop height / 600: how the tiles stretch and fall
     sf::Font m_font;
     sf::Text m_body;
-    // How far right and down a text that names the player's keys may reach (showFitted).
+    // How far right and down a text that names the player's keys may reach (showFitted), and how
+    // far right a page of rows may.
     float m_bodyRight = 0.f;
     float m_bodyBottom = 0.f;
+    float m_rowsRight = 0.f;
     // The Scores tab: the table read from data/scores (or what was wrong with it), the last
     // run's recording, the difficulty shown, whether the player is in the table and at which run.
     scoreReading m_scores;
@@ -166,6 +168,10 @@ private:
     // Shows `text` in the body, its lines broken where they would run past the panel's right edge
     // and written smaller where even so they would run past its bottom.
     void showFitted(const std::string& text);
+    // Shows a page of rows (the Scores and Today tabs), whose lines are never broken: written
+    // smaller where a row would run past the screen's right edge or the page past the panel's
+    // bottom.
+    void showRows(const std::string& text);
 
     std::optional<scoresPlace> m_comeBackTo;
     bool m_onControlsTab = false;
@@ -175,6 +181,7 @@ private:
     // The last text showFitted laid out, and how.
     struct fittedText {
         std::string text;
+        bool rows = false;  // shown by showRows
         std::string lines;
         unsigned size = 0;
     };

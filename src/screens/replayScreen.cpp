@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -45,25 +46,39 @@ void replayScreen::setUp(sf::RenderWindow& window) {
     const screenScale screen({m_level.field().width, m_level.field().height});
     loadOrReport(m_font, assets::hudFont);
     styleHudNote(m_corner, m_font, screen.stretch());
+    m_panel = m_level.hud().panel().getGlobalBounds();
+    m_margin = std::round(kCornerMargin * screen.width());
+    // The time keeps clear of the corner at its widest, whatever its first line comes to say.
+    float widest = 0.f;
+    const std::vector<std::string> firstLines =
+        m_viewing == viewing::demo ? std::vector<std::string>{trUtf8("Demo")}
+                                   : std::vector<std::string>{cornerTitle(false, false), cornerTitle(true, false),
+                                                              cornerTitle(false, true), trUtf8("Practice")};
+    for (const std::string& first : firstLines) {
+        m_corner.setString(screenText(cornerText(first)));
+        widest = std::max(widest, m_corner.getLocalBounds().width);
+    }
+    m_level.keepHudTimeBefore(m_panel.left + m_panel.width - m_margin - widest);
     // Return hands the run over: the hint says so with the keys in force, where the HUD keeps its
     // notes.
     styleHudNote(m_takeOverHint, m_font, screen.stretch());
     m_level.hud().placeNote(m_takeOverHint,
                             fillUtf8(trUtf8("{1}: take over"), {keyWords(controlsInForce().bindings, boundAction::take,
                                                                          shownKeyName(sf::Keyboard::Return))}));
-    m_panel = m_level.hud().panel().getGlobalBounds();
-    m_margin = std::round(kCornerMargin * screen.width());
     placeCorner();
 }
 
-void replayScreen::placeCorner() {
-    std::string text = m_viewing == viewing::demo ? trUtf8("Demo")
-                       : m_takenOver              ? trUtf8("Practice")
-                                                  : cornerTitle(m_paused, m_fast);
-    text += "\n" + trUtf8(difficultyName(m_tape.difficulty()));
+std::string replayScreen::cornerText(const std::string& firstLine) const {
+    std::string text = firstLine + "\n" + trUtf8(difficultyName(m_tape.difficulty()));
     // The day alone: the panel's corner beside the time has room for ten letters.
     if (!m_recorded.empty()) text += "\n" + shownDate(m_recorded).substr(0, 10);
-    m_corner.setString(screenText(text));
+    return text;
+}
+
+void replayScreen::placeCorner() {
+    m_corner.setString(screenText(cornerText(m_viewing == viewing::demo ? trUtf8("Demo")
+                                             : m_takenOver              ? trUtf8("Practice")
+                                                                        : cornerTitle(m_paused, m_fast))));
     // Right-aligned in the panel's right end, beyond the time, halfway down it, on whole pixels
     // so no letter is smeared across two.
     const sf::FloatRect ink = m_corner.getLocalBounds();

@@ -87,6 +87,8 @@ protected:
 private:
     // The corner's text for the viewer's state, placed at the right end of the HUD's panel.
     void placeCorner();
+    // The corner's lines under `firstLine`: the difficulty, and the day when it is known.
+    std::string cornerText(const std::string& firstLine) const;
     void takeOver(sf::RenderWindow& window);
     // After a hook of the level taken over: false, with the level's end kept, once it ended.
     bool levelGoesOn(bool goesOn);
