@@ -53,7 +53,7 @@ addRunVerdict addFriendRun(std::string_view text, const boardFiles& friends, std
     // Without the game's pictures the replay would not play as the run did: no word on the run.
     if (const assets::assetFile* missing = firstMissingGameFile())
         return refused(
-            kRunNotBelieved,
+            kRunNotChecked,
             phrase(N_("it cannot be checked here: the game's file {1} is missing (run it in the game's folder)"),
                    {std::string(missing->path)}));
     const replayFindings found = replayToCheck(run);

@@ -21,6 +21,7 @@ enum addRunStatus : int {
     kRunNotBelieved = 1,  // its replay does not end as it says
     kCardUnreadable = 2,  // no card, a damaged, cut or oversized one, or another version's
     kRunNotKept = 3,      // believed, but not to be ranked (practice, unfinished, no point, below the ten)
+    kRunNotChecked = 4,   // not replayed here (no display, the game's files missing): nothing said of it
 };
 
 struct addRunVerdict {

@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
     if (const auto problem = korvane::displayProblem()) {
         std::cerr << *problem << std::endl;
         // A run that cannot be checked here is not a run that plays otherwise.
-        return verifying ? korvane::kVerifyCannotCheck : 1;
+        if (verifying) return korvane::kVerifyCannotCheck;
+        return reading.action == korvane::commandLineAction::addRun ? korvane::kRunNotChecked : 1;
     }
     // The end-to-end tests may ask the game to say what it is at (KORVANE_STATE_REPORT).
     korvane::stateReport::openFromEnvironment();
@@ -40,7 +41,8 @@ int main(int argc, char* argv[]) {
         int verdict = 0;
         const int failed =
             korvane::guardedMain([&] { verdict = korvane::addRunFromFile(reading.file, std::cout, std::cerr); });
-        return failed != 0 ? failed : verdict;
+        // A check that broke off says nothing of the run either.
+        return failed != 0 ? korvane::kRunNotChecked : verdict;
     }
     if (verifying) {
         int verdict = 0;

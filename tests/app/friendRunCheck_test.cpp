@@ -113,6 +113,19 @@ TEST_F(FriendRunCheck, aRealRunIsKeptOnceAndEveryOtherIsRefusedInOneLine) {
     EXPECT_EQ(files, 3u);  // the recording, the table and its lock
 }
 
+// Where the game's files are missing the run cannot be replayed as it was played: it is neither
+// believed nor refused, and nothing is kept.
+TEST_F(FriendRunCheck, aRunThatCannotBeReplayedHereIsNotJudged) {
+    const std::string card = makeRunCard(adasRun());
+    const scopedRunFolder withoutTheGame(false);
+    const addRunVerdict verdict = addFriendRun(card, gameFriendFiles(), kCheckedOn, err);
+    EXPECT_EQ(verdict.status, kRunNotChecked);
+    EXPECT_EQ(verdict.line.english(),
+              "Not kept: it cannot be checked here: the game's file img/warrior.png is "
+              "missing (run it in the game's folder)");
+    EXPECT_FALSE(std::filesystem::exists(gameFriendFiles().folder));
+}
+
 // A card's verdict is one text said twice: --add-run prints it in English under any language,
 // byte for byte as ever, and the Scores tab shows it in the player's, the versions as written.
 TEST_F(FriendRunCheck, aVerdictIsEnglishOnTheStreamAndThePlayersLanguageOnScreen) {

@@ -1243,9 +1243,9 @@ def share_and_add_run(game_dir, display, tools):
         env = dict(os.environ, DISPLAY=display.name, ALSOFT_DRIVERS='null', HOME=home)
         env.pop('XDG_CONFIG_HOME', None)
 
-        def korvane(where, *arguments):
-            done = subprocess.run([os.path.join(game_dir, 'korvane'), *arguments], cwd=games[where], env=env,
-                                  capture_output=True, text=True, timeout=CEILING)
+        def korvane(where, *arguments, environment=None):
+            done = subprocess.run([os.path.join(game_dir, 'korvane'), *arguments], cwd=games[where],
+                                  env=environment or env, capture_output=True, text=True, timeout=CEILING)
             print(f'{where}: korvane {" ".join(arguments)}: status {done.returncode}: {done.stdout.strip()[:160]}')
             return done
 
@@ -1282,6 +1282,11 @@ def share_and_add_run(game_dir, display, tools):
             check(done.stdout.startswith(line) and done.stdout.count('\n') == 1, f'{offered}: {done.stdout!r}')
         kept = os.listdir(os.path.join(games['friend'], 'data', 'friends'))
         check(len([name for name in kept if name.endswith('.rec')]) == 1, f'the friends\' folder holds {kept}')
+        # Without a display the run cannot be replayed: nothing is said of it but that.
+        blind = korvane('friend', '--add-run', tampered,
+                        environment={key: value for key, value in env.items() if key != 'DISPLAY'})
+        check(blind.returncode == 4 and blind.stdout == '' and 'no display to open' in blind.stderr,
+              f'without a display: status {blind.returncode}: {blind.stdout + blind.stderr!r}')
         scores = korvane('friend', '--scores')
         check("Friends' runs, Infantile\n1.  Ada  231800  the boss  lives 2" in scores.stdout, scores.stdout)
     finally:
