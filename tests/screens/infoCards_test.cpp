@@ -21,19 +21,6 @@ using namespace korvane::testing;
 // 2026-12-15, noon UTC.
 constexpr std::time_t kCardsDay = 1797336000;
 
-sf::Event withControlPressed(sf::Keyboard::Key key) {
-    sf::Event event = keyPressed(key);
-    event.key.control = true;
-    return event;
-}
-
-sf::Event typed(char c) {
-    sf::Event event;
-    event.type = sf::Event::TextEntered;
-    event.text.unicode = static_cast<sf::Uint32>(c);
-    return event;
-}
-
 // A friend's run of Normal, and one of the day, with their recordings, as --add-run keeps them.
 void keepFriendRuns(const scopedRunFolder& folder) {
     folder.write("data/friends/runs",
@@ -117,7 +104,7 @@ TEST_F(InfoCardsTest, sharingAsksTheNameOnceAndPastingAddsTheFriendsRun) {
     m_folder.write("data/replays/best-2.rec", "a recording");
     infoScreen& screen = open();
     send(keyPressed(sf::Keyboard::Return));
-    send(withControlPressed(sf::Keyboard::C));
+    send(keyPressedWithControl(sf::Keyboard::C));
     EXPECT_TRUE(shared.empty());
     EXPECT_NE(body().find("Your name for the runs you share: " + loginPlayerName() + "_"), std::string::npos);
     EXPECT_EQ(screen.reportedState(), "info tab 4 difficulty 2 run 0 friends 0 name sliding");
@@ -127,7 +114,7 @@ TEST_F(InfoCardsTest, sharingAsksTheNameOnceAndPastingAddsTheFriendsRun) {
     EXPECT_TRUE(send(keyPressed(sf::Keyboard::Escape)));  // cancels the name, not the screen
     EXPECT_EQ(loadPlayerName(kPlayerNamePath).name, std::nullopt);
 
-    send(withControlPressed(sf::Keyboard::C));
+    send(keyPressedWithControl(sf::Keyboard::C));
     for (std::size_t i = 0; i < kLongestName; ++i) send(keyPressed(sf::Keyboard::BackSpace));
     for (const char c : std::string("Bo J")) send(typed(c));
     send(keyPressed(sf::Keyboard::Return));
@@ -140,7 +127,7 @@ TEST_F(InfoCardsTest, sharingAsksTheNameOnceAndPastingAddsTheFriendsRun) {
         << body();
 
     sf::Clipboard::setString("Beat this: korvane-run-1:BBBB");
-    send(withControlPressed(sf::Keyboard::V));
+    send(keyPressedWithControl(sf::Keyboard::V));
     EXPECT_EQ(added, std::vector<std::string>{"Beat this: korvane-run-1:BBBB"});
     EXPECT_EQ(lines(body()).back(), "Ada Lovelace's run is kept");
     EXPECT_EQ(screen.reportedState(), "info tab 4 difficulty 2 run 0 friends 1 cards 2 sliding");
@@ -157,14 +144,14 @@ TEST_F(InfoCardsTest, aRunCarryingANameIsSharedUnderIt) {
     infoScreen& screen = open();
     EXPECT_EQ(lines(body())[3], "1.  8100  wave 3  lives 1  47%  2026-12-15 20:41");
     send(keyPressed(sf::Keyboard::Return));
-    send(withControlPressed(sf::Keyboard::C));
+    send(keyPressedWithControl(sf::Keyboard::C));
     EXPECT_EQ(screen.reportedState(), "info tab 4 difficulty 2 run 0 friends 0 cards 1 sliding");
     EXPECT_EQ(shared, std::vector<std::string>{"data/replays/best-2.rec as Ada"});
 
     m_folder.write(kPlayerNamePath, writePlayerName("Bo"));
     open();
     send(keyPressed(sf::Keyboard::Return));
-    send(withControlPressed(sf::Keyboard::C));
+    send(keyPressedWithControl(sf::Keyboard::C));
     EXPECT_EQ(shared, (std::vector<std::string>{"data/replays/best-2.rec as Ada", "data/replays/best-2.rec as Ada"}));
 }
 

@@ -47,7 +47,9 @@ namespace korvane {
 namespace {
 
 using testing::keyPressed;
+using testing::keyPressedWithControl;
 using testing::scopedRunFolder;
+using testing::typed;
 
 std::string utf8Of(const sf::String& text) {
     const auto bytes = text.toUtf8();
@@ -167,19 +169,6 @@ void show(frameScreen& screen, sf::RenderWindow& window, int steps = 1) {
 void press(frameScreen& screen, sf::RenderWindow& window, const sf::Event& event) {
     screen.handleEvent(window, event);
     show(screen, window);
-}
-
-sf::Event withControl(sf::Keyboard::Key key) {
-    sf::Event event = keyPressed(key);
-    event.key.control = true;
-    return event;
-}
-
-sf::Event typed(char c) {
-    sf::Event event;
-    event.type = sf::Event::TextEntered;
-    event.text.unicode = static_cast<sf::Uint32>(c);
-    return event;
 }
 
 // The names the screens show as they are: the game's own, which every language writes so, and
@@ -310,12 +299,12 @@ const tour kTours[] = {
          };
          infoScreen screen(std::nullopt, std::nullopt, false, handlers);
          openInfo(screen, window, infoScreen::kScoresTab);
-         press(screen, window, withControl(sf::Keyboard::N));
+         press(screen, window, keyPressedWithControl(sf::Keyboard::N));
          for (int i = 0; i < 20; ++i) press(screen, window, keyPressed(sf::Keyboard::BackSpace));
          for (const char c : std::string("Ada")) press(screen, window, typed(c));
          press(screen, window, keyPressed(sf::Keyboard::Return));
          press(screen, window, keyPressed(sf::Keyboard::Return));
-         press(screen, window, withControl(sf::Keyboard::C));
+         press(screen, window, keyPressedWithControl(sf::Keyboard::C));
          // A share that fails says why.
          handlers.share = [](const std::string&, const std::string&) {
              return sharedRun{"", "", std::string("the documents folder is full")};
@@ -323,7 +312,7 @@ const tour kTours[] = {
          infoScreen failing(std::nullopt, std::nullopt, false, handlers);
          openInfo(failing, window, infoScreen::kScoresTab);
          press(failing, window, keyPressed(sf::Keyboard::Return));
-         press(failing, window, withControl(sf::Keyboard::C));
+         press(failing, window, keyPressedWithControl(sf::Keyboard::C));
      }},
     {"info, the Controls tab with other keys and a damaged controls file",
      [](sf::RenderWindow& window, scopedRunFolder&) {

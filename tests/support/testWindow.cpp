@@ -64,6 +64,19 @@ sf::Event keyPressed(sf::Keyboard::Key key) {
     return event;
 }
 
+sf::Event keyPressedWithControl(sf::Keyboard::Key key) {
+    sf::Event event = keyPressed(key);
+    event.key.control = true;
+    return event;
+}
+
+sf::Event typed(char c) {
+    sf::Event event{};
+    event.type = sf::Event::TextEntered;
+    event.text.unicode = static_cast<sf::Uint32>(static_cast<unsigned char>(c));
+    return event;
+}
+
 sf::Event keyReleased(sf::Keyboard::Key key) {
     sf::Event event{};
     event.type = sf::Event::KeyReleased;

@@ -52,6 +52,10 @@ public:
 // Synthetic events.
 sf::Event keyPressed(sf::Keyboard::Key key);
 sf::Event keyReleased(sf::Keyboard::Key key);
+// A key pressed with Ctrl held (Ctrl+C and Ctrl+V on the Scores tab).
+sf::Event keyPressedWithControl(sf::Keyboard::Key key);
+// A character typed (the name entry reads TextEntered).
+sf::Event typed(char c);
 sf::Event mouseMoved(int x, int y);
 sf::Event mousePressed(sf::Mouse::Button button, int x, int y);
 sf::Event mouseReleased(sf::Mouse::Button button, int x, int y);
