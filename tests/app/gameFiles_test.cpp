@@ -4,6 +4,7 @@
 #include "input/controlsFile.hpp"
 #include "records/runKeeper.hpp"
 #include "records/scoreTable.hpp"
+#include "support/gamesAtOnce.hpp"
 #include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"
 
@@ -18,13 +19,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 using namespace korvane;
 using korvane::testing::lines;
+using korvane::testing::playGamesAtOnce;
 using korvane::testing::scopedRunFolder;
 using korvane::testing::scopedSmallDisk;
 namespace fs = std::filesystem;
@@ -190,30 +189,12 @@ TEST(GameFiles, GamesSavingOneFileAtOnceAllSucceedAndLeaveOneGamesBytes) {
             ASSERT_TRUE(c.save(game, alone)) << c.path;
             games.push_back(folder.read(alone));
         }
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
-        std::vector<pid_t> children;
-        for (int game = 0; game < kGames; ++game) {
-            const pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                // Every game waits until the test lets them all go at once.
-                ::close(start[1]);
-                char go = 0;
-                const bool released = ::read(start[0], &go, 1) == 0;
-                int saved = 0;
-                for (int save = 0; save < kSaves; ++save) saved += c.save(game, c.path);
-                ::_exit(released && saved == kSaves ? 0 : 1);
-            }
-            children.push_back(pid);
-        }
-        ::close(start[0]);
-        ::close(start[1]);
-        for (const pid_t pid : children) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.path;
-        }
+        const std::vector<bool> played = playGamesAtOnce(kGames, [&](int game) {
+            int saved = 0;
+            for (int save = 0; save < kSaves; ++save) saved += c.save(game, c.path);
+            return saved == kSaves;
+        });
+        EXPECT_EQ(played, std::vector<bool>(kGames, true)) << c.path;
         const std::string kept = folder.read(c.path);
         EXPECT_NE(std::find(games.begin(), games.end(), kept), games.end()) << c.path << ":\n" << kept;
         for (const fs::directory_entry& file : fs::directory_iterator("data"))

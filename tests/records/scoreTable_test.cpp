@@ -2,6 +2,7 @@
 
 #include "files/fileLock.hpp"
 #include "support/englishOf.hpp"
+#include "support/gamesAtOnce.hpp"
 #include "support/smallDisk.hpp"
 #include "support/testWindow.hpp"
 
@@ -14,9 +15,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -410,32 +408,14 @@ TEST(ScoreKeeping, TwoGamesThatLoadedTheSameTableBothKeepTheirRuns) {
 // (Every run scores: a run without a point is not ranked.)
 TEST(ScoreKeeping, GamesSideBySideNeverLoseARun) {
     scopedRunFolder folder;
-    int start[2];
-    ASSERT_EQ(::pipe(start), 0);
-    std::vector<pid_t> games;
-    for (int game = 0; game < kDifficultyCount; ++game) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // Every game waits until the test lets them all go at once.
-            ::close(start[1]);
-            char go = 0;
-            const bool released = ::read(start[0], &go, 1) == 0;
-            std::ostringstream said;
-            int kept = 0;
-            for (int run = 0; run < static_cast<int>(kBestRuns); ++run)
-                kept += keepScore(kScoresPath, game, entryOf(1000 * game + run + 1), said) > 0;
-            ::_exit(released && kept == static_cast<int>(kBestRuns) && said.str().empty() ? 0 : 1);
-        }
-        games.push_back(pid);
-    }
-    ::close(start[0]);
-    ::close(start[1]);
-    for (const pid_t pid : games) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    const std::vector<bool> played = playGamesAtOnce(kDifficultyCount, [](int game) {
+        std::ostringstream said;
+        int kept = 0;
+        for (int run = 0; run < static_cast<int>(kBestRuns); ++run)
+            kept += keepScore(kScoresPath, game, entryOf(1000 * game + run + 1), said) > 0;
+        return kept == static_cast<int>(kBestRuns) && said.str().empty();
+    });
+    EXPECT_EQ(played, std::vector<bool>(kDifficultyCount, true));
     const scoreReading table = loadScores(kScoresPath);
     ASSERT_FALSE(table.problem) << *table.problem;
     for (int game = 0; game < kDifficultyCount; ++game) {
