@@ -544,6 +544,18 @@ class Game:
                 return None
         return self.wait(probe, what, timeout)
 
+    def wait_controls_hold(self, line, what):
+        """Waits for data/controls to hold `line` (a whole line, such as "fire hold")."""
+        path = os.path.join(self.folder, 'data', 'controls')
+
+        def probe():
+            try:
+                with open(path) as file:
+                    return f'{line}\n' in file.read()
+            except OSError:
+                return False
+        return self.wait(probe, what)
+
     def visible_window(self, title):
         """The id of the game's window once it shows with this title (the library does not name
         the process on its window, so the title finds it)."""

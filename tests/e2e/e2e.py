@@ -654,14 +654,6 @@ def hold_to_fire(game_dir, display, tools):
     twenty seconds of a wave fought with Space held down from its start score more than one press
     can earn (a shot destroys at most one ship, 50 points)."""
     game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
-    controls = os.path.join(game.folder, 'data', 'controls')
-
-    def holds():
-        try:
-            with open(controls) as file:
-                return 'fire hold\n' in file.read()
-        except OSError:
-            return False
     try:
         game.menu_started(0)
         game.menu_take(2)
@@ -676,7 +668,7 @@ def hold_to_fire(game_dir, display, tools):
         game.wait_title('Options')
         back = game.wait_for_state(lambda words: words.startswith('options row '), after=mark)
         check(back.startswith('options row 2 '), f'the options screen came back as {back!r}, not on Difficulty')
-        game.wait(holds, 'data/controls to keep the fire held')
+        game.wait_controls_hold('fire hold', 'data/controls to keep the fire held')
         before = len(game.stdout)
         game.key('Escape')
         game.menu_started(before)
@@ -720,14 +712,6 @@ def loops_reach_loop_2(game_dir, display, tools):
     "loop 2" and so does the HUD, which said no loop in loop 1; the run's recording says loops are
     on and where it ended, and verifies."""
     game = Game(game_dir, display, tools, prepare=lambda folder: write_settings(folder, settings_text(0, 0, 0)))
-    controls = os.path.join(game.folder, 'data', 'controls')
-
-    def loops_on():
-        try:
-            with open(controls) as file:
-                return 'loops on\n' in file.read()
-        except OSError:
-            return False
     try:
         game.menu_started(0)
         game.menu_take(2)
@@ -737,7 +721,7 @@ def loops_reach_loop_2(game_dir, display, tools):
         # Eight rows of actions, fire, the introductions, then "after the boss: the victory".
         game.key(*(['Down'] * 10), 'Return', 'Escape')
         game.wait_title('Options')
-        game.wait(loops_on, 'data/controls to keep the next loop after the boss')
+        game.wait_controls_hold('loops on', 'data/controls to keep the next loop after the boss')
         before = len(game.stdout)
         game.key('Escape')
         game.menu_started(before)
